@@ -1,0 +1,1 @@
+// Removed once the application has sources of its own.

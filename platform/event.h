@@ -1,0 +1,60 @@
+#pragma once
+
+// The events that travel through the view tree. Keys arrive already decoded
+// into PC key codes; no escape sequence ever gets past the terminal backend.
+
+#include <cstdint>
+
+#include "platform/geometry.h"
+#include "platform/keys.h"
+
+enum : std::uint16_t {
+    evNothing = 0x0000,
+    evMouseDown = 0x0001,
+    evMouseUp = 0x0002,
+    evMouseMove = 0x0004,
+    evMouseAuto = 0x0008,
+    evKeyDown = 0x0010,
+    evCommand = 0x0100,
+    evBroadcast = 0x0200,
+
+    evMouse = evMouseDown | evMouseUp | evMouseMove | evMouseAuto,
+    evKeyboard = evKeyDown,
+    evMessage = 0xFF00,
+};
+
+// Mouse buttons.
+enum : std::uint8_t {
+    mbLeftButton = 0x01,
+    mbRightButton = 0x02,
+    mbMiddleButton = 0x04,
+};
+
+struct TKeyDownEvent {
+    TKeyCode keyCode = 0;           // scan << 8 | CP866 character
+    std::uint8_t controlKeyState = 0;  // kbShift / kbCtrlShift / kbAltShift bits
+    std::uint8_t scanCode = 0;      // the physical key (US layout), see keycodes
+
+    std::uint8_t charCode() const { return static_cast<std::uint8_t>(keyCode & 0xFF); }
+};
+
+struct TMouseEvent {
+    TPoint where;                    // screen cell (global coordinates)
+    std::uint8_t buttons = 0;        // mb* bits held
+    bool doubleClick = false;
+    std::uint8_t controlKeyState = 0;
+};
+
+struct TMessageEvent {
+    std::uint16_t command = 0;
+    void* infoPtr = nullptr;         // borrowed; lives as long as the sender says
+    long infoLong = 0;
+};
+
+// Only the member matching `what` is meaningful.
+struct TEvent {
+    std::uint16_t what = evNothing;
+    TKeyDownEvent keyDown;
+    TMouseEvent mouse;
+    TMessageEvent message;
+};

@@ -1,0 +1,36 @@
+#include "text/linestore.h"
+
+TLineStore Lines(1000);
+TLineStore UndoLog(10000);
+TLineStore DeletedLines(100);
+
+namespace {
+
+std::string Stored(const std::string& s) {
+    return s.size() > TLineStore::MaxLineLength ? s.substr(0, TLineStore::MaxLineLength) : s;
+}
+
+}  // namespace
+
+bool TLineStore::SetLine(int index, const std::string& s) {
+    if (index < 1 || index > Count() + 1 || index > capacity_) return false;
+    if (index == Count() + 1) lines_.push_back(Stored(s));
+    else lines_[static_cast<std::size_t>(index) - 1] = Stored(s);
+    return true;
+}
+
+std::string TLineStore::GetLine(int index) const {
+    if (index < 1 || index > Count()) return {};
+    return lines_[static_cast<std::size_t>(index) - 1];
+}
+
+bool TLineStore::InsertLine(int index, const std::string& s) {
+    if (Full() || index < 1 || index > Count() + 1) return false;
+    lines_.insert(lines_.begin() + (index - 1), Stored(s));
+    return true;
+}
+
+void TLineStore::DeleteLine(int index) {
+    if (index < 1 || index > Count()) return;
+    lines_.erase(lines_.begin() + (index - 1));
+}

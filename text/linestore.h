@@ -1,0 +1,49 @@
+#pragma once
+
+// A 1-based sequence of text lines with a fixed capacity. The message text,
+// the undo journal and the stack of deleted lines are the three instances.
+// Lines go in and come out as copies; a stored line holds at most 254
+// characters (longer ones are cut on the way in).
+
+#include <string>
+#include <vector>
+
+class TLineStore {
+public:
+    static constexpr int MaxLineLength = 254;
+
+    explicit TLineStore(int capacity) : capacity_(capacity) { lines_.reserve(capacity > 0 ? capacity : 0); }
+
+    // Replaces line index (1..Count) or appends at Count+1. False for any
+    // other index; the store is then unchanged.
+    bool SetLine(int index, const std::string& s);
+
+    // The line at index, or the empty string for an index outside 1..Count.
+    std::string GetLine(int index) const;
+
+    // Borrowed view of line index; valid until the store next changes.
+    // Pre: 1 <= index <= Count().
+    const std::string& LineRef(int index) const { return lines_[static_cast<std::size_t>(index) - 1]; }
+
+    // Inserts at index (1..Count+1), moving later lines down. False when the
+    // store is full or the index is out of range; nothing changes then.
+    bool InsertLine(int index, const std::string& s);
+
+    // Removes line index; an index outside 1..Count does nothing.
+    void DeleteLine(int index);
+
+    int Count() const { return static_cast<int>(lines_.size()); }
+    int Capacity() const { return capacity_; }
+    bool Full() const { return Count() >= capacity_; }
+    void Clear() { lines_.clear(); }
+
+private:
+    int capacity_;
+    std::vector<std::string> lines_;
+};
+
+// The three program-wide stores: the text (1000 lines), the undo journal
+// (10000 entries) and the lines deleted with Ctrl-Y (100).
+extern TLineStore Lines;
+extern TLineStore UndoLog;
+extern TLineStore DeletedLines;
