@@ -1,0 +1,46 @@
+#pragma once
+
+// The command line: which argument means what, and the usage text.
+// Arguments are CP866 strings (ProgramArgs), the program name excluded.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// "/?", "/h" or "?", exactly, or "--help".
+bool IsUsageRequest(const std::string& firstArg);
+// "--version".
+bool IsVersionRequest(const std::string& firstArg);
+
+// The message file named by the first argument, or empty when the argument
+// is not taken as a file name (a character outside 27h..3Ah, 41h..AFh,
+// E0h..EFh, or a leading "-" or "/").
+std::string CheckedFileName(const std::string& firstArg);
+
+// The start line: the number after the last argument beginning "-N" (any
+// case); 1 when there is none, 0 when its rest is not a number.
+std::int16_t StartLineArgument(const std::vector<std::string>& args);
+
+// True when some argument is exactly "/n".
+bool NoTearlineArgument(const std::vector<std::string>& args);
+
+// The palette file names of the "-pal:" arguments, in order: the name from
+// the sixth character on, ".PAL" appended when it has no ".".
+std::vector<std::string> PaletteArguments(const std::vector<std::string>& args);
+
+// One line of the usage text with its text attribute (0Fh white etc.).
+struct TUsageLine {
+    std::uint8_t Attr;
+    std::string Text;
+};
+
+// The usage text; programPath is the program's Unix path, shown in the
+// line that tells the mail reader how to start it.
+std::vector<TUsageLine> UsageLines(const std::string& programPath);
+
+// The usage text as standard output shows it: with colours (ANSI SGR) when
+// colour is set, plain lines otherwise.
+std::string FormatUsage(const std::vector<TUsageLine>& lines, bool colour);
+
+inline constexpr const char* VersionText = "Palvor 1.60";

@@ -1,0 +1,27 @@
+#pragma once
+
+// Bringing the program up and taking it down, in the fixed order the rest
+// of the program relies on. main() calls StartUp, runs the application and
+// calls ShutDown.
+
+#include <string>
+
+struct TStartupResult {
+    bool Finished = false;  // usage or version shown: end at once
+    int ExitCode = 0;
+};
+
+// Converts the arguments, computes ProgramDir, ConfigFileName and the file
+// name, shows usage/version when asked, reads the configuration, imports
+// "-pal:" palettes and sets StartDir.
+TStartupResult StartUp(int argc, char** argv);
+
+// Writes the configuration (a failure is reported on standard error),
+// removes the clipboard file and prints the sign-off line. Returns the exit
+// code. Pre: the terminal is restored.
+int ShutDown();
+
+// Receives each "-pal:" palette file that exists, in command-line order, to
+// import it into EditorOptions.Palette. Empty until palette import exists.
+using TPaletteImporter = void (*)(const std::string& fileName);
+void SetPaletteImporter(TPaletteImporter importer);

@@ -1,0 +1,95 @@
+#pragma once
+
+// The file system as the rest of the program sees it. Every name passed in
+// or handed out is CP866; names on disk are in the locale's encoding and are
+// converted here. File contents are raw bytes, never converted.
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+// CP866 name -> name on disk (the locale's encoding, normally UTF-8).
+std::string NameToLocale(const std::string& cp866Name);
+// Name on disk -> CP866. False when the name has no exact CP866 form (it
+// could then not be opened again by the converted name); out gets the lossy
+// form anyway.
+bool NameFromLocale(const std::string& localeName, std::string& cp866Name);
+std::string NameFromLocale(const std::string& localeName);
+
+// A regular file (through symlinks) that the user can open for reading.
+// Never changes the file or its permissions. False for an empty name.
+bool FileExists(const std::string& name);
+
+bool IsDirectory(const std::string& name);
+
+// A directory the user may create files in.
+bool IsWritableDirectory(const std::string& name);
+
+// Creates one directory level with the given mode; true when it exists
+// afterwards as a directory.
+bool MakeDirectory(const std::string& name, unsigned mode);
+
+// The whole file into out; false (out emptied) when it cannot be read.
+bool ReadFileBytes(const std::string& name, std::string& out);
+
+enum class TWriteResult { Ok, CreateFailed, WriteFailed };
+
+// Writes bytes as the new content of name without ever losing the old
+// content on failure: a temporary file in the same directory is written,
+// flushed to disk and renamed over the old one, keeping the old file's
+// permission bits (a symlink is followed and its target replaced). When no
+// temporary file can be made there, the file is overwritten in place with
+// every write checked. CreateFailed: nothing could be opened (the old file
+// is untouched); WriteFailed: writing failed.
+TWriteResult WriteFileSafely(const std::string& name, const std::string& bytes);
+
+// Removes a file; true when it is gone afterwards.
+bool RemoveFile(const std::string& name);
+
+// The absolute form of name with "." and ".." steps and doubled "/" taken
+// out, relative to the current directory; symlinks are not resolved. No
+// trailing "/" except for the root "/" itself.
+std::string ExpandPath(const std::string& name);
+
+// The current directory (as $PWD says when that names it, so symlinks seen
+// by the user stay), without a trailing "/" except at the root.
+std::string CurrentDirectory();
+
+// One entry of a directory listing.
+struct TDirEntry {
+    std::string Name;  // CP866, no directory part
+    bool Directory = false;
+    std::uint64_t Size = 0;
+    std::time_t Time = 0;  // last modification
+};
+
+// The entries of dir except "." (".." is included when dir is not the
+// root), unsorted; names with no exact CP866 form are left out. False when
+// the directory cannot be read.
+bool ListDirectory(const std::string& dir, std::vector<TDirEntry>& out);
+
+// A uniquely named file created with mode 0600 in a given directory
+// (mkstemp), removed again when the object goes out of scope.
+class TTempFile {
+public:
+    // Creates dir/<prefix>XXXXXX. Valid() tells whether it worked.
+    TTempFile(const std::string& dir, const std::string& prefix);
+    ~TTempFile();
+    TTempFile(const TTempFile&) = delete;
+    TTempFile& operator=(const TTempFile&) = delete;
+
+    bool Valid() const { return !name_.empty(); }
+    // CP866 name of the file; empty when not Valid().
+    const std::string& Name() const { return name_; }
+    // Leaves the file on disk at destruction.
+    void Keep() { keep_ = true; }
+
+private:
+    std::string name_;
+    bool keep_ = false;
+};
+
+// The directory (with a trailing "/") of the first PATH entry holding an
+// executable file of that name; empty when there is none.
+std::string FindInPath(const std::string& program);
