@@ -1,0 +1,191 @@
+#pragma once
+
+// The editor view: the one document of the program. It holds the cursor,
+// the scroll position, the block, the file name and the modified mark; the
+// text itself lives in the program-wide line store `Lines`. Exactly one
+// exists per run, reached through `EditorView`.
+//
+// Member functions are defined in the files their section names, so a
+// reader finds a behaviour where its name says.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/event.h"
+#include "platform/geometry.h"
+#include "platform/keys.h"
+#include "platform/view.h"
+
+class TScrollBar;
+class TPositionIndicator;
+
+// Update flags: pending work for the update step (DoUpdate).
+enum : std::uint8_t {
+    ufUpdate = 0x01,    // something changed: refresh scroll bars, indicator, commands
+    ufLine = 0x02,      // repaint the cursor's line
+    ufView = 0x04,      // repaint every row
+    ufModified = 0x08,  // the text changed: set Modified
+    ufCenter = 0x10,    // when the cursor left the window, scroll it to mid-window
+};
+
+// Editing modes (EditMode).
+enum : std::uint8_t {
+    emText = 1,
+    emSingleLine = 2,
+    emDoubleLine = 3,
+};
+
+// The two-key prefix the view is waiting to complete (Ctrl-K, Ctrl-Q).
+enum class TKeyPrefix : std::uint8_t { None, CtrlK, CtrlQ };
+
+class TMessageEditor : public TView {
+public:
+    // --- fields (document/editorview.cpp) ---
+    std::uint8_t EditMode = emText;      // 1 text, 2 single-line, 3 double-line drawing
+    std::uint16_t BufLen = 0;            // bytes in the transfer buffer during a copy/paste
+    std::string FileName;                // full path loaded from (at most 79), empty: no file
+    bool BlockShown = true;              // the block is displayed
+    bool ColumnBlock = false;            // the block is rectangular
+    bool Modified = false;               // changed since loaded, created or saved
+    std::uint8_t LastUndoKind = 0;       // kind of the newest typing record, 0 = none
+    TScrollBar* HScrollBar = nullptr;    // borrowed, may be null; follows CurX
+    TScrollBar* VScrollBar = nullptr;    // borrowed, may be null; follows CurY
+    TPositionIndicator* Indicator = nullptr;  // borrowed, may be null
+    std::int16_t CurX = 0;               // cursor column, 0-based, 0..255
+    std::int16_t CurY = 1;               // cursor line, 1-based
+    TRect Block{-1, -1, -1, -1};         // a: where marking started, b: other end; x column, y line
+    std::int16_t DeltaX = 0;             // columns scrolled off the left
+    std::int16_t DeltaY = 0;             // lines scrolled off the top
+    std::uint8_t LockCount = 0;          // update deferral depth
+    std::uint8_t UpdateFlags = 0;        // pending uf* work
+    TKeyPrefix PendingPrefix = TKeyPrefix::None;  // a prefix key waits for its second key
+
+    // --- lifecycle and routing (document/editorview.cpp) ---
+
+    // Builds the view and loads fileName (cut to 79 characters) when it names
+    // an existing file, else starts a new one-line text; places the cursor on
+    // the "-N" start line. The scroll bars and the indicator are borrowed
+    // (owned by the window) and may be null, so tests need no window.
+    TMessageEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+                   TPositionIndicator* indicator, const std::string& fileName);
+
+    // File commands go to the message-file code; everything else to Dispatch.
+    void HandleEvent(TEvent& event) override;
+    // Scroll bars and indicator are visible only while the editor is active;
+    // becoming exposed releases one update deferral level.
+    void SetState(std::uint16_t state, bool enable) override;
+    // Keeps the scroll offsets within the new size.
+    void ChangeBounds(const TRect& bounds) override;
+
+    // --- drawing (editor/draw.cpp) ---
+    void Draw() override;
+    TPalette& GetPalette() const override;
+    // Builds screen row `row` (1-based) from text line `line` (1-based).
+    void DrawLine(int line, int row);
+
+    // --- update cycle (editor/update.cpp) ---
+    void Lock();
+    void Unlock();
+    void Update(std::uint8_t flags);
+    void DoUpdate();
+    // The scrolling rules: cursor in range and in view; adds ufView when the
+    // window moved. Part of DoUpdate.
+    void KeepCursorInView();
+
+    // --- cursor movement (editor/movement.cpp) ---
+
+    // The movement keys; returns the update flags, 0 when the key is not one
+    // of them (or does nothing, like Right at column 254).
+    std::uint8_t MovementKey(TKeyCode key);
+    // The whole key routine for keys no table claims: Shift-marking around
+    // the movement keys, then the movement and the editing keys.
+    std::uint8_t HandleKey(const TKeyDownEvent& key);
+    void WordLeft();
+    // False when the cursor cannot move (at 254, or at the end of the last line).
+    bool WordRight();
+    void GotoLine(unsigned line);
+    // Closes the open typing group of the undo journal.
+    void EndTypingGroup();
+    // The cursor follows the owned scroll bars (cmScrollBarChanged).
+    void ScrollBarChanged(TEvent& event);
+
+    // --- command dispatch (commands/dispatch.cpp) ---
+    void Dispatch(TEvent& event);
+    void DispatchKey(TEvent& event);
+    void DispatchCommand(TEvent& event);
+    // The second key of a prefix, by the physical key's scan code.
+    void CtrlKKey(std::uint8_t scanCode);
+    void CtrlQKey(std::uint8_t scanCode);
+    // Delivers a command to this view at once, even when it is disabled.
+    void SendCommand(std::uint16_t command);
+    // Enables and disables the editor's commands by block, journal, clipboard.
+    virtual void UpdateCommands();
+
+    // --- small commands (commands/editcommands.cpp) ---
+
+    // Asks "File Was Modified. Save?" when Modified and saves on Yes. False
+    // when the caller must abandon: Cancel, or the save failed.
+    bool SaveModifiedText();
+    void QuitEditor();
+    void NewText();
+    void DeleteQuotes();
+    void InsertFromAsciiTable();
+    void InsertCharAtCursor(char c);
+    void ToggleLineDrawing();
+
+    // --- blocks (commands/block.cpp) ---
+    bool BlockMarked() const;
+    void UnmarkBlock();
+    // Puts the block's ends in order: a = start, b = end.
+    void OrderBlock();
+    // Removes the marked block. False (text unchanged, bell or message
+    // given) when the result would not fit the line store.
+    bool DeleteBlock(bool moveCursor, bool journal);
+    void MoveBlock();
+    // Copy block (Ctrl-K C, cmBlockCopy): duplicates the block at the cursor.
+    void DuplicateBlock();
+
+    // --- clipboard (commands/clipboard.cpp) ---
+    bool ClipboardAvailable() const;
+    // False (nothing changed, message shown) on a clipboard file error.
+    bool CopyBlockToClipboard(bool forceFile);
+    // Inserts the clipboard text at the cursor and marks it. False (text
+    // unchanged, message shown) on a file error or when it would not fit.
+    bool PasteClipboard(bool forceFile, bool journal);
+
+    // --- mouse marking (editor/mouse.cpp) ---
+
+    // A press places the cursor; dragging (with auto-scroll outside the
+    // view) marks or moves an end of the block until the button is released.
+    void MouseMarking(TEvent& event);
+
+    // --- typing and line editing (editor/typing.cpp) ---
+    // (declared by the typing helper: TypeChar, the editing keys, Ctrl-Y, Ctrl-U)
+    std::uint8_t TypeChar(char c);
+    // The editing keys (Enter, Backspace, Ctrl-Backspace, Del, Tab, Ins,
+    // Ctrl-Y, Ctrl-U); 0 when the key is not one of them.
+    std::uint8_t EditKey(TKeyCode key);
+
+    // --- word wrap and formatting (editor/wrap.cpp, editor/format.cpp) ---
+
+    // --- line drawing and transforms (editor/linedraw.cpp, editor/transform.cpp) ---
+
+    // --- search and replace (commands/search.cpp) ---
+
+    // --- undo (commands/undo.cpp) ---
+
+    // --- macros and file insertion (commands/macros.cpp, commands/insertfile.cpp) ---
+
+private:
+    bool mouseDragging_ = false;
+    TPoint mouseAnchor_{-1, -1};
+};
+
+// The editor view of this run; set by the window, null before.
+extern TMessageEditor* EditorView;
+// Working copy of the cursor's line, shared by the editing code.
+extern std::string WorkLine;
+// Code of the character under the cursor, 0 beyond the end of its line.
+extern std::uint8_t CharUnderCursor;
+// Overwrite mode (Ins); false: insert mode.
+extern bool Overwrite;
