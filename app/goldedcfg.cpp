@@ -1,0 +1,144 @@
+#include "app/goldedcfg.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+#include "app/config.h"
+#include "app/globals.h"
+#include "document/textreader.h"
+#include "platform/files.h"
+#include "text/strutil.h"
+
+namespace {
+
+// GoldED's own limit for a configuration line.
+constexpr std::size_t MaxCfgLineLength = 255;
+
+constexpr char GoldedCfgName[] = "golded.cfg";
+constexpr char GoldedConfName[] = "golded.conf";
+
+std::string WithoutLeadingBlanks(const std::string& s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+// The characters after the double quote at or after from, up to the next
+// double quote or the end of the line; next := just past that closing quote.
+std::string QuotedValue(const std::string& line, std::size_t from, std::size_t& next) {
+    const std::size_t open = line.find('"', from);
+    if (open == std::string::npos) {
+        next = line.size();
+        return {};
+    }
+    const std::size_t close = line.find('"', open + 1);
+    const std::size_t stop = close == std::string::npos ? line.size() : close;
+    next = close == std::string::npos ? line.size() : close + 1;
+    return line.substr(open + 1, std::min(stop - open - 1, MaxCompletionLength));
+}
+
+void AddCompletion(const std::string& line) {
+    if (CompletionCount >= MaxCompletions) return;
+    TCompletion& entry = CompletionTable[static_cast<std::size_t>(CompletionCount++)];
+    std::size_t next = 0;
+    entry.Abbrev = QuotedValue(line, 0, next);
+    entry.Expansion = QuotedValue(line, next, next);
+}
+
+// GoldED reads a quoted template without its quotes; so do we, one pair.
+std::string Unquoted(const std::string& value) {
+    const std::string trimmed = RTrim(value);
+    if (trimmed.size() >= 2 && trimmed.front() == '"' && trimmed.back() == '"')
+        return trimmed.substr(1, trimmed.size() - 2);
+    return value;
+}
+
+// IMPORTBEGIN / IMPORTEND: the keyword is taken to open the line, so its
+// length is cut off whatever stands there.
+void ApplyTemplateLine(const std::string& line, const std::string& upperLine, std::string_view keyword,
+                       std::string& target) {
+    if (upperLine.find(keyword) == std::string::npos) return;
+    const std::string stripped = WithoutLeadingBlanks(line);
+    if (!stripped.empty() && stripped[0] == ';') return;
+    const std::string value = stripped.size() > keyword.size() ? stripped.substr(keyword.size()) : std::string();
+    target = Unquoted(WithoutLeadingBlanks(value));
+}
+
+std::string WithSlash(const std::string& dir) { return !dir.empty() && dir.back() == '/' ? dir : dir + "/"; }
+
+// "golded.conf", then "golded.cfg", in dir.
+std::string CfgInDirectory(const std::string& dir) {
+    for (const char* name : {GoldedConfName, GoldedCfgName})
+        if (FileExists(WithSlash(dir) + name)) return WithSlash(dir) + name;
+    return {};
+}
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : NameFromLocale(value);
+}
+
+// A file named outright, or a directory holding one.
+std::string CfgNamedBy(const std::string& path) {
+    if (path.empty()) return {};
+    if (FileExists(path)) return path;
+    return IsDirectory(path) ? CfgInDirectory(path) : std::string();
+}
+
+// The places GoldED itself reads on Unix.
+std::string FindUnixGoldedCfg() {
+    for (const char* variable : {"GOLDED", "GED"}) {
+        const std::string found = CfgNamedBy(Environment(variable));
+        if (!found.empty()) return found;
+    }
+    const std::string home = Environment("HOME");
+    if (home.empty()) return {};
+    for (const char* dir : {"fido/etc/", "ftn/etc/", ".golded/"}) {
+        const std::string found = CfgInDirectory(WithSlash(home) + dir);
+        if (!found.empty()) return found;
+    }
+    return {};
+}
+
+}  // namespace
+
+void ApplyGoldedCfgLine(const std::string& line, bool searchCuts) {
+    const std::string upperLine = UpperCase(line);
+    if (upperLine.find("EDITCOMPLETION") != std::string::npos) {
+        const std::string stripped = WithoutLeadingBlanks(line);
+        if (UpperCase(stripped).starts_with("EDITCOMPLETION")) AddCompletion(stripped);
+    }
+    if (!searchCuts) return;
+    ApplyTemplateLine(line, upperLine, "IMPORTBEGIN", ImportBegin);
+    ApplyTemplateLine(line, upperLine, "IMPORTEND", ImportEnd);
+}
+
+void ApplyGoldedCfgText(const std::string& bytes, bool searchCuts) {
+    TTextReader reader(bytes, MaxCfgLineLength);
+    std::string line;
+    while (reader.Next(line)) ApplyGoldedCfgLine(line, searchCuts);
+}
+
+std::string FindGoldedCfg(const std::string& programDir) {
+    std::string dir = WithSlash(programDir);
+    while (true) {
+        if (FileExists(dir + GoldedCfgName)) return dir + GoldedCfgName;
+        if (dir.size() <= 1) break;
+        dir.pop_back();
+        const std::size_t slash = dir.rfind('/');
+        if (slash == std::string::npos) break;
+        dir.erase(slash + 1);
+    }
+    return FindUnixGoldedCfg();
+}
+
+void ImportGoldedCfg() {
+    ImportBegin = EditorOptions.CutBegin.Get();
+    ImportEnd = EditorOptions.CutEnd.Get();
+    CompletionTable = {};
+    CompletionCount = 0;
+    const std::string fileName = FindGoldedCfg(ProgramDir);
+    std::string bytes;
+    if (fileName.empty() || !ReadFileBytes(fileName, bytes)) return;
+    ApplyGoldedCfgText(bytes, (EditorOptions.EditorFlags & efSearchCuts) != 0);
+}

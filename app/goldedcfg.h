@@ -1,0 +1,53 @@
+#pragma once
+
+// Settings taken from the configuration file of the mail reader GoldED:
+// its word completions (EDITCOMPLETION), expanded while typing, and the
+// lines it puts around an imported file (IMPORTBEGIN, IMPORTEND), used by
+// Paste From File. Read once at start-up; read-only afterwards. Nothing is
+// ever written to GoldED's file.
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+// One word completion: typing Abbrev (exactly, case matters) turns it into
+// Expansion.
+struct TCompletion {
+    std::string Abbrev;     // at most MaxCompletionLength characters
+    std::string Expansion;  // at most MaxCompletionLength characters
+};
+
+inline constexpr int MaxCompletions = 20;
+inline constexpr std::size_t MaxCompletionLength = 80;
+
+// The completions in file order: entries 0 .. CompletionCount-1 are used
+// (the design numbers them 1 to 20), the rest are empty.
+inline std::array<TCompletion, MaxCompletions> CompletionTable;
+inline int CompletionCount = 0;
+
+// The import-line templates ("@FILE" stands for the file's name): copies of
+// the options CutBegin and CutEnd, replaced by GoldED's IMPORTBEGIN and
+// IMPORTEND when Search Cuts is on. Changing the options later does not
+// reach them.
+inline std::string ImportBegin;
+inline std::string ImportEnd;
+
+// Resets the completions and templates from EditorOptions, finds GoldED's
+// configuration (FindGoldedCfg) and applies every line of it. A file that
+// cannot be read leaves the defaults.
+void ImportGoldedCfg();
+
+// The GoldED configuration file to read, empty when there is none: the
+// first "golded.cfg" in programDir (ending in "/") or a directory above it
+// up to "/"; then the file or directory named by $GOLDED, then $GED, then
+// ~/fido/etc/, ~/ftn/etc/, ~/.golded/, looking in each directory for
+// "golded.conf" before "golded.cfg".
+std::string FindGoldedCfg(const std::string& programDir);
+
+// Applies the rules to every line of a configuration file's bytes.
+void ApplyGoldedCfgText(const std::string& bytes, bool searchCuts);
+
+// Applies the rules to one line: an EDITCOMPLETION line adds a completion
+// (while fewer than MaxCompletions are taken); with searchCuts an
+// IMPORTBEGIN or IMPORTEND line that is no comment sets its template.
+void ApplyGoldedCfgLine(const std::string& line, bool searchCuts);
