@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/consoletext.h"
+
 // "/?", "/h" or "?", exactly, or "--help".
 bool IsUsageRequest(const std::string& firstArg);
 // "--version".
@@ -29,18 +31,8 @@ bool NoTearlineArgument(const std::vector<std::string>& args);
 // the sixth character on, ".PAL" appended when it has no ".".
 std::vector<std::string> PaletteArguments(const std::vector<std::string>& args);
 
-// One line of the usage text with its text attribute (0Fh white etc.).
-struct TUsageLine {
-    std::uint8_t Attr;
-    std::string Text;
-};
-
-// The usage text; programPath is the program's Unix path, shown in the
-// line that tells the mail reader how to start it.
-std::vector<TUsageLine> UsageLines(const std::string& programPath);
-
-// The usage text as standard output shows it: with colours (ANSI SGR) when
-// colour is set, plain lines otherwise.
-std::string FormatUsage(const std::vector<TUsageLine>& lines, bool colour);
+// The usage text with its attributes; programPath is the program's Unix
+// path, shown in the line that tells the mail reader how to start it.
+std::vector<TConsoleLine> UsageLines(const std::string& programPath);
 
 inline constexpr const char* VersionText = "Palvor 1.60";

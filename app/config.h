@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/files.h"
+
 // A 16-bit little-endian number inside the record (alignment 1).
 struct TLe16 {
     std::uint8_t Bytes[2] = {0, 0};
@@ -108,19 +110,22 @@ using TMacroTable = std::array<TMacroEntry, MacroCount>;
 extern TEditorOptions EditorOptions;
 extern TMacroTable MacroTable;
 
-// A zero-filled record with the built-in palettes and every default set.
+// The built-in application and VGA palettes (set by the start-up before
+// the configuration is read).
+void SetDefaultPalettes(TEditorOptions& options);
+// Every other default: margins, toggles, flags, video mode, templates, tab.
+void SetDefaultSettings(TEditorOptions& options);
+// A zero-filled record with both sets of defaults.
 TEditorOptions DefaultEditorOptions();
 
-// Resets EditorOptions and MacroTable to the defaults, then takes what the
-// configuration file holds. A missing or unreadable file leaves the
-// defaults; malformed parts are skipped (see the .cpp).
+// Sets the defaults other than the palettes, empties MacroTable and takes
+// what ConfigFileName holds. A missing or unreadable file leaves the
+// defaults; what a malformed file cannot give keeps its default.
 void ReadConfig();
 
-enum class TConfigWriteResult { Ok, CreateFailed, WriteFailed };
-
-// Writes EditorOptions and the used macros to the configuration file,
-// replacing the old file only once the new one is complete.
-TConfigWriteResult WriteConfig();
+// Writes EditorOptions and the used macros to ConfigFileName, replacing
+// the old file only once the new one is complete.
+TWriteResult WriteConfig();
 
 // The pure halves of ReadConfig/WriteConfig, for the file's bytes.
 void ParseConfig(const std::string& bytes, TEditorOptions& options, TMacroTable& macros);

@@ -1,1 +1,9 @@
-int main() { return 0; }
+#include "app/runapplication.h"
+#include "app/startup.h"
+
+int main(int argc, char** argv) {
+    const TStartupResult start = StartUp(argc, argv);
+    if (start.Finished) return start.ExitCode;
+    RunApplication();
+    return ShutDown();
+}

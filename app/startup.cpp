@@ -1,0 +1,103 @@
+#include "app/startup.h"
+
+#include <clocale>
+#include <cstdio>
+#include <vector>
+
+#include "app/cmdline.h"
+#include "app/config.h"
+#include "app/consoletext.h"
+#include "app/globals.h"
+#include "app/programdir.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "text/strutil.h"
+
+namespace {
+
+TPaletteImporter PaletteImporter = nullptr;
+
+void Print(std::FILE* stream, const std::string& bytes) {
+    std::fwrite(bytes.data(), 1, bytes.size(), stream);
+    std::fflush(stream);
+}
+
+void PrintLine(std::FILE* stream, std::uint8_t attr, const std::string& text, bool colour) {
+    Print(stream, FormatConsoleLines({{attr, text}}, colour));
+}
+
+std::vector<std::string> ConvertArguments(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.push_back(NameFromLocale(argv[i]));
+    return args;
+}
+
+// The palette file a "-pal:" name stands for, or empty when none exists. On
+// Unix the files may carry the extension in lower case.
+std::string ExistingPaletteFile(const std::string& name) {
+    if (FileExists(name)) return name;
+    const std::size_t dot = name.size() >= 4 ? name.size() - 4 : 0;
+    if (name.size() >= 4 && name.compare(dot, 4, ".PAL") == 0 && FileExists(name.substr(0, dot) + ".pal"))
+        return name.substr(0, dot) + ".pal";
+    return {};
+}
+
+void ImportPalettes() {
+    for (const std::string& name : PaletteArguments(ProgramArgs)) {
+        const std::string file = ExistingPaletteFile(name);
+        if (!file.empty() && PaletteImporter) PaletteImporter(file);
+    }
+}
+
+const char* WriteFailureText(TWriteResult result) {
+    return result == TWriteResult::CreateFailed ? "it could not be created" : "writing it failed";
+}
+
+}  // namespace
+
+void SetPaletteImporter(TPaletteImporter importer) { PaletteImporter = importer; }
+
+TStartupResult StartUp(int argc, char** argv) {
+    std::setlocale(LC_CTYPE, "");
+    ProgramArgs = ConvertArguments(argc, argv);
+    const std::string argv0 = argc > 0 ? NameFromLocale(argv[0]) : std::string("palvor");
+    const std::string firstArg = ProgramArgs.empty() ? std::string() : ProgramArgs.front();
+
+    // Asking for the usage text or the version changes nothing on disk, so
+    // it is answered before the program directory may be created.
+    if (IsUsageRequest(firstArg)) {
+        const std::string programPath = InvokedDirectory(argv0) + BaseName(argv0);
+        Print(stdout, FormatConsoleLines(UsageLines(programPath), StdoutIsTerminal()));
+        return {true, 0};
+    }
+    if (IsVersionRequest(firstArg)) {
+        Print(stdout, std::string(VersionText) + "\n");
+        return {true, 0};
+    }
+
+    ProgramDir = ComputeProgramDir(argv0, CurrentProgramDirEnv());
+    ConfigFileName = ProgramDir + "Palvor.cfg";
+    // Seam: the six message header values are emptied and the line-drawing
+    // table is built here once those parts exist.
+    CurFileName = CheckedFileName(firstArg);
+    // Seam: the default search options are set here.
+
+    SetDefaultPalettes(EditorOptions);
+    ReadConfig();
+    // Seam: the GoldED configuration is read here.
+    ImportPalettes();
+    StartDir = CurrentDirectory();
+    return {};
+}
+
+int ShutDown() {
+    const TWriteResult written = WriteConfig();
+    if (written != TWriteResult::Ok)
+        PrintLine(stderr, 0x0C,
+                  "Palvor: the configuration file " + ConfigFileName + " was not saved: " + WriteFailureText(written) +
+                      ".",
+                  false);
+    RemoveFile(ClipboardFileName());
+    PrintLine(stdout, 0x0B, std::string(VersionText) + " - FidoNet message editor. Good bye.", StdoutIsTerminal());
+    return 0;
+}
