@@ -1,0 +1,55 @@
+#pragma once
+
+// The program's own command numbers (the framework's are in
+// platform/commands.h). One list for menus, status line, macros and the
+// editor; the numbers never change.
+
+#include <cstdint>
+
+enum : std::uint16_t {
+    cmNew = 30,
+    cmOpen = 31,
+    cmSave = 32,
+    cmSaveAs = 33,
+    cmMargins = 45,
+    cmInsertDate = 60,
+    cmInsertTime = 61,
+    cmDuplicateLine = 62,
+    cmLineDrawing = 64,
+    cmColors = 70,
+    cmAutoWrap = 71,
+    cmMacros = 72,
+    cmLineHighlight = 73,
+    cmColumnHighlight = 74,
+    cmHeader = 76,
+    cmClock = 77,
+    cmJustifyOnWrap = 78,
+    cmOptions = 79,
+    cmAbout = 80,
+    cmFind = 82,
+    cmReplace = 83,
+    cmSearchAgain = 84,
+    cmGame = 100,
+    cmPasteFrom = 101,
+    cmPasteUue = 102,
+    cmReverseSearch = 103,
+    cmDirectoryChanged = 104,  // broadcast by the file dialog; infoPtr: the directory
+    cmReload = 105,
+    cmAboutAuthor = 106,
+    cmGotoLine = 133,
+    cmJustify = 140,
+    cmAlignRight = 141,
+    cmAlignLeft = 142,
+    cmAlignCenter = 143,
+    cmBlockMove = 150,
+    cmBlockCopy = 151,
+    cmIndent = 152,
+    cmUnindent = 153,
+    cmUpperCase = 155,
+    cmLowerCase = 156,
+    cmUpdateTitle = 523,       // broadcast to the desktop: the window retitles itself
+    cmAsciiTable = 524,
+    cmBlockMode = 700,
+    cmDeleteQuotes = 701,
+    cmCtrlQ = 792,
+};
