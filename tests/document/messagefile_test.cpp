@@ -1,0 +1,326 @@
+#include "document/messagefile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "tests/support/tempdir.h"
+#include "text/linestore.h"
+
+namespace {
+
+std::vector<std::string> TextLines() {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= Lines.Count(); ++i) lines.push_back(Lines.GetLine(i));
+    return lines;
+}
+
+void SetText(const std::vector<std::string>& lines) {
+    Lines.Clear();
+    for (const std::string& line : lines) Lines.SetLine(Lines.Count() + 1, line);
+}
+
+class MessageFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Lines.Clear();
+        UndoLog.Clear();
+        DeletedLines.Clear();
+        ProgramArgs.clear();
+        CurFileName.clear();
+        WriteTearline = false;
+        MessageLineEnd = TLineEnd::CrLf;
+    }
+    TTestDir dir;
+};
+
+struct TReadCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+    TLineEnd lineEnd;
+};
+
+TEST_F(MessageFileTest, LineEndsAndEndOfTextReadAsDesigned) {
+    const TReadCase cases[] = {
+        {"CR LF", "one\r\ntwo\r\n", {"one", "two"}, TLineEnd::CrLf},
+        {"CR only", "one\rtwo\r", {"one", "two"}, TLineEnd::CrLf},
+        {"LF only", "one\ntwo\n", {"one", "two"}, TLineEnd::Lf},
+        {"mixed, first LF", "a\nb\r\nc\rd", {"a", "b", "c", "d"}, TLineEnd::Lf},
+        {"mixed, first CR LF", "a\r\nb\nc", {"a", "b", "c"}, TLineEnd::CrLf},
+        {"no final line end", "last", {"last"}, TLineEnd::CrLf},
+        {"empty lines", "\r\n\r\n", {"", ""}, TLineEnd::CrLf},
+        {"LF then CR are two ends", "a\n\rb", {"a", "", "b"}, TLineEnd::Lf},
+        {"CR CR LF", "a\r\r\nb", {"a", "", "b"}, TLineEnd::CrLf},
+        {"1Ah in a line", "ab\x1A" "cd\r\nef\r\n", {"ab"}, TLineEnd::CrLf},
+        {"1Ah after a line end", "ab\n\x1A\n\n", {"ab"}, TLineEnd::Lf},
+        {"1Ah before any line end", "ab\x1A\n", {"ab"}, TLineEnd::CrLf},
+        {"tab reads as one blank", "a\tb\t\tc\n", {"a b  c"}, TLineEnd::Lf},
+        {"empty file", "", {}, TLineEnd::CrLf},
+        {"CP866 bytes kept", "\x8F\xE0\xA8\xA2\xA5\xE2\x01\x7F\xFF\r\n", {"\x8F\xE0\xA8\xA2\xA5\xE2\x01\x7F\xFF"},
+         TLineEnd::CrLf},
+    };
+    for (const TReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageLineEnd = c.lineEnd == TLineEnd::Lf ? TLineEnd::CrLf : TLineEnd::Lf;
+        const TLoadResult result = LoadLines(c.bytes);
+        EXPECT_TRUE(result.Loaded);
+        EXPECT_TRUE(result.Message.empty());
+        EXPECT_EQ(TextLines(), c.lines);
+        EXPECT_EQ(MessageLineEnd, c.lineEnd);
+    }
+}
+
+TEST_F(MessageFileTest, LongLinesAreCutAndReported) {
+    const std::string fits(254, 'x');
+    LoadLines(fits + "\n" + std::string(255, 'y') + "\n" + std::string(5000, 'z') + "\nend\n");
+    ASSERT_EQ(Lines.Count(), 4);
+    EXPECT_EQ(Lines.GetLine(1), fits);
+    EXPECT_EQ(Lines.GetLine(2), std::string(254, 'y'));
+    EXPECT_EQ(Lines.GetLine(3), std::string(254, 'z'));
+    EXPECT_EQ(Lines.GetLine(4), "end");
+
+    const TLoadResult result = LoadLines(fits + "\n" + std::string(255, 'y') + "\n" + std::string(5000, 'z') + "\n");
+    EXPECT_EQ(result.LinesCut, 2);
+    EXPECT_EQ(result.LinesLeftOut, 0);
+    EXPECT_EQ(result.Message, "2 lines were longer than 254 characters and cut.");
+}
+
+TEST_F(MessageFileTest, LinesBeyondTheStoreAreLeftOutAndReported) {
+    std::string bytes;
+    for (int i = 1; i <= 1003; ++i) bytes += "line " + std::to_string(i) + "\r\n";
+    bytes += std::string(300, 'w') + "\r\n";  // beyond the store: counted as left out only
+    const TLoadResult result = LoadLines(bytes);
+    EXPECT_EQ(Lines.Count(), 1000);
+    EXPECT_EQ(Lines.GetLine(1000), "line 1000");
+    EXPECT_EQ(result.LinesLeftOut, 4);
+    EXPECT_EQ(result.LinesCut, 0);
+    EXPECT_EQ(result.Message, "Only the first 1000 lines were loaded; 4 more lines were left out.");
+
+    bytes = std::string(400, 'a') + "\n";
+    for (int i = 1; i <= 1000; ++i) bytes += "l\n";
+    EXPECT_EQ(LoadLines(bytes).Message,
+              "Only the first 1000 lines were loaded; 1 more line was left out.\n"
+              "1 line was longer than 254 characters and cut.");
+}
+
+TEST_F(MessageFileTest, LoadFileSetsTheProgramWideState) {
+    const std::string name = dir.Write("msg.txt", "Hello\n--- GoldED+/LNX 1.1.5\n * Origin: here (2:5020/1)\n");
+    UndoLog.SetLine(1, "journal");
+    DeletedLines.SetLine(1, "deleted");
+    const TLoadResult result = LoadFile(name);
+    EXPECT_TRUE(result.Loaded);
+    EXPECT_TRUE(WriteTearline);
+    EXPECT_EQ(CurFileName, name);
+    EXPECT_EQ(UndoLog.Count(), 0);
+    EXPECT_EQ(DeletedLines.Count(), 0);
+    EXPECT_EQ(TextLines(), (std::vector<std::string>{"Hello", "--- Palvor v1.60", " * Origin: here (2:5020/1)"}));
+
+    ProgramArgs = {name, "/n"};
+    LoadFile(name);
+    EXPECT_FALSE(WriteTearline);
+    EXPECT_EQ(Lines.GetLine(2), "--- GoldED+/LNX 1.1.5");
+
+    ProgramArgs = {name, "/N"};  // only the lower-case form counts
+    LoadFile(name);
+    EXPECT_TRUE(WriteTearline);
+}
+
+TEST_F(MessageFileTest, EmptyFileGetsOneLineOnlyFromTheTearlineRule) {
+    const std::string name = dir.Write("empty.txt", "");
+    LoadFile(name);
+    EXPECT_EQ(TextLines(), std::vector<std::string>{""});
+    ProgramArgs = {name, "/n"};
+    LoadFile(name);
+    EXPECT_EQ(Lines.Count(), 0);
+}
+
+TEST_F(MessageFileTest, LoadWithoutANameStartsANewText) {
+    CurFileName = "old";
+    MessageLineEnd = TLineEnd::Lf;
+    EXPECT_TRUE(LoadFile("").Loaded);
+    EXPECT_EQ(TextLines(), std::vector<std::string>{" "});
+    EXPECT_EQ(CurFileName, "");
+    EXPECT_EQ(MessageLineEnd, TLineEnd::CrLf);
+}
+
+TEST_F(MessageFileTest, UnreadableFileChangesNothing) {
+    SetText({"kept"});
+    UndoLog.SetLine(1, "journal");
+    CurFileName = "current";
+    const std::string missing = dir / "missing.txt";
+    const TLoadResult result = LoadFile(missing);
+    EXPECT_FALSE(result.Loaded);
+    EXPECT_EQ(result.Error, TFileError::Read);
+    EXPECT_EQ(result.Message, "Error reading file " + missing + ".");
+    EXPECT_EQ(TextLines(), std::vector<std::string>{"kept"});
+    EXPECT_EQ(UndoLog.Count(), 1);
+    EXPECT_EQ(CurFileName, "current");
+}
+
+struct TTearlineCase {
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+};
+
+TEST_F(MessageFileTest, TearlineReplacedOnTheLastTwoLinesOnly) {
+    const TTearlineCase cases[] = {
+        {{"text", "--- GoldED 3.0", " * Origin: x"}, {"text", "--- Palvor v1.60", " * Origin: x"}},
+        {{"text", "----------"}, {"text", "--- Palvor v1.60"}},
+        {{"--- a", "--- b"}, {"--- Palvor v1.60", "--- Palvor v1.60"}},
+        {{"--- top", "text", "origin"}, {"--- top", "text", "origin"}},
+        {{"---"}, {"--- Palvor v1.60"}},
+        {{"-- two dashes", " ---"}, {"-- two dashes", " ---"}},
+        {{"plain"}, {"plain"}},
+        {{}, {""}},
+    };
+    for (const TTearlineCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.before));
+        SetText(c.before);
+        ReplaceTearline();
+        EXPECT_EQ(TextLines(), c.after);
+    }
+}
+
+struct TBytesCase {
+    const char* name;
+    bool writeTearline;
+    std::vector<std::string> lines;
+    TLineEnd lineEnd;
+    std::string bytes;
+};
+
+TEST_F(MessageFileTest, SavedBytesFollowTheKludgeRuleAndTheLineEnd) {
+    const std::string kludge = "\x01MSGPID: Palvor v1.60";
+    const TBytesCase cases[] = {
+        {"tearline mode writes no kludge", true, {"a", "b"}, TLineEnd::CrLf, "a\r\nb\r\n"},
+        {"kludge first with /n", false, {"a"}, TLineEnd::CrLf, kludge + "\r\na\r\n"},
+        {"kludge with LF ends", false, {"a"}, TLineEnd::Lf, kludge + "\na\n"},
+        {"a leading MSGPID kludge suffices", false, {"\x01" "CHRS: CP866 2", "\x01MSGPID: GED+ 1.1", "a"},
+         TLineEnd::Lf, "\x01" "CHRS: CP866 2\n\x01MSGPID: GED+ 1.1\na\n"},
+        {"a MSGPID after the kludge lines does not count", false, {"\x01" "CHRS: CP866 2", "text", "\x01MSGPID: x"},
+         TLineEnd::CrLf, kludge + "\r\n\x01" "CHRS: CP866 2\r\ntext\r\n\x01MSGPID: x\r\n"},
+        {"all kludge lines, none MSGPID", false, {"\x01" "A", "\x01" "B"}, TLineEnd::CrLf,
+         kludge + "\r\n\x01" "A\r\n\x01" "B\r\n"},
+        {"MSGPID needs the 01h byte", false, {"MSGPID: x"}, TLineEnd::CrLf, kludge + "\r\nMSGPID: x\r\n"},
+        {"empty text with /n", false, {}, TLineEnd::CrLf, kludge + "\r\n"},
+        {"empty text", true, {}, TLineEnd::CrLf, ""},
+        {"empty lines stop the kludge scan", false, {"", "\x01MSGPID: x"}, TLineEnd::CrLf,
+         kludge + "\r\n\r\n\x01MSGPID: x\r\n"},
+    };
+    for (const TBytesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteTearline = c.writeTearline;
+        SetText(c.lines);
+        MessageLineEnd = c.lineEnd;
+        EXPECT_EQ(MessageFileBytes(), c.bytes);
+    }
+}
+
+TEST_F(MessageFileTest, FilesRoundTripWithTheirOwnLineEnds) {
+    const std::string files[] = {
+        "Hi!\n\n> quoted\n--- GoldED+/LNX\n * Origin: x (2:5020/1)\n",
+        "Hi!\r\n\r\n> quoted\r\n--- Palvor v1.60\r\n * Origin: x (2:5020/1)\r\n",
+        "CR only\rline two\r",
+    };
+    const std::string expected[] = {
+        "Hi!\n\n> quoted\n--- Palvor v1.60\n * Origin: x (2:5020/1)\n",
+        files[1],
+        "CR only\r\nline two\r\n",
+    };
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = dir.Write("reply.msg", files[i]);
+        ASSERT_TRUE(LoadFile(name).Loaded);
+        const TSaveResult saved = SaveFile();
+        EXPECT_TRUE(saved.Written);
+        EXPECT_EQ(saved.Error, TFileError::None);
+        EXPECT_EQ(TTestDir::Read(name), expected[i]);
+    }
+}
+
+TEST_F(MessageFileTest, SaveWithoutANameAsksForOne) {
+    SetText({"x"});
+    const TSaveResult result = SaveFile();
+    EXPECT_FALSE(result.Written);
+    EXPECT_TRUE(result.NeedsName);
+}
+
+TEST_F(MessageFileTest, SaveAsTakesTheNameOnlyOnceWritten) {
+    SetText({"new text"});
+    CurFileName = "before";
+    const std::string good = dir / "saved.msg";
+    EXPECT_TRUE(SaveFileAs(good).Written);
+    EXPECT_EQ(CurFileName, good);
+    // A text from no file: CR LF and the kludge line.
+    EXPECT_EQ(TTestDir::Read(good), "\x01MSGPID: Palvor v1.60\r\nnew text\r\n");
+
+    const std::string bad = dir.Write("plain", "a regular file") + "/sub.msg";
+    const TSaveResult failed = SaveFileAs(bad);
+    EXPECT_FALSE(failed.Written);
+    EXPECT_EQ(failed.Error, TFileError::Create);
+    EXPECT_EQ(failed.Message, "Error creating file " + bad + ".");
+    EXPECT_EQ(CurFileName, good);
+}
+
+TEST_F(MessageFileTest, SavingKeepsThePermissionBits) {
+    const std::string name = dir.Write("perm.msg", "old\n");
+    ASSERT_EQ(chmod(name.c_str(), 0640), 0);
+    ASSERT_TRUE(LoadFile(name).Loaded);
+    ASSERT_TRUE(SaveFile().Written);
+    struct stat st {};
+    ASSERT_EQ(stat(name.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(MessageFileTest, UnwritableDirectoryKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    const std::string name = dir.Write("ro/msg.txt", "old text\n");
+    ASSERT_TRUE(LoadFile(name).Loaded);
+    ASSERT_EQ(chmod((dir / "ro").c_str(), 0555), 0);
+    ASSERT_EQ(chmod(name.c_str(), 0444), 0);
+    Lines.SetLine(1, "new text");
+    const TSaveResult result = SaveFile();
+    chmod((dir / "ro").c_str(), 0755);
+    EXPECT_FALSE(result.Written);
+    EXPECT_FALSE(result.Message.empty());
+    EXPECT_EQ(TTestDir::Read(name), "old text\n");
+}
+
+// A disk that fills up while the file is written: the size limit makes
+// every write past it fail, as a full disk does.
+TEST_F(MessageFileTest, FullDiskKeepsTheOldFileByteForByte) {
+    const std::string old = "the old message\r\nsecond line\r\n";
+    const std::string name = dir.Write("full.msg", old);
+    ASSERT_TRUE(LoadFile(name).Loaded);
+    SetText(std::vector<std::string>(1000, std::string(200, 'n')));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const TSaveResult result = SaveFile();
+        const bool reported = !result.Written && result.Error == TFileError::Write &&
+                              result.Message == "Error writing file " + name + ".";
+        _exit(reported ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed save was not reported as a write error";
+    EXPECT_EQ(TTestDir::Read(name), old);
+    EXPECT_EQ(CurFileName, name);
+}
+
+TEST(OverwritePrompt, ThreeLines) {
+    EXPECT_EQ(OverwritePromptText("/tmp/a.msg"), "File /tmp/a.msg\nalredy exists\nOK to overwrite it?");
+}
+
+}  // namespace
