@@ -3,7 +3,7 @@
 // The search state shared by Find, Replace, Search again and Reversed
 // search, and the matching that works on the text alone. The editor-facing
 // commands (FindNext, DoSearchReplace and the four command handlers) are
-// members of TMessageEditor, defined in commands/search.cpp.
+// members of TMessageEditor, defined in commands/searchcommands.cpp.
 
 #include <cstdint>
 #include <optional>
