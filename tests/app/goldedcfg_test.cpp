@@ -1,0 +1,226 @@
+#include "app/goldedcfg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/config.h"
+#include "app/globals.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+// Sets an environment variable for one test and puts the old value back.
+class TScopedEnv {
+public:
+    TScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value->c_str(), 1);
+        else unsetenv(name);
+    }
+    ~TScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+    TScopedEnv(const TScopedEnv&) = delete;
+    TScopedEnv& operator=(const TScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+std::vector<TCompletion> Completions() {
+    return std::vector<TCompletion>(CompletionTable.begin(), CompletionTable.begin() + CompletionCount);
+}
+
+}  // namespace
+
+bool operator==(const TCompletion& a, const TCompletion& b) {
+    return a.Abbrev == b.Abbrev && a.Expansion == b.Expansion;
+}
+void PrintTo(const TCompletion& c, std::ostream* os) { *os << "{\"" << c.Abbrev << "\", \"" << c.Expansion << "\"}"; }
+
+namespace {
+
+class GoldedCfgTest : public testing::Test {
+protected:
+    void SetUp() override {
+        savedOptions_ = EditorOptions;
+        savedProgramDir_ = ProgramDir;
+        EditorOptions.CutBegin.Set("own begin");
+        EditorOptions.CutEnd.Set("own end");
+        EditorOptions.EditorFlags = efSearchCuts;
+        ProgramDir = dir / "fido/golded/bin/";
+        std::filesystem::create_directories(ProgramDir);
+        ResetTable();
+    }
+    void TearDown() override {
+        EditorOptions = savedOptions_;
+        ProgramDir = savedProgramDir_;
+    }
+    void ResetTable() {
+        CompletionTable = {};
+        CompletionCount = 0;
+        ImportBegin = "B0";
+        ImportEnd = "E0";
+    }
+
+    TTestDir dir;
+    // The places searched after the program's directories: all empty.
+    TScopedEnv golded_{"GOLDED", std::nullopt};
+    TScopedEnv ged_{"GED", std::nullopt};
+    TScopedEnv home_{"HOME", dir / "home"};
+
+private:
+    TEditorOptions savedOptions_;
+    std::string savedProgramDir_;
+};
+
+struct TLineCase {
+    std::string line;
+    bool searchCuts;
+    std::vector<TCompletion> completions;
+    std::string importBegin;
+    std::string importEnd;
+};
+
+TEST_F(GoldedCfgTest, KeywordLinesAreReadByTheirRules) {
+    const std::string long100(100, 'L');
+    const TLineCase cases[] = {
+        {"EditCompletion \"btw\" \"by the way\"", true, {{"btw", "by the way"}}, "B0", "E0"},
+        {"   editcompletion \"a\" \"b\"", true, {{"a", "b"}}, "B0", "E0"},
+        {";EditCompletion \"x\" \"y\"", true, {}, "B0", "E0"},
+        {"Some EDITCOMPLETION \"x\" \"y\"", true, {}, "B0", "E0"},
+        {"\tEDITCOMPLETION \"x\" \"y\"", true, {}, "B0", "E0"},
+        {"EDITCOMPLETION", true, {{"", ""}}, "B0", "E0"},
+        {"EDITCOMPLETION \"only\"", true, {{"only", ""}}, "B0", "E0"},
+        {"EDITCOMPLETION \"unclosed", true, {{"unclosed", ""}}, "B0", "E0"},
+        {"EDITCOMPLETION x \"a\" junk \"b\" more \"c\"", true, {{"a", "b"}}, "B0", "E0"},
+        {"EditCompletion\"a\"\"b\"", true, {{"a", "b"}}, "B0", "E0"},
+        {"EDITCOMPLETION \"" + long100 + "\" \"" + long100 + "\"", true,
+         {{std::string(80, 'L'), std::string(80, 'L')}}, "B0", "E0"},
+        {"ImportBegin \"  === Cut ===\"", true, {}, "  === Cut ===", "E0"},
+        {"  importbegin   text of @file  ", true, {}, "text of @file  ", "E0"},
+        {"ImportBegin \"quoted\"   ", true, {}, "quoted", "E0"},
+        {"ImportBegin \"\"", true, {}, "", "E0"},
+        {"ImportBegin \"half", true, {}, "\"half", "E0"},
+        {"ImportBegin", true, {}, "", "E0"},
+        {"  ;ImportBegin === x ===", true, {}, "B0", "E0"},
+        {"XIMPORTBEGIN value", true, {}, "N value", "E0"},
+        {"ImportEnd   \"  == End cut ==\"", true, {}, "B0", "  == End cut =="},
+        {"IMPORTEND end", true, {}, "B0", "end"},
+        {"ImportBegin begin", false, {}, "B0", "E0"},
+        {"ImportEnd end", false, {}, "B0", "E0"},
+        {"EditCompletion \"ImportEnd\" \"x\"", true, {{"ImportEnd", "x"}}, "B0", "etion \"ImportEnd\" \"x\""},
+    };
+    for (const TLineCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        ResetTable();
+        ApplyGoldedCfgLine(c.line, c.searchCuts);
+        EXPECT_EQ(Completions(), c.completions);
+        EXPECT_EQ(ImportBegin, c.importBegin);
+        EXPECT_EQ(ImportEnd, c.importEnd);
+    }
+}
+
+TEST_F(GoldedCfgTest, LastTemplateWinsAndTheTableStopsAtTwenty) {
+    std::string text = "ImportBegin first\r\nImportBegin second\r\n";
+    for (int i = 1; i <= 25; ++i) text += "EditCompletion \"a" + std::to_string(i) + "\" \"x\"\n";
+    ApplyGoldedCfgText(text, true);
+    EXPECT_EQ(ImportBegin, "second");
+    ASSERT_EQ(CompletionCount, MaxCompletions);
+    EXPECT_EQ(CompletionTable[0].Abbrev, "a1");
+    EXPECT_EQ(CompletionTable[19].Abbrev, "a20");
+}
+
+TEST_F(GoldedCfgTest, AnyBytesLongLinesAndNoFinalLineEndDoNoHarm) {
+    std::string binary;
+    for (int i = 0; i < 256; ++i)
+        if (i != 0x1A) binary += static_cast<char>(i);  // 1Ah would end the text
+    const std::string text = binary + "\n" + std::string(100000, '"') + "EDITCOMPLETION\n" +
+                             "EditCompletion \"" + std::string(300, 'q') + "\n" +
+                             "ImportEnd \"" + std::string(400, 'e') + "\"\n" + "EditCompletion \"last\" \"one\"";
+    ApplyGoldedCfgText(text, true);
+    // The long line is cut to 255 characters, so its keyword is never seen.
+    ASSERT_EQ(CompletionCount, 2);
+    EXPECT_EQ(CompletionTable[0].Abbrev, std::string(80, 'q'));
+    EXPECT_EQ(CompletionTable[1], (TCompletion{"last", "one"}));
+    EXPECT_EQ(ImportEnd, "\"" + std::string(244, 'e'));
+}
+
+TEST_F(GoldedCfgTest, ShippedSampleConfiguration) {
+    const char* source = std::getenv("PALVOR_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::string sample = TTestDir::Read(std::string(source) + "/tests/app/data/advanced.rus");
+    ASSERT_FALSE(sample.empty());
+    ApplyGoldedCfgText(sample, true);
+    EXPECT_EQ(Completions(), (std::vector<TCompletion>{{"/GE", "GoldED"}, {"/FD", "FrontDoor"}, {"/V7", "Version 7"}}));
+    EXPECT_EQ(ImportBegin, "  =================== Cut ===================");
+    EXPECT_EQ(ImportEnd, "  ================= End cut =================");
+}
+
+TEST_F(GoldedCfgTest, ImportStartsFromTheOwnCutStrings) {
+    dir.Write("fido/golded.cfg", "ImportBegin golded begin\nEditCompletion \"a\" \"b\"\n");
+    CompletionCount = 5;
+    EditorOptions.EditorFlags = 0;
+    ImportGoldedCfg();
+    EXPECT_EQ(ImportBegin, "own begin");
+    EXPECT_EQ(ImportEnd, "own end");
+    EXPECT_EQ(Completions(), (std::vector<TCompletion>{{"a", "b"}}));
+
+    EditorOptions.EditorFlags = efSearchCuts;
+    ImportGoldedCfg();
+    EXPECT_EQ(ImportBegin, "golded begin");
+    EXPECT_EQ(EditorOptions.CutBegin.Get(), "own begin");
+}
+
+TEST_F(GoldedCfgTest, NoConfigurationLeavesTheDefaults) {
+    ImportGoldedCfg();
+    EXPECT_EQ(ImportBegin, "own begin");
+    EXPECT_EQ(ImportEnd, "own end");
+    EXPECT_EQ(CompletionCount, 0);
+}
+
+TEST_F(GoldedCfgTest, SearchGoesUpFromTheProgramDirectory) {
+    EXPECT_EQ(FindGoldedCfg(ProgramDir), "");
+    const std::string twoUp = dir.Write("fido/golded.cfg", "");
+    EXPECT_EQ(FindGoldedCfg(ProgramDir), twoUp);
+    const std::string oneUp = dir.Write("fido/golded/golded.cfg", "");
+    EXPECT_EQ(FindGoldedCfg(ProgramDir), oneUp);
+    dir.Write("fido/golded/bin/golded.conf", "");  // not a name of this search
+    const std::string own = dir.Write("fido/golded/bin/golded.cfg", "");
+    EXPECT_EQ(FindGoldedCfg(ProgramDir), own);
+    EXPECT_EQ(FindGoldedCfg(ProgramDir.substr(0, ProgramDir.size() - 1)), own);
+}
+
+TEST_F(GoldedCfgTest, UnixPlacesAreTriedInOrder) {
+    const std::string home = dir / "home";
+    const std::string ftn = dir.Write("home/ftn/etc/golded.cfg", "");
+    dir.Write("home/.golded/golded.cfg", "");
+    EXPECT_EQ(FindGoldedCfg(ProgramDir), ftn);
+    const std::string fido = dir.Write("home/fido/etc/golded.cfg", "");
+    EXPECT_EQ(FindGoldedCfg(ProgramDir), fido);
+    const std::string fidoConf = dir.Write("home/fido/etc/golded.conf", "");
+    EXPECT_EQ(FindGoldedCfg(ProgramDir), fidoConf);
+
+    const std::string gedDir = dir / "ged";
+    const std::string gedCfg = dir.Write("ged/golded.cfg", "");
+    {
+        TScopedEnv ged("GED", gedDir);
+        EXPECT_EQ(FindGoldedCfg(ProgramDir), gedCfg);
+        const std::string named = dir.Write("named.cfg", "");
+        TScopedEnv golded("GOLDED", named);
+        EXPECT_EQ(FindGoldedCfg(ProgramDir), named);
+        TScopedEnv missing("GOLDED", dir / "nothing-here");
+        EXPECT_EQ(FindGoldedCfg(ProgramDir), gedCfg);
+    }
+    // The program's own search comes first.
+    const std::string up = dir.Write("fido/golded.cfg", "");
+    EXPECT_EQ(FindGoldedCfg(ProgramDir), up);
+}
+
+}  // namespace
