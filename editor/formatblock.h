@@ -1,0 +1,47 @@
+#pragma once
+
+// The paragraph formatter: widening a line to a width by its word gaps,
+// and reflowing a text file into one paragraph aligned between margins.
+// Pure string work except FormatBlockFile, which goes through the files.
+
+#include <cstdint>
+#include <string>
+
+// How the lines of a reflowed paragraph are aligned.
+enum class TAlignKind : std::uint8_t { Left = 0, Right = 1, Justify = 2, Center = 3 };
+
+// A separator for the gap rule: codes 1..48 and 91..96. A gap is a
+// separator followed by a character that is not one.
+bool IsGapSeparator(char c);
+
+// s widened with blanks to `width`: the blanks go into the word gaps in
+// turn from the left, starting over at the first gap (which then takes two
+// in a row); a line without a gap is padded at its end. Gaps are counted
+// from just after the first non-blank, so indentation is left alone.
+std::string JustifyLine(std::string s, int width);
+
+// Phase 1: the words of text broken into lines of the margins, each word
+// followed by one blank, the lines separated by CR LF. Blank, CR, LF and
+// code 26 separate words; "-" is a word of its own; "!" ends its word.
+// The first line starts counting at paragraphIndent, the others at
+// leftMargin; a word that does not fit goes onto the next line.
+std::string BreakIntoLines(const std::string& text, int paragraphIndent, int leftMargin, int rightMargin);
+
+// Phase 2: each line of broken (CR LF separated) aligned by kind. The
+// result's lines are separated by CR LF and end with one when endWithBreak.
+std::string AlignLines(const std::string& broken, int paragraphIndent, int leftMargin, int rightMargin,
+                       TAlignKind kind, bool endWithBreak);
+
+// What went wrong with a file, for the editor's error message.
+struct TFormatResult {
+    bool Ok = true;
+    int Dialog = 0;         // dlgReadError, dlgWriteError or dlgCreateError
+    std::string FileName;   // the file the message names
+};
+
+// Rewrites fileName as one reflowed paragraph. The broken lines pass
+// through a uniquely named work file "tmp..." created in workDir and
+// removed afterwards. The result ends with a line break when the file did.
+// On failure fileName is left as it was.
+TFormatResult FormatBlockFile(const std::string& fileName, int paragraphIndent, int leftMargin, int rightMargin,
+                              TAlignKind kind, const std::string& workDir);

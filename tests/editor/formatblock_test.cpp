@@ -1,0 +1,133 @@
+// The gap rule, the two formatting phases and the file round trip.
+
+#include "editor/formatblock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "commands/editordialog.h"
+#include "platform/files.h"
+
+namespace {
+
+TEST(JustifyLine, GapsTakeBlanksInTurn) {
+    struct Case {
+        std::string in;
+        int width;
+        std::string out;
+    } cases[] = {
+        {"a b c", 8, "a   b  c"},
+        {"a b c", 9, "a    b  c"},
+        {"abc", 5, "abc  "},
+        {"", 3, "   "},
+        {"  a b", 7, "  a   b"},   // indentation is not a gap
+        {"x,y", 4, "x ,y"},       // the comma is a separator
+        {"abc def", 5, "abc def"},  // already wide enough
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in + " / " + std::to_string(c.width));
+        EXPECT_EQ(JustifyLine(c.in, c.width), c.out);
+    }
+}
+
+TEST(IsGapSeparator, CodesOneToFortyEightAndBrackets) {
+    EXPECT_FALSE(IsGapSeparator('\0'));
+    EXPECT_TRUE(IsGapSeparator('\x01'));
+    EXPECT_TRUE(IsGapSeparator('0'));
+    EXPECT_FALSE(IsGapSeparator('1'));
+    EXPECT_TRUE(IsGapSeparator('['));
+    EXPECT_TRUE(IsGapSeparator('`'));
+    EXPECT_FALSE(IsGapSeparator('a'));
+    EXPECT_FALSE(IsGapSeparator('\x80'));
+}
+
+TEST(BreakIntoLines, WordRules) {
+    struct Case {
+        std::string in;
+        int p, l, m;
+        std::string out;
+    } cases[] = {
+        {"e-mail", 0, 0, 77, "e - mail "},
+        {"re-read", 0, 0, 77, "re - read "},
+        {"wow!yes", 0, 0, 77, "wow! yes "},
+        {"one\r\ntwo\nthree\rfour\x1a", 0, 0, 77, "one two three four "},
+        {"aaa bbb ccc", 0, 0, 8, "aaa bbb \r\nccc "},
+        {"aaa bbb ccc", 2, 1, 8, "aaa \r\nbbb ccc "},
+        // An overlong word stands on a line of its own; no line is empty.
+        {"abcdefghijk xy", 2, 0, 5, "abcdefghijk \r\nxy "},
+        {"", 0, 0, 10, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.in));
+        EXPECT_EQ(BreakIntoLines(c.in, c.p, c.l, c.m), c.out);
+    }
+}
+
+TEST(AlignLines, EachKind) {
+    struct Case {
+        TAlignKind kind;
+        std::string broken;
+        int p, l, m;
+        std::string out;
+    } cases[] = {
+        {TAlignKind::Center, "abc ", 0, 0, 11, "    abc"},
+        {TAlignKind::Right, "abc ", 0, 0, 6, "   abc"},
+        {TAlignKind::Left, "ab cd \r\nef ", 0, 2, 10, "  ab cd \r\n  ef "},
+        {TAlignKind::Justify, "aa bb cc \r\ndd ee ", 2, 0, 12, "  aa  bb  cc\r\ndd ee"},
+        {TAlignKind::Center, "a very long line ", 0, 0, 5, "a very long line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.broken));
+        EXPECT_EQ(AlignLines(c.broken, c.p, c.l, c.m, c.kind, false), c.out);
+    }
+    EXPECT_EQ(AlignLines("abc ", 0, 0, 6, TAlignKind::Right, true), "   abc\r\n");
+}
+
+TEST(AlignLines, JustifyJoinsThreeLinesIntoOneParagraph) {
+    const std::string in = "one two three\r\nfour five six\r\nseven eight";
+    const std::string out = AlignLines(BreakIntoLines(in, 2, 0, 22), 2, 0, 22, TAlignKind::Justify, false);
+    EXPECT_EQ(out, "  one  two  three four\r\nfive six seven eight");
+}
+
+class FormatFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("palvor-format-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "work");
+        file = (dir / "Block.tmp").string();
+        work = (dir / "work").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+    std::string file, work;
+};
+
+TEST_F(FormatFile, RewritesTheFileAndRemovesTheWorkFile) {
+    ASSERT_EQ(WriteFileSafely(file, "abc\r\n"), TWriteResult::Ok);
+    EXPECT_TRUE(FormatBlockFile(file, 0, 0, 6, TAlignKind::Right, work).Ok);
+    std::string out;
+    ASSERT_TRUE(ReadFileBytes(file, out));
+    EXPECT_EQ(out, "   abc\r\n");
+    EXPECT_TRUE(std::filesystem::is_empty(work));
+}
+
+TEST_F(FormatFile, FailureLeavesTheFileAndNamesIt) {
+    const TFormatResult missing = FormatBlockFile(file, 0, 0, 6, TAlignKind::Left, work);
+    EXPECT_FALSE(missing.Ok);
+    EXPECT_EQ(missing.Dialog, dlgReadError);
+    EXPECT_EQ(missing.FileName, file);
+
+    ASSERT_EQ(WriteFileSafely(file, "abc"), TWriteResult::Ok);
+    const TFormatResult noWorkDir = FormatBlockFile(file, 0, 0, 6, TAlignKind::Left, work + "/missing");
+    EXPECT_FALSE(noWorkDir.Ok);
+    EXPECT_EQ(noWorkDir.Dialog, dlgCreateError);
+    std::string out;
+    ASSERT_TRUE(ReadFileBytes(file, out));
+    EXPECT_EQ(out, "abc");
+}
+
+}  // namespace
