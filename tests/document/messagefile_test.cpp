@@ -279,17 +279,36 @@ TEST_F(MessageFileTest, SavingKeepsThePermissionBits) {
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+// Runs save in a forked child (as the unprivileged user "nobody" when the
+// tests run as root, so permissions bind) and returns its exit status.
+template <typename F>
+int InChild(bool dropRoot, F save) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (dropRoot && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        _exit(save());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
 TEST_F(MessageFileTest, UnwritableDirectoryKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
     const std::string name = dir.Write("ro/msg.txt", "old text\n");
     ASSERT_TRUE(LoadFile(name).Loaded);
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
     ASSERT_EQ(chmod((dir / "ro").c_str(), 0555), 0);
     ASSERT_EQ(chmod(name.c_str(), 0444), 0);
     Lines.SetLine(1, "new text");
-    const TSaveResult result = SaveFile();
+    const int status = InChild(true, [&] {
+        const TSaveResult result = SaveFile();
+        return !result.Written && result.Error == TFileError::Create &&
+                       result.Message == "Error creating file " + name + "."
+                   ? 0
+                   : 1;
+    });
     chmod((dir / "ro").c_str(), 0755);
-    EXPECT_FALSE(result.Written);
-    EXPECT_FALSE(result.Message.empty());
+    EXPECT_EQ(status, 0) << "the failed save was not reported";
     EXPECT_EQ(TTestDir::Read(name), "old text\n");
 }
 
@@ -300,21 +319,17 @@ TEST_F(MessageFileTest, FullDiskKeepsTheOldFileByteForByte) {
     const std::string name = dir.Write("full.msg", old);
     ASSERT_TRUE(LoadFile(name).Loaded);
     SetText(std::vector<std::string>(1000, std::string(200, 'n')));
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const int status = InChild(false, [&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4096, 4096};
         setrlimit(RLIMIT_FSIZE, &limit);
         const TSaveResult result = SaveFile();
-        const bool reported = !result.Written && result.Error == TFileError::Write &&
-                              result.Message == "Error writing file " + name + ".";
-        _exit(reported ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed save was not reported as a write error";
+        return !result.Written && result.Error == TFileError::Write &&
+                       result.Message == "Error writing file " + name + "."
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(status, 0) << "the failed save was not reported as a write error";
     EXPECT_EQ(TTestDir::Read(name), old);
     EXPECT_EQ(CurFileName, name);
 }
