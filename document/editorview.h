@@ -79,7 +79,7 @@ public:
 
     // --- drawing (editor/draw.cpp) ---
     void Draw() override;
-    TPalette& GetPalette() const override;
+    const TPalette& GetPalette() const override;
     // Builds screen row `row` (1-based) from text line `line` (1-based).
     void DrawLine(int line, int row);
 
@@ -91,6 +91,9 @@ public:
     // The scrolling rules: cursor in range and in view; adds ufView when the
     // window moved. Part of DoUpdate.
     void KeepCursorInView();
+    // Refuses an edit that cannot be carried out whole: the terminal bell,
+    // nothing changed.
+    void RefuseEdit();
 
     // --- cursor movement (editor/movement.cpp) ---
 
@@ -123,15 +126,26 @@ public:
 
     // --- small commands (commands/editcommands.cpp) ---
 
-    // Asks "File Was Modified. Save?" when Modified and saves on Yes. False
-    // when the caller must abandon: Cancel, or the save failed.
-    bool SaveModifiedText();
+    // The question before modified text is given up ("File Was Modified.
+    // Save?"): Go on (no, or saved), Cancel, or the save Failed.
+    enum class TDiscardAnswer : std::uint8_t { Go, Cancel, Failed };
+    TDiscardAnswer AskToSaveModified();
     void QuitEditor();
     void NewText();
     void DeleteQuotes();
     void InsertFromAsciiTable();
-    void InsertCharAtCursor(char c);
-    void ToggleLineDrawing();
+
+    // --- file commands (document/editorview.cpp) ---
+
+    // Save (cmSave, F2): under CurFileName, or through Save As when there is
+    // none. True when written; Modified is cleared then. Errors are shown.
+    bool SaveText();
+    // Save As (cmSaveAs): asks for the name, then writes.
+    bool SaveTextAs();
+    // Reload (cmReload): the file loaded again, cursor kept in range.
+    void ReloadText();
+    // cmUpdateTitle to the desktop: the window takes CurFileName as title.
+    void BroadcastTitle();
 
     // --- blocks (commands/block.cpp) ---
     bool BlockMarked() const;
@@ -165,14 +179,48 @@ public:
     // The editing keys (Enter, Backspace, Ctrl-Backspace, Del, Tab, Ins,
     // Ctrl-Y, Ctrl-U); 0 when the key is not one of them.
     std::uint8_t EditKey(TKeyCode key);
+    // Ins: insert or overwrite mode, with the cursor shape to match.
+    void ToggleOverwrite();
+    std::uint8_t DeleteChar();      // Del: the character under the cursor, or join the next line
+    std::uint8_t Backspace();       // the character left of the cursor, or join the previous line
+    std::uint8_t DeleteWordLeft();  // Ctrl-Backspace
+    std::uint8_t SplitLine();       // Enter, with indentation and quote continuation
+    std::uint8_t InsertTab();       // Tab, with Auto TAB size
+    std::uint8_t DeleteLine();      // Ctrl-Y: onto DeletedLines
+    std::uint8_t RestoreLine();     // Ctrl-U: back from DeletedLines
 
     // --- word wrap and formatting (editor/wrap.cpp, editor/format.cpp) ---
 
+    // The wrap after a typed character (AutoWrap on); ufView when the line
+    // passed the right margin, else 0. Pre: WorkLine is the stored line.
+    std::uint8_t WrapStep();
+    // Justify, Right, Left or Center (cmJustify..cmAlignCenter) on the
+    // marked block's whole lines; nothing without a block.
+    void ParagraphCommand(std::uint16_t command);
+
     // --- line drawing and transforms (editor/linedraw.cpp, editor/transform.cpp) ---
 
-    // --- search and replace (commands/search.cpp) ---
+    // --- search and replace (commands/searchcommands.cpp) ---
 
-    // --- undo (commands/undo.cpp) ---
+    // The four search commands: Find (cmFind), Replace (cmReplace), Search
+    // again (cmSearchAgain) and Reversed search (cmReverseSearch). They ask
+    // through EditorDialog and share FindText, ReplaceText and SearchFlags.
+    void Find();
+    void Replace();
+    void SearchAgain();
+    void ReverseSearch();
+    // Looks for the next hit of pattern from the cursor (or from the text's
+    // first or last line without srFromCursor); on a hit the cursor stands
+    // behind it and the hit is the block. False: nothing moved.
+    bool FindNext(const std::string& pattern, std::uint16_t flags);
+    // Runs one search command with SearchFlags + extra (kept in SearchFlags).
+    void DoSearchReplace(std::uint16_t extra);
+
+    // --- undo (commands/undo.h; commands/undostep.cpp) ---
+
+    // Takes back the newest step of the journal (records joined by their
+    // chain flags). A clipboard-file error stops it with the text as it was.
+    void UndoLastStep();
 
     // --- macros and file insertion (commands/macros.cpp, commands/insertfile.cpp) ---
 

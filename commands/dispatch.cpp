@@ -1,0 +1,235 @@
+// The command dispatcher: which operation a key, a command or a mouse press
+// of the editor view invokes, and in which order the candidates are tried.
+// The two-key prefixes (Ctrl-K, Ctrl-Q) are a state of the view: the next
+// key event completes them, recognised by its physical key.
+
+#include "commands/clipboard.h"
+#include "commands/editorcommands.h"
+#include "commands/undo.h"
+#include "document/editorview.h"
+#include "platform/group.h"
+#include "text/linestore.h"
+
+namespace {
+
+// Scan codes of the prefixes' second keys.
+enum : std::uint8_t {
+    scE = 0x12, scR = 0x13, scT = 0x14, scY = 0x15, scU = 0x16, scI = 0x17,
+    scLeftBracket = 0x1A, scRightBracket = 0x1B, scD = 0x20, scH = 0x23, scK = 0x25,
+    scC = 0x2E, scV = 0x2F, scB = 0x30,
+};
+
+// The physical key of a key event: the scan code the terminal reported,
+// else the high byte of the key code.
+std::uint8_t PhysicalKey(const TKeyDownEvent& key) {
+    return key.scanCode != 0 ? key.scanCode : static_cast<std::uint8_t>(key.keyCode >> 8);
+}
+
+bool IsTypedCharacter(std::uint8_t ch) { return (ch >= 32 && ch <= 126) || ch >= 128; }
+
+}  // namespace
+
+void TMessageEditor::SendCommand(std::uint16_t command) {
+    TEvent event;
+    event.what = evCommand;
+    event.message.command = command;
+    HandleEvent(event);
+}
+
+void TMessageEditor::Dispatch(TEvent& event) {
+    if (PendingPrefix != TKeyPrefix::None) {
+        // Between a prefix and its second key nothing else is handled.
+        if (event.what == evKeyDown) {
+            const TKeyPrefix prefix = PendingPrefix;
+            PendingPrefix = TKeyPrefix::None;
+            const std::uint8_t scan = PhysicalKey(event.keyDown);
+            if (prefix == TKeyPrefix::CtrlK)
+                CtrlKKey(scan);
+            else
+                CtrlQKey(scan);
+            ClearEvent(event);
+            Update(ufView);
+            return;
+        }
+        if (event.what & (evMouse | evCommand)) {
+            ClearEvent(event);
+            return;
+        }
+    }
+    // Keyboard macros take their keys first (macro code, when present).
+    TView::HandleEvent(event);
+    switch (event.what) {
+    case evMouseDown:
+        EndTypingGroup();
+        MouseMarking(event);
+        break;
+    case evKeyDown:
+        DispatchKey(event);
+        break;
+    case evCommand:
+        DispatchCommand(event);
+        break;
+    case evBroadcast:
+        if (event.message.command == cmScrollBarChanged) ScrollBarChanged(event);
+        return;
+    default:
+        return;
+    }
+    Update(ufUpdate);
+}
+
+void TMessageEditor::DispatchKey(TEvent& event) {
+    const TKeyCode code = event.keyDown.keyCode;
+    const std::uint8_t ch = event.keyDown.charCode();
+    if (IsTypedCharacter(ch)) {
+        const std::uint8_t flags = TypeChar(static_cast<char>(ch));
+        ClearEvent(event);
+        Update(flags);
+        return;
+    }
+    switch (code) {
+    case kbIns: ToggleOverwrite(); break;
+    case kbEsc: SendCommand(cmQuit); break;
+    case kbF2: SendCommand(cmSave); break;
+    case kbF5: SendCommand(cmBlockMode); break;
+    case kbCtrlC: SendCommand(cmCopy); break;
+    case kbCtrlV: SendCommand(cmPaste); break;
+    case kbCtrlX: SendCommand(cmCut); break;
+    case kbCtrlL: SendCommand(cmSearchAgain); break;
+    case kbCtrlY: Update(DeleteLine()); break;
+    case kbCtrlU: Update(RestoreLine()); break;
+    case kbCtrlK: PendingPrefix = TKeyPrefix::CtrlK; break;
+    default: {
+        const std::uint8_t flags = HandleKey(event.keyDown);
+        if (flags == 0) return;
+        Update(flags);
+        break;
+    }
+    }
+    ClearEvent(event);
+}
+
+void TMessageEditor::CtrlKKey(std::uint8_t scanCode) {
+    switch (scanCode) {
+    case scB: Block.a = TPoint{CurX, CurY}; break;
+    case scK: Block.b = TPoint{CurX, CurY}; break;
+    case scH: BlockShown = !BlockShown; break;
+    case scC: DuplicateBlock(); break;
+    case scV: MoveBlock(); break;
+    case scY: SendCommand(cmCut); break;
+    case scR: SendCommand(cmPasteFrom); break;
+    case scI: SendCommand(cmIndent); break;
+    case scU: SendCommand(cmUnindent); break;
+    case scLeftBracket: SendCommand(cmUpperCase); break;
+    case scRightBracket: SendCommand(cmLowerCase); break;
+    default: break;
+    }
+}
+
+void TMessageEditor::CtrlQKey(std::uint8_t scanCode) {
+    switch (scanCode) {
+    case scE: // keyboard-layout conversion, first direction (transform code)
+    case scR: // the other direction
+        break;
+    case scT: SendCommand(cmInsertTime); break;
+    case scD: SendCommand(cmInsertDate); break;
+    default: break;
+    }
+}
+
+void TMessageEditor::DispatchCommand(TEvent& event) {
+    std::uint8_t flags = 0;
+    switch (event.message.command) {
+    case cmQuit:
+        QuitEditor();
+        break;
+    case cmCut:
+        if (BlockMarked() && CopyBlockToClipboard(false)) DeleteBlock(true, true);
+        flags = ufView | ufCenter;
+        break;
+    case cmCopy:
+        if (BlockMarked()) CopyBlockToClipboard(false);
+        flags = ufView | ufCenter;
+        break;
+    case cmPaste:
+        if (ClipboardAvailable()) PasteClipboard(false, true);
+        flags = ufView | ufCenter;
+        break;
+    case cmClear:
+        if (BlockMarked()) DeleteBlock(true, true);
+        flags = ufView | ufCenter;
+        break;
+    case cmUndo:
+        WorkLine = Lines.GetLine(CurY);
+        UndoLastStep();
+        flags = ufView | ufCenter;
+        break;
+    case cmFind: Find(); break;
+    case cmReplace: Replace(); break;
+    case cmSearchAgain: SearchAgain(); break;
+    case cmReverseSearch: ReverseSearch(); break;
+    case cmJustify:
+    case cmAlignRight:
+    case cmAlignLeft:
+    case cmAlignCenter:
+        if (BlockMarked()) ParagraphCommand(event.message.command);
+        flags = ufView;
+        break;
+    case cmNew:
+        NewText();
+        flags = ufView;
+        break;
+    case cmLineDrawing:
+        EditMode = EditMode == emText ? emSingleLine : EditMode == emSingleLine ? emDoubleLine : emText;
+        break;
+    case cmBlockMove:
+        MoveBlock();
+        flags = ufView;
+        break;
+    case cmBlockCopy:
+        DuplicateBlock();
+        flags = ufView;
+        break;
+    case cmAsciiTable:
+        InsertFromAsciiTable();
+        flags = ufView;
+        break;
+    case cmBlockMode:
+        ColumnBlock = !ColumnBlock;
+        flags = ufView;
+        break;
+    case cmDeleteQuotes:
+        DeleteQuotes();
+        flags = ufView;
+        break;
+    case cmCtrlQ:
+        PendingPrefix = TKeyPrefix::CtrlQ;
+        break;
+    default:
+        // Date and time, duplicate line, indent, unindent, case and file
+        // insertion come with the transform and insertion code.
+        return;
+    }
+    ClearEvent(event);
+    if (flags) Update(flags);
+}
+
+void TMessageEditor::UpdateCommands() {
+    const bool active = GetState(sfActive);
+    auto set = [active](std::uint16_t command, bool condition) {
+        if (active && condition)
+            EnableCommand(command);
+        else
+            DisableCommand(command);
+    };
+    const bool marked = BlockMarked();
+    set(cmUndo, UndoLog.Count() > 0);
+    set(cmPaste, ClipboardAvailable());
+    const std::uint16_t blockCommands[] = {cmCut,       cmCopy,       cmClear,  cmJustify,  cmAlignRight,
+                                           cmAlignLeft, cmAlignCenter, cmBlockMove, cmBlockCopy, cmIndent,
+                                           cmUnindent,  cmUpperCase,  cmLowerCase};
+    for (std::uint16_t command : blockCommands) set(command, marked);
+    set(cmSave, true);
+    set(cmSaveAs, true);
+    if (owner) Message(owner, evBroadcast, cmCommandSetChanged, nullptr);
+}

@@ -1,0 +1,94 @@
+// Painting the text: each row is built in layers of application palette
+// entries (normal text, characters, line class and text styles, block,
+// current line, current column) and mapped to attributes at the end.
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "app/config.h"
+#include "document/editorview.h"
+#include "editor/highlight.h"
+#include "platform/drawbuffer.h"
+#include "platform/program.h"
+#include "text/linestore.h"
+
+namespace {
+
+enum : std::uint8_t {
+    SelectedTextEntry = 77,
+    CurrentLineEntry = 78,
+    CurrentColumnEntry = 79,
+    CurrentLineSelectedEntry = 94,
+};
+
+// The attribute at an absolute entry of the application palette. Without a
+// program (or with an empty palette) the entry number itself comes back,
+// which is what tests compare.
+std::uint8_t AppColor(std::uint8_t entry) {
+    if (!Application || Application->appPalette.Empty()) return entry;
+    if (entry > Application->appPalette.Size()) return kErrorAttr;
+    return Application->appPalette[entry];
+}
+
+// Position p lies in the half-open reading-order range between the block's
+// two ends, whichever comes first.
+bool InStreamRange(const TRect& block, TPoint p) {
+    auto before = [](TPoint l, TPoint r) { return l.y < r.y || (l.y == r.y && l.x < r.x); };
+    const TPoint first = before(block.b, block.a) ? block.b : block.a;
+    const TPoint last = before(block.b, block.a) ? block.a : block.b;
+    return !before(p, first) && before(p, last);
+}
+
+bool InColumnRange(const TRect& block, TPoint p) {
+    return p.y >= std::min(block.a.y, block.b.y) && p.y <= std::max(block.a.y, block.b.y) &&
+           p.x >= std::min(block.a.x, block.b.x) && p.x < std::max(block.a.x, block.b.x);
+}
+
+}  // namespace
+
+void TMessageEditor::Draw() {
+    for (int row = 1; row <= size.y; ++row) DrawLine(DeltaY + row, row);
+}
+
+const TPalette& TMessageEditor::GetPalette() const {
+    static const TPalette palette{6, 7};
+    return palette;
+}
+
+void TMessageEditor::DrawLine(int line, int row) {
+    const int width = std::min(size.x, kMaxViewWidth - 1);
+    if (width <= 0) return;
+    TDrawBuffer buf;
+    std::vector<std::uint8_t> entries(static_cast<std::size_t>(width) + 1, NormalTextEntry);
+    buf.MoveChar(0, ' ', 0, width + 1);
+
+    if (line <= Lines.Count()) {
+        const std::string& text = Lines.LineRef(line);
+        if (DeltaX < static_cast<int>(text.size()))
+            buf.MoveStr(0, text.substr(static_cast<std::size_t>(DeltaX), static_cast<std::size_t>(width)), 0);
+        HighlightRow(text, DeltaX, line, Lines.Count(), std::span(entries.data(), static_cast<std::size_t>(width)));
+
+        // Equal ends make no block; the rest only shows a marked block.
+        if (Block.a == Block.b) UnmarkBlock();
+        if (BlockShown && BlockMarked()) {
+            for (int i = 0; i < width; ++i) {
+                const TPoint p{DeltaX + i, line};
+                if (ColumnBlock ? InColumnRange(Block, p) : InStreamRange(Block, p))
+                    entries[static_cast<std::size_t>(i)] = SelectedTextEntry;
+            }
+        }
+        if (EditorOptions.LineHighlight && row == CurY - DeltaY) {
+            for (int i = 0; i < width; ++i) {
+                const bool selected = BlockMarked() && InStreamRange(Block, TPoint{DeltaX + i, line});
+                entries[static_cast<std::size_t>(i)] = selected ? CurrentLineSelectedEntry : CurrentLineEntry;
+            }
+        }
+    }
+    const int column = CurX - DeltaX;
+    if (EditorOptions.ColumnHighlight && column >= 0 && column < width)
+        entries[static_cast<std::size_t>(column)] = CurrentColumnEntry;
+
+    for (int i = 0; i <= width; ++i) buf.PutAttribute(i, AppColor(entries[static_cast<std::size_t>(i)]));
+    WriteLine(0, row - 1, width, 1, buf);
+}

@@ -1,0 +1,87 @@
+#include "editor/indicator.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "commands/editorcommands.h"
+#include "platform/group.h"
+
+namespace {
+
+constexpr std::uint8_t ModifiedMark = 15;    // ☼
+constexpr int ColonCell = 6;
+constexpr int ModeCell = 11;
+
+std::string ModeText(std::uint8_t editMode, bool columnBlock) {
+    switch (editMode) {
+    case 2: return std::string(" {") + '\xC5' + "}";
+    case 3: return std::string(" {") + '\xCE' + "}";
+    default: return std::string(" (") + (columnBlock ? '\x12' : '\x1D') + ")";
+    }
+}
+
+}  // namespace
+
+TPositionIndicator::TPositionIndicator(const TRect& bounds) : TView(bounds) {
+    growMode = gfGrowLoY | gfGrowHiY;
+}
+
+void TPositionIndicator::SetValue(std::int32_t column, std::int32_t line, bool modified, bool columnBlock,
+                                  std::uint8_t editMode, std::uint8_t charCode) {
+    if (Column == column && Line == line && Modified == modified && ColumnBlock == columnBlock &&
+        EditMode == editMode && CharCode == charCode)
+        return;
+    Column = column;
+    Line = line;
+    Modified = modified;
+    ColumnBlock = columnBlock;
+    EditMode = editMode;
+    CharCode = charCode;
+    DrawView();
+}
+
+void TPositionIndicator::Draw() {
+    const bool dragging = GetState(sfDragging);
+    const std::uint8_t color = MapColor(dragging ? 2 : 1);
+    TDrawBuffer buf;
+    buf.MoveChar(0, dragging ? 0xC4 : 0xCD, color, size.x);
+    if (Modified) buf.PutChar(0, ModifiedMark);
+
+    char position[32];
+    std::snprintf(position, sizeof position, " %d:%d ", static_cast<int>(Line), static_cast<int>(Column) + 1);
+    const std::string text = position;
+    const int colon = static_cast<int>(text.find(':')) + 1;
+    buf.MoveStr(std::max(0, ColonCell + 1 - colon), text, color);
+    if (Modified) buf.PutChar(0, ModifiedMark);
+
+    char code[16];
+    std::snprintf(code, sizeof code, " [%03d]", CharCode);
+    buf.MoveStr(ModeCell, ModeText(EditMode, ColumnBlock) + code, color);
+    WriteBuf(0, 0, size.x, 1, buf);
+}
+
+const TPalette& TPositionIndicator::GetPalette() const {
+    static const TPalette palette{2, 3};
+    return palette;
+}
+
+void TPositionIndicator::HandleEvent(TEvent& event) {
+    if (event.what == evMouseDown) {
+        const int x = MakeLocal(event.mouse.where).x;
+        TView* target = owner;
+        if (x >= 2 && x <= 9)
+            Message(target, evCommand, cmGotoLine, nullptr);
+        else if (x >= 12 && x <= 14) {
+            Message(target, evCommand, cmBlockMode, nullptr);
+            if (owner) owner->DrawView();
+        } else if (x >= 16 && x <= 20)
+            Message(target, evCommand, cmAsciiTable, nullptr);
+    }
+    TView::HandleEvent(event);
+}
+
+void TPositionIndicator::SetState(std::uint16_t aState, bool enable) {
+    TView::SetState(aState, enable);
+    if (aState == sfDragging) DrawView();
+}

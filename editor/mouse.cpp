@@ -1,0 +1,51 @@
+// Placing the cursor and marking the block with the mouse. A press on an
+// end of the block drags that end; a press elsewhere starts a new block
+// once the mouse moves. Held outside the view, the view scrolls a step on
+// every auto-repeat.
+
+#include <algorithm>
+#include <utility>
+
+#include "document/editorview.h"
+#include "text/linestore.h"
+
+namespace {
+constexpr int RightmostMouseColumn = 255;
+}
+
+void TMessageEditor::MouseMarking(TEvent& event) {
+    BlockShown = true;
+    TPoint p = MakeLocal(event.mouse.where);
+    if (p.y + DeltaY >= Lines.Count()) p.y = Lines.Count() - DeltaY - 1;
+    const TPoint pressed{DeltaX + p.x, DeltaY + p.y + 1};
+    bool dragging = false;
+    TPoint anchor = pressed;
+    if (pressed == Block.a) {
+        std::swap(Block.a, Block.b);
+        dragging = true;
+    } else if (pressed == Block.b) {
+        dragging = true;
+    }
+    do {
+        p = MakeLocal(event.mouse.where);
+        if (event.what == evMouseAuto) {
+            if (p.y < 0 && DeltaY > 0) --DeltaY;
+            if (p.y >= size.y && DeltaY + size.y < Lines.Count()) ++DeltaY;
+            if (p.x < 0 && DeltaX > 0) --DeltaX;
+            if (p.x >= size.x && DeltaX + p.x < RightmostMouseColumn) ++DeltaX;
+        }
+        p.x = std::max(p.x, 0);
+        p.y = std::max(p.y, 0);
+        CurX = static_cast<std::int16_t>(std::min(DeltaX + p.x, RightmostMouseColumn));
+        CurY = static_cast<std::int16_t>(DeltaY + p.y + 1);
+        if (!dragging && TPoint{CurX, CurY} != anchor) {
+            dragging = true;
+            Block.a = anchor;
+        }
+        CurY = static_cast<std::int16_t>(std::min<int>(CurY, Lines.Count()));
+        if (dragging) Block.b = TPoint{CurX, std::max<int>(CurY, 1)};
+        Update(ufView);
+        if (Block.a.x == -1) dragging = false;
+    } while (MouseEvent(event, evMouseMove | evMouseAuto));
+    ClearEvent(event);
+}
