@@ -150,6 +150,10 @@ TEST_F(GoldedCfgTest, AnyBytesLongLinesAndNoFinalLineEndDoNoHarm) {
     EXPECT_EQ(CompletionTable[0].Abbrev, std::string(80, 'q'));
     EXPECT_EQ(CompletionTable[1], (TCompletion{"last", "one"}));
     EXPECT_EQ(ImportEnd, "\"" + std::string(244, 'e'));
+
+    ResetTable();
+    ApplyGoldedCfgText("EditCompletion \"a\" \"b\"\x1A\nEditCompletion \"c\" \"d\"\n", true);
+    EXPECT_EQ(Completions(), (std::vector<TCompletion>{{"a", "b"}}));
 }
 
 TEST_F(GoldedCfgTest, ShippedSampleConfiguration) {
