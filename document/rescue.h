@@ -2,7 +2,8 @@
 
 // The rescue of a modified text when the terminal goes away (SIGHUP) or the
 // program is told to end (SIGTERM). The event loop calls RescueText once it
-// has seen the signal's flag; it touches no terminal, only files.
+// has seen the signal's flag and only when the text is Modified; it
+// touches no terminal, only files.
 
 #include <string>
 
