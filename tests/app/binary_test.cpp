@@ -1,0 +1,117 @@
+// Runs the built program as a user (or the mail reader) does.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/config.h"
+#include "platform/files.h"
+
+namespace {
+
+struct TRun {
+    int ExitCode = -1;
+    std::string Out;
+};
+
+// Runs the program with a shell-quoted argument string; standard output is
+// a pipe, standard input empty.
+TRun RunPalvor(const std::string& env, const std::string& args) {
+    const char* binary = std::getenv("PALVOR_BINARY");
+    EXPECT_NE(binary, nullptr);
+    TRun run;
+    if (!binary) return run;
+    const std::string command = env + " '" + binary + "' " + args + " </dev/null 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.Out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(Binary, UsageTextAndVersion) {
+    const std::string binary = std::getenv("PALVOR_BINARY") ? std::getenv("PALVOR_BINARY") : "";
+    const std::string usage =
+        "\n"
+        "Usage:    Palvor <File_Name> [-N@line] [/n] [-pal:Pal_name]\n"
+        "Examples: Palvor Golded.msg -N2 -pal:C:\\Dn\\Colors\\Bw\n"
+        "\n"
+        "To Run With Golded:\n"
+        "Editinternal No\n"
+        "Editor " + binary + " @File -N@Line /n\n"
+        "Edithardlines No\n";
+    for (const char* arg : {"'/?'", "/h", "'?'", "--help"}) {
+        const TRun run = RunPalvor("", arg);
+        EXPECT_EQ(run.ExitCode, 0) << arg;
+        EXPECT_EQ(run.Out, usage) << arg;
+    }
+    const TRun version = RunPalvor("", "--version");
+    EXPECT_EQ(version.ExitCode, 0);
+    EXPECT_EQ(version.Out, "Palvor 1.60\n");
+}
+
+class BinaryRunTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string templ = "/tmp/palvor-run-XXXXXX";
+        ASSERT_NE(mkdtemp(templ.data()), nullptr);
+        dir_ = templ;
+    }
+    void TearDown() override { ASSERT_EQ(std::system(("rm -rf '" + dir_ + "'").c_str()), 0); }
+    std::string Config() const {
+        std::string bytes;
+        EXPECT_TRUE(ReadFileBytes(dir_ + "/Palvor.cfg", bytes));
+        return bytes;
+    }
+    std::string dir_;
+};
+
+TEST_F(BinaryRunTest, EmptyProgramDirGetsTheDefaultConfig) {
+    const TRun run = RunPalvor("PALVOR_DIR='" + dir_ + "'", "");
+    EXPECT_EQ(run.ExitCode, 0) << run.Out;
+    const std::string config = Config();
+    EXPECT_EQ(config.size(), 306u);
+    EXPECT_EQ(config, FormatConfig(DefaultEditorOptions(), TMacroTable{}));
+    EXPECT_FALSE(FileExists(dir_ + "/Block.tmp"));
+    EXPECT_NE(run.Out.find("Palvor 1.60"), std::string::npos) << "the sign-off line";
+}
+
+TEST_F(BinaryRunTest, ConfigSurvivesARunUnchangedAndClipboardIsErased) {
+    std::string file;
+    file += static_cast<char>(304 & 0xFF);
+    file += static_cast<char>(304 >> 8);
+    TEditorOptions options = DefaultEditorOptions();
+    auto* raw = reinterpret_cast<std::uint8_t*>(&options);
+    for (std::size_t i = 160; i < 220; ++i) raw[i] = static_cast<std::uint8_t>(i);  // beyond CutBegin's text
+    options.ShowClock = 0;
+    file.append(reinterpret_cast<const char*>(&options), EditorOptionsSize);
+    for (int k = 1; k <= 25; ++k) {
+        file += static_cast<char>(k);
+        file += '\x3B';
+        file += static_cast<char>(k);
+        file += std::string(static_cast<std::size_t>(k), static_cast<char>('@' + k));
+    }
+    ASSERT_EQ(WriteFileSafely(dir_ + "/Palvor.cfg", file), TWriteResult::Ok);
+    ASSERT_EQ(WriteFileSafely(dir_ + "/Block.tmp", "clip"), TWriteResult::Ok);
+    const TRun run = RunPalvor("PALVOR_DIR='" + dir_ + "'", "msg.txt -N3 /n");
+    EXPECT_EQ(run.ExitCode, 0) << run.Out;
+    EXPECT_EQ(Config(), file);
+    EXPECT_FALSE(FileExists(dir_ + "/Block.tmp"));
+}
+
+TEST_F(BinaryRunTest, UnwritableConfigIsReportedAndTheRunStillEndsCleanly) {
+    // A directory in the place of the file: not writable, for root as well.
+    ASSERT_TRUE(MakeDirectory(dir_ + "/Palvor.cfg", 0700));
+    const TRun run = RunPalvor("PALVOR_DIR='" + dir_ + "'", "");
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_NE(run.Out.find("Palvor.cfg was not saved"), std::string::npos) << run.Out;
+}
+
+}  // namespace
