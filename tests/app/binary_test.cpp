@@ -10,6 +10,7 @@
 
 #include "app/config.h"
 #include "platform/files.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -59,18 +60,13 @@ TEST(Binary, UsageTextAndVersion) {
 
 class BinaryRunTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string templ = "/tmp/palvor-run-XXXXXX";
-        ASSERT_NE(mkdtemp(templ.data()), nullptr);
-        dir_ = templ;
-    }
-    void TearDown() override { ASSERT_EQ(std::system(("rm -rf '" + dir_ + "'").c_str()), 0); }
     std::string Config() const {
         std::string bytes;
         EXPECT_TRUE(ReadFileBytes(dir_ + "/Palvor.cfg", bytes));
         return bytes;
     }
-    std::string dir_;
+    TTestDir scratch_;
+    const std::string dir_ = scratch_.Path();
 };
 
 TEST_F(BinaryRunTest, EmptyProgramDirGetsTheDefaultConfig) {

@@ -12,6 +12,7 @@
 
 #include "app/globals.h"
 #include "custom/defaultpalettes.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -219,15 +220,12 @@ TEST(Config, WritingCutsOverlongMacroTexts) {
 class ConfigFileTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string templ = "/tmp/palvor-config-XXXXXX";
-        ASSERT_NE(mkdtemp(templ.data()), nullptr);
-        dir_ = templ;
         ConfigFileName = dir_ + "/Palvor.cfg";
         EditorOptions = TEditorOptions{};
         SetDefaultPalettes(EditorOptions);
     }
-    void TearDown() override { ASSERT_EQ(std::system(("rm -rf '" + dir_ + "'").c_str()), 0); }
-    std::string dir_;
+    TTestDir scratch_;
+    const std::string dir_ = scratch_.Path();
 };
 
 TEST_F(ConfigFileTest, MissingFileGivesDefaultsAndIsCreatedOnWrite) {

@@ -9,25 +9,20 @@
 #include <string>
 
 #include "platform/files.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
 class ProgramDirTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string templ = "/tmp/palvor-progdir-XXXXXX";
-        ASSERT_NE(mkdtemp(templ.data()), nullptr);
-        dir_ = templ;
         mkdir((dir_ + "/bin").c_str(), 0755);
         mkdir((dir_ + "/home").c_str(), 0755);
         ASSERT_EQ(WriteFileSafely(dir_ + "/bin/palvor", "#!/bin/sh\n"), TWriteResult::Ok);
         chmod((dir_ + "/bin/palvor").c_str(), 0755);
     }
-    void TearDown() override {
-        chmod((dir_ + "/bin").c_str(), 0755);
-        ASSERT_EQ(std::system(("rm -rf '" + dir_ + "'").c_str()), 0);
-    }
-    std::string dir_;
+    TTestDir scratch_;
+    const std::string dir_ = scratch_.Path();
 };
 
 TEST_F(ProgramDirTest, InvokedDirectoryFromArgumentOrPath) {
@@ -67,6 +62,7 @@ TEST_F(ProgramDirTest, UnwritableProgramDirectoryFallsBackToConfigHome) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     env.XdgConfigHome = dir_ + "/xdg";
     EXPECT_EQ(ComputeProgramDir(dir_ + "/bin/palvor", env), dir_ + "/xdg/palvor/");
+    chmod((dir_ + "/bin").c_str(), 0755);
 }
 
 TEST_F(ProgramDirTest, MissingProgramDirectoryFallsBackToConfigHome) {

@@ -14,23 +14,13 @@
 #include <set>
 #include <string>
 
+#include "tests/support/tempdir.h"
+
 namespace {
 
 // A fresh directory under $TMPDIR for each test, removed afterwards.
 class FilesTest : public testing::Test {
 protected:
-    void SetUp() override {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string templ = std::string(tmp && *tmp ? tmp : "/tmp") + "/palvor-files-XXXXXX";
-        ASSERT_NE(mkdtemp(templ.data()), nullptr);
-        dir_ = templ;
-    }
-    void TearDown() override {
-        chmod(dir_.c_str(), 0700);
-        const std::string command = "chmod -R u+rwx '" + dir_ + "' && rm -rf '" + dir_ + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-    }
-
     std::string Path(const std::string& name) const { return dir_ + "/" + name; }
 
     void Put(const std::string& name, const std::string& bytes, mode_t mode = 0644) const {
@@ -62,7 +52,8 @@ protected:
 
     static bool Root() { return geteuid() == 0; }
 
-    std::string dir_;
+    TTestDir scratch_;
+    const std::string dir_ = scratch_.Path();
 };
 
 TEST_F(FilesTest, FileExistsMeansARegularReadableFile) {
