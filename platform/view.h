@@ -205,6 +205,9 @@ public:
     virtual std::size_t DataSize();
     virtual void GetData(void* rec);
     virtual void SetData(const void* rec);
+    // Alignment of the record's field (a dialog places each control's
+    // field at the next offset of this alignment, as a C++ struct does).
+    virtual std::size_t DataAlign() { return 1; }
 
     // ---- commands: one program-wide set of enabled commands. A change is
     // remembered and broadcast as cmCommandSetChanged from the idle step.
