@@ -8,8 +8,7 @@
 
 class TMenuBox : public TMenuView {
 public:
-    // `bounds` gives the top-left; the size is worked out from the items
-    // and the box is moved to stay inside `limits` (owner coordinates).
+    // `bounds` as BoxBounds gives them; `menu` is borrowed from the parent.
     TMenuBox(const TRect& bounds, TMenu* menu, TMenuView* parentMenu);
 
     void Draw() override;

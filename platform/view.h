@@ -132,6 +132,8 @@ public:
     void DrawView();
     // Visible and in a chain of visible owners that reaches the screen.
     bool Exposed() const;
+    // Whether cell (x, y) of the view reaches the screen uncovered.
+    bool IsCellVisible(int x, int y) const;
     // Writes cells of a w x h block given row after row (w cells each).
     void WriteBuf(int x, int y, int w, int h, const TCell* buf);
     void WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buf) { WriteBuf(x, y, w, h, buf.Data()); }
@@ -183,7 +185,8 @@ public:
     void Hide();
     // Brings the view in front of its siblings (drawing order only).
     void MakeFirst();
-    // Puts the view just behind `target` (nullptr: to the back).
+    // Moves the view to stand directly in front of `target` (just after it
+    // in Tab order); nullptr puts it at the back (first in Tab order).
     void PutInFrontOf(TView* target);
 
     virtual std::uint16_t GetHelpCtx();
