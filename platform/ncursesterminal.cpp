@@ -1,0 +1,411 @@
+#include "platform/ncursesterminal.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#define NCURSES_WIDECHAR 1
+#include <ncursesw/curses.h>
+
+#include "platform/cp866.h"
+#include "platform/signals.h"
+#include "platform/vgapalette.h"
+
+namespace {
+
+// xterm: 1002 reports presses, releases and motion with a button held; 1006
+// gives the reports in SGR form, which has no 223-column limit.
+constexpr const char* kMouseOn = "\x1b[?1002h\x1b[?1006h";
+constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1002l";
+// xterm's title stack: keep the user's title and give it back at the end.
+constexpr const char* kTitlePush = "\x1b[22;2t";
+constexpr const char* kTitlePop = "\x1b[23;2t";
+
+bool StartsWithAny(const std::string& s, std::initializer_list<const char*> prefixes) {
+    for (const char* p : prefixes)
+        if (s.rfind(p, 0) == 0) return true;
+    return false;
+}
+
+std::string EnvOr(const char* name, const char* fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? v : fallback;
+}
+
+// A terminfo string capability, empty when absent or not a string.
+std::string Cap(const char* name) {
+    char* s = tigetstr(const_cast<char*>(name));
+    if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
+    return s;
+}
+
+// The direct-colour sibling of a terminal description: xterm-256color ->
+// xterm-direct.
+std::string DirectName(const std::string& term) {
+    const std::string base = term.substr(0, term.find('-'));
+    return base + "-direct";
+}
+
+// A stand-in for a glyph the locale cannot show.
+wchar_t AsciiFallback(std::uint8_t ch) {
+    if (ch == 0xB3 || ch == 0xBA) return L'|';
+    if (ch == 0xC4 || ch == 0xCD) return L'-';
+    if (ch >= 0xB0 && ch <= 0xB2) return L'#';
+    if (ch >= 0xB4 && ch <= 0xDA) return L'+';
+    if (ch >= 0xDB && ch <= 0xDF) return L'#';
+    return L'?';
+}
+
+}  // namespace
+
+std::unique_ptr<TNcursesTerminal> TNcursesTerminal::Open(std::string& error) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        error = "standard input and output must be a terminal";
+        return nullptr;
+    }
+    InstallSignalHandlers();
+    std::setlocale(LC_ALL, "");
+    std::unique_ptr<TNcursesTerminal> t(new TNcursesTerminal);
+    if (!t->Start(error)) return nullptr;
+    return t;
+}
+
+bool TNcursesTerminal::Start(std::string& error) {
+    SaveTtyModesForCrash(STDIN_FILENO);
+    const std::string term = EnvOr("TERM", "unknown");
+    const std::string colorterm = EnvOr("COLORTERM", "");
+    const bool wantDirect = colorterm == "truecolor" || colorterm == "24bit";
+    if (wantDirect) {
+        const std::string direct = DirectName(term);
+        screen_ = newterm(direct.c_str(), stdout, stdin);
+    }
+    if (screen_ == nullptr) screen_ = newterm(nullptr, stdout, stdin);
+    if (screen_ == nullptr) {
+        error = "cannot drive the terminal \"" + term + "\"";
+        return false;
+    }
+    set_term(screen_);
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, FALSE);
+    if (has_colors()) {
+        start_color();
+        // Pair 0 is only what ncurses resets to after each update; as the
+        // terminal's default it costs the fewest bytes. Every cell we draw
+        // has colours of its own.
+        use_default_colors();
+        colorMode_ = ChooseColorMode(COLORS, wantDirect);
+    } else {
+        colorMode_ = TColorMode::Ansi8;
+    }
+    colors_ = StandardVgaColors();
+    pairs_.assign(256, -1);
+    BuildGlyphs();
+    parser_ = std::make_unique<TKeyParser>(TerminfoKeys());
+
+    static constexpr std::initializer_list<const char*> kTitled = {
+        "xterm", "rxvt", "screen", "tmux", "alacritty", "kitty", "foot", "st-", "vte", "gnome",
+        "konsole", "putty", "wezterm", "iterm", "contour"};
+    titleSupported_ = StartsWithAny(term, kTitled) || !Cap("tsl").empty();
+    shapeSupported_ = !Cap("Ss").empty() || StartsWithAny(term, {"xterm", "tmux", "screen", "rxvt", "alacritty",
+                                                                  "kitty", "foot", "wezterm"});
+    size_ = TPoint{COLS, LINES};
+
+    // What a crash must undo: the alternate screen, hidden cursor, colours,
+    // mouse reports, cursor shape.
+    std::string reset = Cap("sgr0") + Cap("cnorm") + Cap("rmcup") + kMouseOff;
+    if (shapeSupported_) reset += "\x1b[0 q";
+    reset += "\r\n";
+    SetCrashResetString(reset);
+    EnterModes();
+    return true;
+}
+
+TNcursesTerminal::~TNcursesTerminal() {
+    if (screen_ == nullptr) return;
+    SetCrashResetString("");
+    if (!suspended_) LeaveModes();
+    delscreen(screen_);
+}
+
+void TNcursesTerminal::EnterModes() {
+    std::string modes = kMouseOn;
+    if (titleSupported_) modes += kTitlePush;
+    WriteRaw(modes);
+    repaint_ = true;
+    shapeKnown_ = false;
+}
+
+void TNcursesTerminal::LeaveModes() {
+    std::string modes = kMouseOff;
+    if (shapeSupported_) modes += "\x1b[0 q";
+    if (titleSupported_) modes += kTitlePop;
+    WriteRaw(modes);
+    endwin();
+}
+
+void TNcursesTerminal::WriteRaw(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+// The glyph of every CP866 byte as the locale can show it: its Unicode
+// character, or an ASCII stand-in where the locale's encoding has none.
+void TNcursesTerminal::BuildGlyphs() {
+    for (int b = 0; b < 256; ++b) {
+        const wchar_t g = static_cast<wchar_t>(Cp866ToUnicode(static_cast<std::uint8_t>(b)));
+        char buf[MB_LEN_MAX];
+        std::mbstate_t state{};
+        const bool shows = std::wcrtomb(buf, g, &state) != static_cast<std::size_t>(-1) && wcwidth(g) == 1;
+        glyphs_[b] = shows ? g : AsciiFallback(static_cast<std::uint8_t>(b));
+    }
+}
+
+// The key strings of the terminfo entry, which win over the parser's
+// built-in readings. Function keys past F12 follow the xterm numbering
+// (13-24 Shift, 25-36 Ctrl, 37-48 Ctrl+Shift, 49-60 Alt); the Linux console
+// numbers them otherwise, so there they are left out.
+std::vector<TKeySequence> TNcursesTerminal::TerminfoKeys() const {
+    std::vector<TKeySequence> keys;
+    auto add = [&](const std::string& cap, TNamedKey key, std::uint8_t mods) {
+        std::string s = Cap(cap.c_str());
+        if (!s.empty()) keys.push_back({s, key, mods});
+    };
+    const bool console = StartsWithAny(EnvOr("TERM", ""), {"linux"});
+    static constexpr std::uint8_t kFnGroups[] = {0, kbLeftShift, kbCtrlShift, kbCtrlShift | kbLeftShift, kbAltShift};
+    for (int group = 0; group < (console ? 1 : 5); ++group)
+        for (int i = 0; i < 12; ++i)
+            add("kf" + std::to_string(group * 12 + i + 1), static_cast<TNamedKey>(static_cast<int>(TNamedKey::F1) + i),
+                kFnGroups[group]);
+    struct { const char* plain; const char* shifted; const char* ext; TNamedKey key; } named[] = {
+        {"kcuu1", "kri", "kUP", TNamedKey::Up},     {"kcud1", "kind", "kDN", TNamedKey::Down},
+        {"kcub1", "kLFT", "kLFT", TNamedKey::Left}, {"kcuf1", "kRIT", "kRIT", TNamedKey::Right},
+        {"khome", "kHOM", "kHOM", TNamedKey::Home}, {"kend", "kEND", "kEND", TNamedKey::End},
+        {"kpp", "kPRV", "kPRV", TNamedKey::PgUp},   {"knp", "kNXT", "kNXT", TNamedKey::PgDn},
+        {"kich1", "kIC", "kIC", TNamedKey::Ins},    {"kdch1", "kDC", "kDC", TNamedKey::Del},
+    };
+    // Suffixes of the extended names: the xterm modifier parameter.
+    static constexpr std::uint8_t kSuffixMods[] = {
+        kbAltShift, kbAltShift | kbLeftShift, kbCtrlShift, kbCtrlShift | kbLeftShift, kbCtrlShift | kbAltShift};
+    for (const auto& n : named) {
+        add(n.plain, n.key, 0);
+        add(n.shifted, n.key, kbLeftShift);
+        for (int m = 3; m <= 7; ++m) add(std::string(n.ext) + std::to_string(m), n.key, kSuffixMods[m - 3]);
+    }
+    add("kbs", TNamedKey::Backspace, 0);
+    add("kcbt", TNamedKey::Tab, kbLeftShift);
+    add("kent", TNamedKey::Enter, 0);
+    return keys;
+}
+
+bool TNcursesTerminal::TakeParsed(TInputEvent& out) {
+    TEvent e;
+    if (!parser_->Next(e)) return false;
+    if (e.what & evMouse) {
+        const auto now = TClock::now();
+        mouseWhere_ = e.mouse.where;
+        if (e.what == evMouseDown) {
+            e.mouse.doubleClick = clicks_.Press(e.mouse.where, e.mouse.buttons, now);
+            nextAuto_ = now + kMouseAutoFirst;
+        }
+    }
+    out = TInputEvent{};
+    out.event = e;
+    return true;
+}
+
+// Reads what the terminal sent. False when the input is gone (hang-up).
+bool TNcursesTerminal::ReadInput() {
+    unsigned char buf[512];
+    const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+    if (n < 0) return errno == EINTR || errno == EAGAIN;
+    if (n == 0) return false;
+    for (ssize_t i = 0; i < n; ++i) parser_->Add(buf[i]);
+    lastByte_ = TClock::now();
+    return true;
+}
+
+bool TNcursesTerminal::WaitEvent(TInputEvent& out, std::chrono::milliseconds timeout) {
+    using std::chrono::duration_cast;
+    using std::chrono::milliseconds;
+    const auto deadline = TClock::now() + timeout;
+    for (;;) {
+        if (TakeParsed(out)) return true;
+        if (TakeWindowChanged()) {
+            FollowResize();
+            out = TInputEvent{};
+            out.resized = true;
+            return true;
+        }
+        if (TerminationRequested()) return false;
+
+        const auto now = TClock::now();
+        const milliseconds pending = parser_->PendingTimeout();
+        const bool held = parser_->HeldButtons() != 0;
+        auto wake = deadline;
+        if (pending.count() > 0) wake = std::min(wake, lastByte_ + pending);
+        if (held) wake = std::min(wake, nextAuto_);
+        if (now >= wake) {
+            if (pending.count() > 0 && now >= lastByte_ + pending) {
+                parser_->Timeout(duration_cast<milliseconds>(now - lastByte_));
+                continue;
+            }
+            if (held && now >= nextAuto_) {
+                nextAuto_ = now + kMouseAutoRepeat;
+                out = TInputEvent{};
+                out.event.what = evMouseAuto;
+                out.event.mouse.where = mouseWhere_;
+                out.event.mouse.buttons = parser_->HeldButtons();
+                return true;
+            }
+            return false;
+        }
+        const auto waitMs = duration_cast<milliseconds>(wake - now + milliseconds(1) - std::chrono::nanoseconds(1));
+        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
+        const int r = poll(fds, SignalWakeFd() >= 0 ? 2 : 1, static_cast<int>(waitMs.count()));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            RequestTermination();
+            return false;
+        }
+        if (fds[1].revents) DrainSignalWakeups();
+        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+            if (!ReadInput()) {
+                RequestTermination();   // the terminal is gone: same as a hang-up
+                return false;
+            }
+        }
+    }
+}
+
+void TNcursesTerminal::FollowResize() {
+    winsize ws{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+        resizeterm(ws.ws_row, ws.ws_col);
+    }
+    size_ = TPoint{COLS, LINES};
+    repaint_ = true;
+}
+
+// The colour pair of an attribute, made on first use. Attributes whose
+// colours map alike share a pair.
+short TNcursesTerminal::PairFor(std::uint8_t attr) {
+    short& pair = pairs_[attr];
+    if (pair >= 0) return pair;
+    pair = 0;
+    if (!has_colors()) return pair;
+    const TTermColor c = MapAttribute(attr, colors_, colorMode_);
+    for (int other = 0; other < 256; ++other) {
+        if (pairs_[other] > 0 && MapAttribute(static_cast<std::uint8_t>(other), colors_, colorMode_) == c) {
+            pair = pairs_[other];
+            return pair;
+        }
+    }
+    if (nextPair_ >= COLOR_PAIRS) return pair;   // out of pairs: the terminal's default colours
+    pair = nextPair_++;
+    init_extended_pair(pair, c.fg, c.bg);
+    return pair;
+}
+
+void TNcursesTerminal::Flush(TScreenBuffer& screen) {
+    if (suspended_) return;
+    if (repaint_) {
+        front_.Invalidate();
+        clearok(curscr, TRUE);
+        repaint_ = false;
+    }
+    std::vector<cchar_t> run;
+    front_.Update(screen, [&](int x, int y, const TCell* cells, int count) {
+        if (y >= LINES || x >= COLS) return;
+        count = std::min(count, COLS - x);
+        run.resize(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const wchar_t text[2] = {glyphs_[cells[i].ch], L'\0'};
+            attr_t attrs = A_NORMAL;
+            if (colorMode_ == TColorMode::Ansi8) {
+                if (!has_colors() && (cells[i].attr >> 4) > (cells[i].attr & 0x0F)) attrs |= A_REVERSE;
+                if (cells[i].attr & 0x08) attrs |= A_BOLD;
+            }
+            setcchar(&run[static_cast<std::size_t>(i)], text, attrs, PairFor(cells[i].attr), nullptr);
+        }
+        mvwadd_wchnstr(stdscr, y, x, run.data(), count);
+    });
+    ApplyCursor(screen);
+    wnoutrefresh(stdscr);
+    doupdate();
+    // The cursor shape is the terminal's state, not a cell: sent after
+    // ncurses has written out everything it had.
+    const TCursorShape shape = screen.CursorShape();
+    if (shapeSupported_ && shape != TCursorShape::Hidden && (!shapeKnown_ || shape != shownShape_)) {
+        WriteRaw(shape == TCursorShape::Block ? "\x1b[1 q" : "\x1b[3 q");   // blinking block / underline
+        shownShape_ = shape;
+        shapeKnown_ = true;
+    }
+}
+
+void TNcursesTerminal::ApplyCursor(const TScreenBuffer& screen) {
+    const TPoint at = screen.Cursor();
+    const bool inside = at.x >= 0 && at.y >= 0 && at.x < COLS && at.y < LINES;
+    if (screen.CursorShape() == TCursorShape::Hidden || !inside) {
+        curs_set(0);
+        leaveok(stdscr, TRUE);
+        return;
+    }
+    leaveok(stdscr, FALSE);
+    wmove(stdscr, at.y, at.x);
+    curs_set(1);
+}
+
+void TNcursesTerminal::Invalidate() { repaint_ = true; }
+
+void TNcursesTerminal::SetColors(const TColorTable& colors) {
+    colors_ = colors;
+    // Redefine the pairs from scratch with the new colours; the repaint
+    // shows them everywhere. The terminal's own palette is left alone.
+    std::fill(pairs_.begin(), pairs_.end(), static_cast<short>(-1));
+    nextPair_ = 1;
+    repaint_ = true;
+}
+
+void TNcursesTerminal::SetTitle(const std::string& cp866Title) {
+    if (!titleSupported_ || suspended_) return;
+    // The glyph conversion turns control bytes into symbols, so a title can
+    // never end the sequence early or smuggle one in.
+    const std::string text = Cp866ToUtf8(cp866Title);
+    const std::string tsl = Cap("tsl"), fsl = Cap("fsl");
+    if (!tsl.empty() && !fsl.empty() && tsl.find('%') == std::string::npos) WriteRaw(tsl + text + fsl);
+    else WriteRaw("\x1b]2;" + text + "\x07");
+}
+
+void TNcursesTerminal::Bell() {
+    if (!suspended_) beep();
+}
+
+void TNcursesTerminal::Suspend() {
+    if (suspended_) return;
+    LeaveModes();
+    suspended_ = true;
+}
+
+void TNcursesTerminal::Resume() {
+    if (!suspended_) return;
+    suspended_ = false;
+    reset_prog_mode();
+    refresh();
+    EnterModes();
+    FollowResize();   // the size may have changed while we were away
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+// The real terminal: the controlling tty driven through ncursesw.
+//
+// Input: the tty in raw mode (no flow control, no signal keys: Ctrl-S, Q,
+// C, Z and \ arrive as keys), ncurses' own key decoding off; the bytes go
+// through TKeyParser, seeded with the key strings of the terminfo entry.
+// The mouse is reported in the xterm modes 1002 (press, release, motion
+// with a button held) and 1006 (SGR coordinates, no 223-column limit).
+// Terminals do not report double clicks or repeat while a button is held,
+// so: a press soon after one at the same cell is marked doubleClick, and
+// while a button is held WaitEvent delivers evMouseAuto at the last mouse
+// position when no input came for kMouseAutoFirst (then every
+// kMouseAutoRepeat), earlier than its own timeout.
+//
+// Output: each cell's CP866 byte as its Unicode glyph in the locale's
+// encoding; only cells that changed since the last flush are handed to
+// ncurses, which sends the least it can. Colours: see colormapper.h; the
+// direct (24-bit) mode is used when COLORTERM says truecolor/24bit and a
+// direct-colour terminfo entry for the terminal exists ("<TERM>-direct",
+// e.g. xterm-direct), because ncurses can only send RGB colours through
+// such an entry; otherwise the nearest of the 256 colours, else the
+// terminal's 16 or 8. The terminal's palette is never changed.
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clicktracker.h"
+#include "platform/colormapper.h"
+#include "platform/frontbuffer.h"
+#include "platform/keyparser.h"
+#include "platform/terminal.h"
+
+struct screen;
+
+class TNcursesTerminal : public TTerminal {
+public:
+    static constexpr std::chrono::milliseconds kMouseAutoFirst{400};
+    static constexpr std::chrono::milliseconds kMouseAutoRepeat{60};
+
+    // Starts full-screen mode on stdin/stdout. Returns null with `error`
+    // set when they are not a terminal or the terminal cannot be driven.
+    static std::unique_ptr<TNcursesTerminal> Open(std::string& error);
+
+    // Leaves full-screen mode and restores the terminal.
+    ~TNcursesTerminal() override;
+
+    TNcursesTerminal(const TNcursesTerminal&) = delete;
+    TNcursesTerminal& operator=(const TNcursesTerminal&) = delete;
+
+    TPoint Size() const override { return size_; }
+    bool WaitEvent(TInputEvent& out, std::chrono::milliseconds timeout) override;
+    void Flush(TScreenBuffer& screen) override;
+    void Invalidate() override;
+    void SetColors(const TColorTable& colors) override;
+    void SetTitle(const std::string& cp866Title) override;
+    void Bell() override;
+    void Suspend() override;
+    void Resume() override;
+
+    TColorMode ColorMode() const { return colorMode_; }
+
+private:
+    using TClock = std::chrono::steady_clock;
+
+    TNcursesTerminal() = default;
+    bool Start(std::string& error);
+    void EnterModes();
+    void LeaveModes();
+    void WriteRaw(const std::string& bytes);
+    bool TakeParsed(TInputEvent& out);
+    bool ReadInput();
+    void FollowResize();
+    void BuildGlyphs();
+    std::vector<TKeySequence> TerminfoKeys() const;
+    short PairFor(std::uint8_t attr);
+    void ApplyCursor(const TScreenBuffer& screen);
+
+    screen* screen_ = nullptr;
+    bool suspended_ = false;
+    bool titleSupported_ = false;
+    bool shapeSupported_ = false;
+    TPoint size_;
+    std::unique_ptr<TKeyParser> parser_;
+    TFrontBuffer front_;
+    bool repaint_ = true;
+    TColorMode colorMode_ = TColorMode::Indexed256;
+    TColorTable colors_{};
+    std::vector<short> pairs_;          // attribute -> colour pair (0: not made yet)
+    short nextPair_ = 1;
+    wchar_t glyphs_[256] = {};
+    TClickTracker clicks_;
+    TPoint mouseWhere_;
+    TClock::time_point lastByte_;
+    TClock::time_point nextAuto_;
+    TCursorShape shownShape_ = TCursorShape::Normal;
+    bool shapeKnown_ = false;
+};

@@ -1,0 +1,113 @@
+#include "platform/signals.h"
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<bool> gTerminate{false};
+std::atomic<bool> gWindowChanged{false};
+int gWakePipe[2] = {-1, -1};
+
+// Read by the crash handler, so plain storage filled before any crash.
+char gResetString[1024];
+std::atomic<std::size_t> gResetLength{0};
+termios gTtyModes;
+std::atomic<int> gTtyFd{-1};
+
+void Wake() {
+    if (gWakePipe[1] >= 0) {
+        const char b = 0;
+        [[maybe_unused]] ssize_t n = write(gWakePipe[1], &b, 1);   // full pipe: already awake
+    }
+}
+
+void OnTerminate(int) {
+    gTerminate = true;
+    Wake();
+}
+
+void OnWindowChange(int) {
+    gWindowChanged = true;
+    Wake();
+}
+
+void OnBrokenPipe(int) {}
+
+void OnCrash(int sig) {
+    const std::size_t n = gResetLength;
+    if (n > 0) {
+        [[maybe_unused]] ssize_t w = write(STDOUT_FILENO, gResetString, n);
+    }
+    const int fd = gTtyFd;
+    if (fd >= 0) tcsetattr(fd, TCSANOW, &gTtyModes);
+    // The handler was installed with SA_RESETHAND: raising again ends the
+    // program with the original signal (and its core dump).
+    raise(sig);
+}
+
+void Install(int sig, void (*handler)(int), int flags) {
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = handler;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = flags;
+    sigaction(sig, &sa, nullptr);
+}
+
+}  // namespace
+
+void InstallSignalHandlers() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    if (pipe(gWakePipe) == 0) {
+        for (int fd : gWakePipe) {
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+            fcntl(fd, F_SETFD, FD_CLOEXEC);
+        }
+    }
+    for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) Install(sig, OnTerminate, SA_RESTART);
+    Install(SIGWINCH, OnWindowChange, SA_RESTART);
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) Install(sig, OnCrash, SA_RESETHAND | SA_NODEFER);
+    // A terminal that went away must not kill us on the next write: the
+    // write fails instead, and SIGHUP has asked for the rescue. A handler,
+    // not SIG_IGN, so that programs we run get the default back.
+    Install(SIGPIPE, OnBrokenPipe, SA_RESTART);
+}
+
+void SetCrashResetString(const std::string& bytes) {
+    gResetLength = 0;
+    const std::size_t n = std::min(bytes.size(), sizeof gResetString);
+    std::memcpy(gResetString, bytes.data(), n);
+    gResetLength = n;
+}
+
+void SaveTtyModesForCrash(int fd) {
+    gTtyFd = -1;
+    if (tcgetattr(fd, &gTtyModes) == 0) gTtyFd = fd;
+}
+
+void ForgetTtyModesForCrash() { gTtyFd = -1; }
+
+bool TerminationRequested() { return gTerminate; }
+
+void RequestTermination() {
+    gTerminate = true;
+    Wake();
+}
+
+bool TakeWindowChanged() { return gWindowChanged.exchange(false); }
+
+int SignalWakeFd() { return gWakePipe[0]; }
+
+void DrainSignalWakeups() {
+    char buf[64];
+    if (gWakePipe[0] < 0) return;
+    while (read(gWakePipe[0], buf, sizeof buf) > 0) {}
+}
