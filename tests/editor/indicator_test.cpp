@@ -1,0 +1,124 @@
+// The position indicator's row and its clickable parts; the mouse marking
+// of the editor view.
+
+#include "editor/indicator.h"
+#include "tests/support/editorfixture.h"
+
+namespace {
+
+class IndicatorTest : public EditorTest {
+protected:
+    IndicatorTest() {
+        indicator = new TPositionIndicator(TRect(0, 10, 22, 11));
+        program.Insert(indicator);
+    }
+    std::string IndicatorRow() const {
+        std::string out;
+        for (int x = 0; x < 22; ++x) out += static_cast<char>(program.screenBuffer.At(x, 10).ch);
+        return out;
+    }
+    TPositionIndicator* indicator = nullptr;
+};
+
+TEST_F(IndicatorTest, ShowsMarkPositionModeAndCode) {
+    indicator->SetValue(4, 12, true, false, 1, 'A');
+    EXPECT_EQ(IndicatorRow(), "\x0F\xCD\xCD 12:5 \xCD\xCD (\x1D) [065]\xCD");
+}
+
+TEST_F(IndicatorTest, TheColonStaysInCell6) {
+    indicator->SetValue(0, 9, false, false, 1, 0);
+    EXPECT_EQ(IndicatorRow().substr(0, 11), "\xCD\xCD\xCD\xCD 9:1 \xCD\xCD");
+    indicator->SetValue(0, 10, false, false, 1, 0);
+    EXPECT_EQ(IndicatorRow().substr(0, 11), "\xCD\xCD\xCD 10:1 \xCD\xCD");
+    indicator->SetValue(0, 12345, false, false, 1, 0);
+    EXPECT_EQ(IndicatorRow().substr(0, 9), " 12345:1 ");
+}
+
+TEST_F(IndicatorTest, ModeTextFollowsBlockAndDrawingMode) {
+    const struct {
+        bool column;
+        std::uint8_t mode;
+        const char* text;
+    } cases[] = {{true, 1, " (\x12)"}, {false, 2, " {\xC5}"}, {false, 3, " {\xCE}"}, {false, 1, " (\x1D)"}};
+    for (const auto& c : cases) {
+        indicator->SetValue(0, 1, false, c.column, c.mode, 0);
+        EXPECT_EQ(IndicatorRow().substr(11, 4), c.text);
+        EXPECT_EQ(IndicatorRow().substr(15, 6), " [000]");
+    }
+}
+
+TEST_F(IndicatorTest, EditorFeedsItOnEveryUpdate) {
+    editor->Indicator = indicator;
+    SetText({"xyz"}, 1, 1);
+    EXPECT_EQ(indicator->CharCode, 'y');
+    EXPECT_EQ(indicator->Line, 1);
+    EXPECT_EQ(indicator->Column, 1);
+    editor->Indicator = nullptr;
+}
+
+TEST_F(IndicatorTest, ClickingTheArrowsTogglesTheBlockMode) {
+    program.SetCurrent(editor);
+    TEvent press;
+    press.what = evMouseDown;
+    press.mouse.where = TPoint{13, 10};
+    press.mouse.buttons = mbLeftButton;
+    indicator->HandleEvent(press);
+    EXPECT_TRUE(editor->ColumnBlock);
+}
+
+TEST_F(EditorTest, MouseDragMarksABlockFromThePressedCell) {
+    SetText({"abcdef", "ghijkl", "mnopqr"});
+    terminal.PushMouse(evMouseMove, TPoint{4, 1}, mbLeftButton);
+    terminal.PushMouse(evMouseUp, TPoint{4, 1}, 0);
+    TEvent press;
+    press.what = evMouseDown;
+    press.mouse.where = TPoint{1, 0};
+    press.mouse.buttons = mbLeftButton;
+    editor->HandleEvent(press);
+    EXPECT_EQ(editor->Block, TRect(1, 1, 4, 2));
+    EXPECT_EQ((TPoint{editor->CurX, editor->CurY}), (TPoint{4, 2}));
+}
+
+TEST_F(EditorTest, MousePressOnTheBlockStartDragsTheStart) {
+    SetText({"abcdef", "ghijkl"});
+    editor->Block = TRect(1, 1, 4, 1);
+    terminal.PushMouse(evMouseMove, TPoint{0, 0}, mbLeftButton);
+    terminal.PushMouse(evMouseUp, TPoint{0, 0}, 0);
+    TEvent press;
+    press.what = evMouseDown;
+    press.mouse.where = TPoint{1, 0};
+    press.mouse.buttons = mbLeftButton;
+    editor->HandleEvent(press);
+    EXPECT_EQ(editor->Block, TRect(4, 1, 0, 1));
+}
+
+TEST_F(EditorTest, MouseHeldBelowTheViewScrollsDown) {
+    SetText({});
+    for (int i = 1; i <= 30; ++i) Lines.SetLine(i, "line");
+    terminal.PushMouse(evMouseAuto, TPoint{2, Height + 2}, mbLeftButton);
+    terminal.PushMouse(evMouseAuto, TPoint{2, Height + 2}, mbLeftButton);
+    terminal.PushMouse(evMouseUp, TPoint{2, Height + 2}, 0);
+    TEvent press;
+    press.what = evMouseDown;
+    press.mouse.where = TPoint{2, 0};
+    press.mouse.buttons = mbLeftButton;
+    editor->HandleEvent(press);
+    EXPECT_GT(editor->DeltaY, 0);
+    EXPECT_EQ(editor->Block.a, (TPoint{2, 1}));
+    EXPECT_EQ(editor->Block.b.y, editor->CurY);
+    EXPECT_GT(editor->CurY, Height);
+}
+
+TEST_F(EditorTest, AClickWithoutMovementOnlyPlacesTheCursor) {
+    SetText({"abcdef", "ghijkl"});
+    terminal.PushMouse(evMouseUp, TPoint{3, 1}, 0);
+    TEvent press;
+    press.what = evMouseDown;
+    press.mouse.where = TPoint{3, 1};
+    press.mouse.buttons = mbLeftButton;
+    editor->HandleEvent(press);
+    EXPECT_FALSE(editor->BlockMarked());
+    EXPECT_EQ((TPoint{editor->CurX, editor->CurY}), (TPoint{3, 2}));
+}
+
+}  // namespace

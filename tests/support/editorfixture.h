@@ -1,0 +1,124 @@
+#pragma once
+
+// A program on the headless terminal holding one editor view at the
+// top-left corner, with an application palette whose entry n is the
+// attribute n, so rows can be checked by palette entry. The clipboard file
+// goes to a fresh program directory.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/cmdline.h"
+#include "app/config.h"
+#include "app/globals.h"
+#include "commands/editordialog.h"
+#include "commands/editorcommands.h"
+#include "document/editorview.h"
+#include "platform/headlessterminal.h"
+#include "platform/program.h"
+#include "tests/support/tempdir.h"
+#include "text/linestore.h"
+
+class EditorTest : public ::testing::Test {
+protected:
+    static constexpr int Width = 12;
+    static constexpr int Height = 6;
+
+    EditorTest() : terminal(40, 14), program(terminal) {
+        std::string identity;
+        for (int n = 1; n <= kAppPaletteSize; ++n) identity += static_cast<char>(n);
+        program.appPalette = TPalette(identity);
+        ProgramDir = dir.Path() + "/";
+        ProgramArgs.clear();
+        // Without "-N" the text starts on line 1 (this also links the
+        // command-line rules the editor view's construction uses).
+        EXPECT_EQ(StartLineArgument(ProgramArgs), 1);
+        CurFileName.clear();
+        EditorOptions = DefaultEditorOptions();
+        EditorOptions.LineHighlight = 0;
+        EditorOptions.ColumnHighlight = 0;
+        EditorDialog = [this](int dialog, TEditorDialogInfo) -> std::uint16_t {
+            dialogs.push_back(dialog);
+            auto answer = answers.find(dialog);
+            return answer == answers.end() ? static_cast<std::uint16_t>(cmCancel) : answer->second;
+        };
+        editor = new TMessageEditor(TRect(0, 0, Width, Height), nullptr, nullptr, nullptr, "");
+        program.Insert(editor);
+        EditorView = editor;
+    }
+    ~EditorTest() override {
+        EditorView = nullptr;
+        EditorDialog = NullEditorDialog;
+    }
+
+    // Replaces the text and puts the cursor at (x, y) with the window at the top.
+    void SetText(std::initializer_list<std::string> lines, int x = 0, int y = 1) {
+        Lines.Clear();
+        UndoLog.Clear();
+        for (const std::string& line : lines) Lines.SetLine(Lines.Count() + 1, line);
+        editor->CurX = static_cast<std::int16_t>(x);
+        editor->CurY = static_cast<std::int16_t>(y);
+        editor->DeltaX = editor->DeltaY = 0;
+        editor->Modified = false;
+        editor->UnmarkBlock();
+        WorkLine = Lines.GetLine(y);
+        editor->Update(ufView);
+    }
+
+    std::vector<std::string> Text() const {
+        std::vector<std::string> out;
+        for (int i = 1; i <= Lines.Count(); ++i) out.push_back(Lines.GetLine(i));
+        return out;
+    }
+
+    // Screen row y of the editor as characters.
+    std::string Row(int y) const {
+        std::string out;
+        for (int x = 0; x < Width; ++x) out += static_cast<char>(program.screenBuffer.At(x, y).ch);
+        return out;
+    }
+    // Screen row y as palette entries, one letter each (see EntryLetter).
+    std::string Entries(int y) const {
+        std::string out;
+        for (int x = 0; x < Width; ++x) out += EntryLetter(program.screenBuffer.At(x, y).attr);
+        return out;
+    }
+    static char EntryLetter(std::uint8_t entry) {
+        switch (entry) {
+        case 76: return '.';  // normal text
+        case 77: return 'S';  // selected
+        case 78: return 'L';  // current line
+        case 79: return 'C';  // current column
+        case 94: return 'X';  // current line selected
+        case 81: return 'q';  // quoting
+        case 82: return 'Q';  // quoting2
+        case 84: return 't';  // tearline
+        case 86: return 'k';  // kludge
+        case 87: return '*';  // *bold*
+        default: return '?';
+        }
+    }
+
+    void Key(TKeyCode code, std::uint8_t modifiers = 0, std::uint8_t scan = 0) {
+        TEvent event;
+        event.what = evKeyDown;
+        event.keyDown.keyCode = code;
+        event.keyDown.controlKeyState = modifiers;
+        event.keyDown.scanCode = scan != 0 ? scan : static_cast<std::uint8_t>(code >> 8);
+        editor->HandleEvent(event);
+    }
+    void Command(std::uint16_t command) { editor->SendCommand(command); }
+
+    std::string ClipboardBytes() const { return TTestDir::Read(ClipboardFileName()); }
+
+    TTestDir dir;
+    THeadlessTerminal terminal;
+    TProgram program;
+    TMessageEditor* editor = nullptr;
+    std::vector<int> dialogs;              // dialog numbers asked, in order
+    std::map<int, std::uint16_t> answers;  // scripted answers; cmCancel otherwise
+};
