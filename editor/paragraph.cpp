@@ -1,0 +1,97 @@
+// The paragraph commands Justify, Right, Left and Center: the marked
+// block's whole lines go through the clipboard file and the formatter and
+// come back reflowed, as one undo step.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/config.h"
+#include "app/globals.h"
+#include "commands/editorcommands.h"
+#include "commands/editordialog.h"
+#include "commands/undo.h"
+#include "document/editorview.h"
+#include "editor/formatblock.h"
+#include "platform/files.h"
+#include "text/linestore.h"
+
+namespace {
+
+// Lines shorter than this are taken whole when the block ends inside them.
+constexpr int kWholeLineColumn = 200;
+
+TAlignKind KindOf(std::uint16_t command) {
+    switch (command) {
+    case cmAlignRight: return TAlignKind::Right;
+    case cmJustify: return TAlignKind::Justify;
+    case cmAlignCenter: return TAlignKind::Center;
+    default: return TAlignKind::Left;
+    }
+}
+
+// Where the formatter's work file is made: the program directory, else the
+// user's temporary directory.
+std::string WorkDirectory() {
+    if (IsWritableDirectory(ProgramDir)) return ProgramDir;
+    const char* tmp = std::getenv("TMPDIR");
+    return tmp && *tmp ? std::string(tmp) : std::string("/tmp");
+}
+
+}  // namespace
+
+void TMessageEditor::ParagraphCommand(std::uint16_t command) {
+    if (!BlockMarked()) return;
+    const bool column = ColumnBlock;
+    ColumnBlock = false;
+    OrderBlock();
+    Block.a.x = 0;
+    if (Block.b.x != 0)
+        Block.b.x = static_cast<std::int16_t>(
+            std::max<int>(kWholeLineColumn, static_cast<int>(Lines.GetLine(Block.b.y).size())));
+    if (Block.a == Block.b) {
+        ColumnBlock = column;
+        return;
+    }
+
+    Lock();
+    // The block is formatted in the clipboard file before the text is
+    // touched, so a file error leaves the text as it was.
+    const TRect block = Block;
+    bool done = CopyBlockToClipboard(true);
+    if (done) {
+        std::string fileName = ClipboardFileName();
+        const TFormatResult formatted =
+            FormatBlockFile(fileName, EditorOptions.ParagraphIndent, EditorOptions.LeftMargin,
+                            EditorOptions.RightMargin, KindOf(command), WorkDirectory());
+        if (!formatted.Ok) {
+            std::string name = formatted.FileName;
+            RunEditorDialog(formatted.Dialog, &name);
+            done = false;
+        }
+    }
+    if (done) done = DeleteBlock(false, true);
+    if (done) {
+        Modified = true;
+        CurY = static_cast<std::int16_t>(block.a.y);
+        CurX = 0;
+        WorkLine = Lines.GetLine(CurY);
+        const int before = UndoLog.Count();
+        if (PasteClipboard(true, true)) {
+            // The reflowed text and the removed lines go back as one step.
+            if (UndoLog.Count() > before) {
+                TUndoRecord r = NewestUndoRecord();
+                r.Chained = true;
+                r.Size = 0;
+                UndoLog.SetLine(UndoLog.Count(), EncodeUndoRecord(r));
+            }
+        } else {
+            UndoLastStep();  // the paste did not fit: put the lines back
+        }
+    } else {
+        Block = block;
+    }
+    ColumnBlock = column;
+    LastUndoKind = tkNone;
+    Update(ufView);
+    Unlock();
+}
