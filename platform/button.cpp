@@ -21,7 +21,7 @@ TButton::TButton(const TRect& bounds, const std::string& aTitle, std::uint16_t a
                  std::uint8_t aFlags)
     : TView(bounds), title(aTitle), command(aCommand), flags(aFlags),
       amDefault((aFlags & bfDefault) != 0) {
-    options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
+    options |= ofSelectable | ofFirstClick | ofPostProcess;
     eventMask |= evBroadcast;
     if (!CommandEnabled(command)) state |= sfDisabled;
 }
@@ -120,7 +120,7 @@ void TButton::HandleEvent(TEvent& event) {
     switch (event.what) {
     case evKeyDown: {
         if (GetState(sfDisabled)) return;
-        bool plain = owner != nullptr && owner->phase == TPhase::PostProcess;
+        bool plain = GetState(sfFocused) || (owner != nullptr && owner->phase == TPhase::PostProcess);
         bool mine = IsHotKeyPress(event.keyDown, HotKey(title), plain);
         if (!mine && GetState(sfFocused) && owner->phase == TPhase::Focused &&
             event.keyDown.charCode() == ' ') {

@@ -13,7 +13,7 @@ constexpr int kIconWidth = 5;
 
 TCluster::TCluster(const TRect& bounds, std::vector<std::string> items)
     : TView(bounds), strings(std::move(items)) {
-    options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
+    options |= ofSelectable | ofFirstClick | ofPostProcess;
     eventMask |= evBroadcast;
     SetCursor(2, 0);
     ShowCursor();

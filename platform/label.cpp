@@ -6,7 +6,7 @@
 TLabel::TLabel(const TRect& bounds, const std::string& aText, TView* aLink)
     : TStaticText(bounds, aText), link(aLink) {
     growMode = 0;
-    options |= ofPreProcess | ofPostProcess;
+    options |= ofPostProcess;
     eventMask |= evBroadcast;
 }
 
