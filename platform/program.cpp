@@ -89,10 +89,10 @@ void TProgram::GetEvent(TEvent& event) {
 
 bool TProgram::NextInput(TEvent& event) {
     for (;;) {
-        if (!terminating_ && terminationRequested && terminationRequested()) Terminate();
-        if (terminating_) return false;
         if (!tooSmall_) PlaceCursor();
         terminal.Flush(screenBuffer);
+        if (!terminating_ && terminationRequested && terminationRequested()) Terminate();
+        if (terminating_) return false;
         std::chrono::milliseconds timeout = kIdleInterval;
         if (mouseHeld_) timeout = mouseAutoStarted_ ? kMouseAutoRepeat : kMouseAutoDelay;
         TInputEvent in;

@@ -143,6 +143,10 @@ void TView::ClearEvent(TEvent& event) {
 bool TView::MouseEvent(TEvent& event, std::uint16_t mask) {
     do {
         GetEvent(event);
+        if (ModalAborted()) {
+            event.what = evMouseUp;   // the program is ending: let go
+            return false;
+        }
     } while (!(event.what & (mask | evMouseUp)));
     return event.what != evMouseUp;
 }
@@ -150,6 +154,12 @@ bool TView::MouseEvent(TEvent& event, std::uint16_t mask) {
 void TView::KeyEvent(TEvent& event) {
     do {
         GetEvent(event);
+        if (ModalAborted()) {
+            event = TEvent{};         // the program is ending: as if Esc
+            event.what = evKeyDown;
+            event.keyDown.keyCode = kbEsc;
+            return;
+        }
     } while (event.what != evKeyDown);
 }
 

@@ -15,22 +15,16 @@ using TRunSink = std::function<void(int x1, int x2, bool shadow)>;
 
 void ClimbFrom(TGroup* g, int y, int x1, int x2, bool shadow, const TRunSink& sink);
 
-// Splits the run by the visible subviews of g from `from` on (those in
-// front of the view being drawn) and passes the uncovered pieces up.
-void ClipInGroup(TGroup* g, std::size_t from, int y, int x1, int x2, bool shadow, const TRunSink& sink) {
+void ClipInGroup(TGroup* g, std::size_t i, int y, int x1, int x2, bool shadow, const TRunSink& sink);
+
+// Splits the run by the shadow of subview i of g, then goes on with the
+// views in front of it.
+void ClipByShadow(TGroup* g, std::size_t i, int y, int x1, int x2, bool shadow, const TRunSink& sink) {
     if (x1 >= x2) return;
-    const auto& kids = g->Children();
-    for (std::size_t i = from; i < kids.size(); ++i) {
-        const TView* f = kids[i];
-        if (!(f->state & sfVisible)) continue;
+    const TView* f = g->Children()[i];
+    if (f->state & sfShadow) {
         TPoint a = f->MakeGlobal({0, 0});
         TPoint b = a + f->size;
-        if (y >= a.y && y < b.y && a.x < x2 && b.x > x1) {
-            ClipInGroup(g, i + 1, y, x1, std::min(x2, a.x), shadow, sink);
-            ClipInGroup(g, i + 1, y, std::max(x1, b.x), x2, shadow, sink);
-            return;
-        }
-        if (!(f->state & sfShadow)) continue;
         int sx1 = 0, sx2 = 0;
         if (y >= a.y + kShadowSize.y && y < b.y) { sx1 = b.x; sx2 = b.x + kShadowSize.x; }
         else if (y >= b.y && y < b.y + kShadowSize.y) { sx1 = a.x + kShadowSize.x; sx2 = b.x + kShadowSize.x; }
@@ -41,7 +35,28 @@ void ClipInGroup(TGroup* g, std::size_t from, int y, int x1, int x2, bool shadow
             return;
         }
     }
-    ClimbFrom(g, y, x1, x2, shadow, sink);
+    ClipInGroup(g, i + 1, y, x1, x2, shadow, sink);
+}
+
+// Splits the run by the visible subviews of g from index i on (those in
+// front of the view being drawn) and passes the uncovered pieces up.
+void ClipInGroup(TGroup* g, std::size_t i, int y, int x1, int x2, bool shadow, const TRunSink& sink) {
+    if (x1 >= x2) return;
+    const auto& kids = g->Children();
+    while (i < kids.size() && !(kids[i]->state & sfVisible)) ++i;
+    if (i >= kids.size()) {
+        ClimbFrom(g, y, x1, x2, shadow, sink);
+        return;
+    }
+    const TView* f = kids[i];
+    TPoint a = f->MakeGlobal({0, 0});
+    TPoint b = a + f->size;
+    if (y >= a.y && y < b.y && a.x < x2 && b.x > x1) {
+        ClipByShadow(g, i, y, x1, std::min(x2, a.x), shadow, sink);
+        ClipByShadow(g, i, y, std::max(x1, b.x), x2, shadow, sink);
+        return;
+    }
+    ClipByShadow(g, i, y, x1, x2, shadow, sink);
 }
 
 // Clips the run to group g itself and continues with g's owner. A locked
