@@ -16,9 +16,12 @@ namespace {
 constexpr std::size_t kQuoteReach = 7;
 
 // 1-based position of the last blank at positions margin down to 1, 0 when
-// there is none.
+// there is none. Blanks of the line's indentation do not count: breaking
+// there would leave a line of nothing but blanks behind.
 int LastBlankWithin(const std::string& w, int margin) {
-    for (int p = std::min<int>(margin, static_cast<int>(w.size())); p >= 1; --p)
+    const std::size_t first = w.find_first_not_of(' ');
+    if (first == std::string::npos) return 0;
+    for (int p = std::min<int>(margin, static_cast<int>(w.size())); p > static_cast<int>(first) + 1; --p)
         if (w[static_cast<std::size_t>(p - 1)] == ' ') return p;
     return 0;
 }
