@@ -1,5 +1,26 @@
 #include "app/runapplication.h"
 
-// The application object is constructed, run and destroyed here; until it
-// exists the program goes straight from start-up to shutdown.
-void RunApplication() {}
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/editorapp.h"
+#include "platform/ncursesterminal.h"
+#include "platform/signals.h"
+
+void RunApplication() {
+    InstallSignalHandlers();
+    std::string error;
+    std::unique_ptr<TNcursesTerminal> terminal = TNcursesTerminal::Open(error);
+    if (!terminal) {
+        std::fprintf(stderr, "Palvor: %s\n", error.c_str());
+        return;
+    }
+    {
+        TEditorApp app(*terminal);
+        app.terminationRequested = TerminationRequested;
+        app.Run();
+    }
+    // The terminal is restored before the shutdown writes its lines.
+    terminal.reset();
+}

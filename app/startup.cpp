@@ -8,7 +8,9 @@
 #include "app/config.h"
 #include "app/consoletext.h"
 #include "app/globals.h"
+#include "app/goldedcfg.h"
 #include "app/programdir.h"
+#include "document/headerblock.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "text/strutil.h"
@@ -77,14 +79,14 @@ TStartupResult StartUp(int argc, char** argv) {
 
     ProgramDir = ComputeProgramDir(argv0, CurrentProgramDirEnv());
     ConfigFileName = ProgramDir + "Palvor.cfg";
-    // Seam: the six message header values are emptied and the line-drawing
-    // table is built here once those parts exist.
+    ClearHeaderValues();
+    // Seam: the line-drawing table is built here once it exists.
     CurFileName = CheckedFileName(firstArg);
     // Seam: the default search options are set here.
 
     SetDefaultPalettes(EditorOptions);
     ReadConfig();
-    // Seam: the GoldED configuration is read here.
+    ImportGoldedCfg();
     ImportPalettes();
     StartDir = CurrentDirectory();
     return {};

@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "app/cmdline.h"
+#include "app/config.h"
 #include "app/globals.h"
 #include "commands/editorcommands.h"
 #include "commands/editordialog.h"
 #include "document/headerblock.h"
+#include "document/headerview.h"
 #include "document/messagefile.h"
+#include "document/windowdialogs.h"
 #include "editor/indicator.h"
 #include "platform/files.h"
+#include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/scrollbar.h"
 #include "text/linestore.h"
@@ -21,8 +25,6 @@ bool Overwrite = false;
 
 namespace {
 
-constexpr std::size_t MaxFileNameLength = 79;
-
 // The file-error message of a failed load or save, for the file's name.
 void ShowFileError(TFileError error, std::string name) {
     switch (error) {
@@ -33,12 +35,26 @@ void ShowFileError(TFileError error, std::string name) {
     }
 }
 
+// Tells at once what a load had to leave out or cut (too many lines, too
+// long lines), so nothing is lost silently.
+void ShowLoadReport(const TLoadResult& result) {
+    if (result.Loaded && !result.Message.empty()) MessageBox(result.Message, mfInformation | mfOKButton);
+}
+
+// A text of several lines shown centred, line by line, in a message box.
+std::string CentredLines(const std::string& text) {
+    std::string out = "\x03";
+    for (char c : text) out += c == '\n' ? std::string("\r\x03") : std::string(1, c);
+    return out;
+}
+
 }  // namespace
 
 TMessageEditor::TMessageEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
                                TPositionIndicator* indicator, const std::string& fileName)
     : TView(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar), Indicator(indicator) {
-    const std::string name = fileName.substr(0, MaxFileNameLength);
+    // The name is never cut: a cut path would load and save another file.
+    const std::string& name = fileName;
     growMode = gfGrowHiX | gfGrowHiY;
     options |= ofSelectable;
     eventMask = evMouseDown | evKeyDown | evCommand | evBroadcast;
@@ -49,13 +65,14 @@ TMessageEditor::TMessageEditor(const TRect& bounds, TScrollBar* hScrollBar, TScr
     DeletedLines.Clear();
     BlockShown = true;
     EditMode = emText;
-    // The header view is hidden here and shown by the option (header view code).
+    if (HeaderView) HeaderView->state &= static_cast<std::uint16_t>(~sfVisible);
 
     bool loaded = false;
     if (!name.empty() && FileExists(name)) {
-        FileName = ExpandPath(name).substr(0, MaxFileNameLength);
+        FileName = ExpandPath(name);
         const TLoadResult result = LoadFile(FileName);
         loaded = result.Loaded;
+        ShowLoadReport(result);
         if (!loaded) {
             ShowFileError(result.Error, FileName);
             FileName.clear();
@@ -63,6 +80,7 @@ TMessageEditor::TMessageEditor(const TRect& bounds, TScrollBar* hScrollBar, TScr
     }
     if (!loaded) Lines.SetLine(1, " ");
     UnmarkBlock();
+    SetHeaderVisible(EditorOptions.ShowHeader != 0);
 
     int line = StartLineArgument(ProgramArgs);
     if (ReadHeaderBlock()) line -= HeaderBlockLines;
@@ -91,8 +109,7 @@ void TMessageEditor::HandleEvent(TEvent& event) {
             ClearEvent(event);
             return;
         case cmOpen:
-            // Open needs the file dialog (file dialog code); until then the
-            // command is taken and nothing happens.
+            OpenText();
             ClearEvent(event);
             return;
         default:
@@ -137,6 +154,9 @@ bool TMessageEditor::SaveText() {
 bool TMessageEditor::SaveTextAs() {
     std::string name = CurFileName.empty() ? std::string("*.*") : CurFileName;
     if (RunEditorDialog(dlgSaveAs, &name) == cmCancel || name.empty()) return false;
+    if (FileExists(name) &&
+        MessageBox(CentredLines(OverwritePromptText(name)), mfWarning | mfOKCancel) != cmOK)
+        return false;
     Lines.SetLine(CurY, WorkLine);
     const TSaveResult result = SaveFileAs(name);
     ShowFileError(result.Error, name);
@@ -147,6 +167,28 @@ bool TMessageEditor::SaveTextAs() {
     return result.Written;
 }
 
+void TMessageEditor::OpenText() {
+    if (AskToSaveModified() != TDiscardAnswer::Go) return;
+    std::string name;
+    if (!AskOpenFileName(name) || name.empty() || !FileExists(name)) return;
+    const std::string fullName = ExpandPath(name);
+    const TLoadResult result = LoadFile(fullName);
+    if (!result.Loaded) {
+        ShowFileError(result.Error, fullName);
+        return;
+    }
+    FileName = fullName;
+    UnmarkBlock();
+    LastUndoKind = 0;
+    Modified = false;
+    BroadcastTitle();
+    CurY = 1;
+    CurX = 0;
+    WorkLine = Lines.GetLine(CurY);
+    Update(ufView);
+    ShowLoadReport(result);
+}
+
 void TMessageEditor::ReloadText() {
     if (FileName.empty()) return;
     const TLoadResult result = LoadFile(FileName);
@@ -154,6 +196,7 @@ void TMessageEditor::ReloadText() {
         ShowFileError(result.Error, FileName);
         return;
     }
+    ShowLoadReport(result);
     UnmarkBlock();
     LastUndoKind = 0;
     Modified = false;

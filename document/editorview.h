@@ -43,7 +43,7 @@ public:
     // --- fields (document/editorview.cpp) ---
     std::uint8_t EditMode = emText;      // 1 text, 2 single-line, 3 double-line drawing
     std::uint16_t BufLen = 0;            // bytes in the transfer buffer during a copy/paste
-    std::string FileName;                // full path loaded from (at most 79), empty: no file
+    std::string FileName;                // full path loaded from (never cut), empty: no file
     bool BlockShown = true;              // the block is displayed
     bool ColumnBlock = false;            // the block is rectangular
     bool Modified = false;               // changed since loaded, created or saved
@@ -76,6 +76,12 @@ public:
     void SetState(std::uint16_t state, bool enable) override;
     // Keeps the scroll offsets within the new size.
     void ChangeBounds(const TRect& bounds) override;
+
+    // --- header view (document/headerview.cpp) ---
+
+    // Shows or hides the header view; the editor and its vertical scroll
+    // bar give up (or take back) the header's four rows. Draws nothing.
+    void SetHeaderVisible(bool show);
 
     // --- drawing (editor/draw.cpp) ---
     void Draw() override;
@@ -142,6 +148,9 @@ public:
     bool SaveText();
     // Save As (cmSaveAs): asks for the name, then writes.
     bool SaveTextAs();
+    // Open (cmOpen): after the save question for a modified text, asks for
+    // a file and loads it; nothing changes when none is chosen.
+    void OpenText();
     // Reload (cmReload): the file loaded again, cursor kept in range.
     void ReloadText();
     // cmUpdateTitle to the desktop: the window takes CurFileName as title.

@@ -1,0 +1,16 @@
+#pragma once
+
+// TEditDesktop: the program's own desktop group, inside the platform's
+// desktop above the prompt line, holding the background and the editor
+// window, which fills it.
+
+#include "platform/desktop.h"
+
+class TEditWindow;
+
+class TEditDesktop : public TDesktop {
+public:
+    explicit TEditDesktop(const TRect& bounds);
+
+    TEditWindow* Window = nullptr;  // owned as a subview
+};

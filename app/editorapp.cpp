@@ -1,0 +1,123 @@
+#include "app/editorapp.h"
+
+#include "app/clockview.h"
+#include "app/config.h"
+#include "app/editdesktop.h"
+#include "app/globals.h"
+#include "app/promptline.h"
+#include "commands/editorcommands.h"
+#include "commands/editordialog.h"
+#include "document/editorview.h"
+#include "document/rescue.h"
+#include "text/linestore.h"
+
+namespace {
+
+// The options' VGA registers 0-7 (RGB 0..63 each) as terminal colours.
+std::array<TRgb, 8> VgaRegistersFromOptions() {
+    std::array<TRgb, 8> regs{};
+    const auto scale = [](std::uint8_t v) { return static_cast<std::uint8_t>((v & 0x3F) * 255 / 63); };
+    for (std::size_t i = 0; i < regs.size(); ++i)
+        regs[i] = TRgb{scale(EditorOptions.VgaPalette[3 * i]), scale(EditorOptions.VgaPalette[3 * i + 1]),
+                       scale(EditorOptions.VgaPalette[3 * i + 2])};
+    return regs;
+}
+
+// The saved palette over the built-in one: a short saved palette leaves the
+// rest of the entries at their defaults.
+TPalette PaletteFromOptions() {
+    std::string bytes = DefaultAppPalette().Bytes();
+    const std::string saved = EditorOptions.Palette.Get();
+    bytes.replace(0, std::min(saved.size(), bytes.size()), saved.substr(0, bytes.size()));
+    return TPalette(bytes);
+}
+
+// Installs the editor's dialog function. The standard dialogs are installed
+// here once they exist; until then every request answers Cancel.
+void InstallEditorDialog() { EditorDialog = NullEditorDialog; }
+
+}  // namespace
+
+std::vector<TStatusDef> EditorStatusDefs() {
+    std::vector<TStatusItem> editorKeys = {
+        {"~F1~ Help", kbF1, cmAbout},
+        {"~F2~ Save", kbNoKey, cmSave},
+        {"~F3~ Paste From", kbF3, cmPasteFrom},
+        {"~F5~ Block", kbF5, cmBlockMode},
+        {"~F6~ Dupe", kbF6, cmDuplicateLine},
+        {"~F7~ Search", kbF7, cmFind},
+        {"~F10~ Menu", kbF10, cmMenu},
+        {"", kbAltZ, cmDeleteQuotes},
+        {"", kbCtrlQ, cmCtrlQ},
+    };
+    std::vector<TStatusItem> aboutKeys = {{"~I~ About Author", 0x1769, cmAboutAuthor}};
+    for (const TStatusItem& key : StandardStatusKeys()) {
+        editorKeys.push_back(key);
+        aboutKeys.push_back(key);
+    }
+    return {TStatusDef{0, 0xEFFF, editorKeys},
+            TStatusDef{TEditorApp::hcAboutFirst, TEditorApp::hcAboutLast, aboutKeys}};
+}
+
+TEditorApp::TEditorApp(TTerminal& term) : TApplication(term) {
+    Initialize();
+    // The terminal's own colours are never changed; the options' VGA
+    // registers only change how the program draws.
+    SetVgaRegisters(VgaRegistersFromOptions());
+    SetTitle(Title);
+    appPalette = PaletteFromOptions();
+    InstallEditorDialog();
+
+    const TRect all = GetExtent();
+    const int w = all.b.x;
+    const int h = all.b.y;
+    EditDesktop = new TEditDesktop(TRect(0, 0, w, h - 2));
+    desktop->Insert(EditDesktop);
+
+    PromptLine = new TPromptLine(TRect(0, h - 2, w, h - 1), StartDir);
+    Insert(PromptLine);
+
+    ClockView = new TClockView(TRect(w - ClockWidth, 0, w, 1));
+    ClockView->growMode = gfGrowLoX | gfGrowHiX;
+    if (!EditorOptions.ShowClock) ClockView->state &= static_cast<std::uint16_t>(~sfVisible);
+    Insert(ClockView);
+    Redraw();
+}
+
+TEditorApp::~TEditorApp() {
+    // The views go with the program; the program-wide pointers must not
+    // outlive them.
+    ClockView = nullptr;
+}
+
+TDesktop* TEditorApp::InitDesktop(TRect r) {
+    r.b.y -= 1;
+    return new TDesktop(r);
+}
+
+TStatusLine* TEditorApp::InitStatusLine(TRect r) {
+    r.a.y = r.b.y - 1;
+    return new TStatusLine(r, EditorStatusDefs());
+}
+
+void TEditorApp::HandleEvent(TEvent& event) {
+    if (event.what == evBroadcast && event.message.command == cmDirectoryChanged && PromptLine &&
+        event.message.infoPtr)
+        PromptLine->SetDir(*static_cast<const std::string*>(event.message.infoPtr));
+    TApplication::HandleEvent(event);
+}
+
+void TEditorApp::Idle() {
+    if (ClockView && ClockView->GetState(sfVisible)) ClockView->UpdateTime();
+    // The status line and the menus follow the enabled commands only
+    // through the platform's idle work, so it runs here as well.
+    TApplication::Idle();
+}
+
+void TEditorApp::Terminate() {
+    if (EditorView && EditorView->Modified) {
+        if (EditorView->CurY >= 1 && EditorView->CurY <= Lines.Count()) Lines.SetLine(EditorView->CurY, WorkLine);
+        RescueText(CurFileName);
+    }
+    TApplication::Terminate();
+}

@@ -1,0 +1,6 @@
+#include "document/editframe.h"
+
+const TPalette& TEditFrame::GetPalette() const {
+    static const TPalette palette{1, 1, 2, 8, 3};
+    return palette;
+}

@@ -1,0 +1,149 @@
+#include "document/editwindow.h"
+
+#include <algorithm>
+
+#include "app/clockview.h"
+#include "app/config.h"
+#include "app/editmenubar.h"
+#include "app/globals.h"
+#include "commands/editorcommands.h"
+#include "document/editframe.h"
+#include "document/editorview.h"
+#include "document/headerview.h"
+#include "document/windowdialogs.h"
+#include "editor/indicator.h"
+#include "platform/program.h"
+#include "platform/scrollbar.h"
+
+TEditWindow::TEditWindow(const TRect& bounds) : TWindow(bounds, "", wnNoNumber) {
+    // There is no system clipboard service to ask: the clipboard is the
+    // file, and paste stays off until the editor finds a text in it.
+    WinClipboard = false;
+    DisableCommand(cmPaste);
+
+    options |= ofSelectable | ofTopSelect;
+    state |= sfShadow;
+    flags = wfMove | wfGrow | wfClose | wfZoom;
+    growMode = gfGrowAll | gfGrowRel;
+    ReplaceFrame(new TEditFrame(GetExtent()));
+
+    const int w = size.x;
+    const int h = size.y;
+    MenuBar = new TEditMenuBar(TRect(1, 1, w - 1, 2));
+    Insert(MenuBar);
+    DisableCommand(cmPaste);
+
+    auto* indicator = new TPositionIndicator(TRect(2, h - 1, 24, h));
+    indicator->Hide();
+    Insert(indicator);
+    auto* vScrollBar = new TScrollBar(TRect(w - 1, 1, w, h - 1));
+    Insert(vScrollBar);
+    auto* hScrollBar = new TScrollBar(TRect(24, h - 1, w - 2, h));
+    Insert(hScrollBar);
+
+    HeaderView = new THeaderView(TRect(1, 2, w - 1, 6));
+    EditorView = new TMessageEditor(TRect(1, 2, w - 1, h - 1), hScrollBar, vScrollBar, indicator, CurFileName);
+    Insert(HeaderView);
+    Insert(EditorView);
+    ShowToggleTexts();
+}
+
+void TEditWindow::ShowToggleTexts() {
+    SetToggleText(*static_cast<TMenuView*>(MenuBar), kbToggleHeader, EditorOptions.ShowHeader, false);
+    SetToggleText(*static_cast<TMenuView*>(MenuBar), kbToggleClock, EditorOptions.ShowClock, false);
+    SetToggleText(*static_cast<TMenuView*>(MenuBar), kbToggleAutoWrap, EditorOptions.AutoWrap, false);
+    SetToggleText(*static_cast<TMenuView*>(MenuBar), kbToggleJustifyOnWrap, EditorOptions.JustifyOnWrap, false);
+    SetToggleText(*static_cast<TMenuView*>(MenuBar), kbToggleLineHighlight, EditorOptions.LineHighlight, false);
+    SetToggleText(*static_cast<TMenuView*>(MenuBar), kbToggleColumnHighlight, EditorOptions.ColumnHighlight,
+                  false);
+}
+
+bool TEditWindow::HandleToggle(std::uint16_t command) {
+    TMenuView& bar = *MenuBar;
+    switch (command) {
+    case cmHeader:
+        SetToggleText(bar, kbToggleHeader, EditorOptions.ShowHeader, true);
+        if (EditorView) EditorView->SetHeaderVisible(EditorOptions.ShowHeader != 0);
+        if (HeaderView) HeaderView->state |= sfExposed;
+        Redraw();
+        return true;
+    case cmAutoWrap:
+        SetToggleText(bar, kbToggleAutoWrap, EditorOptions.AutoWrap, true);
+        return true;
+    case cmJustifyOnWrap:
+        SetToggleText(bar, kbToggleJustifyOnWrap, EditorOptions.JustifyOnWrap, true);
+        return true;
+    case cmLineHighlight:
+        SetToggleText(bar, kbToggleLineHighlight, EditorOptions.LineHighlight, true);
+        Redraw();
+        return true;
+    case cmColumnHighlight:
+        SetToggleText(bar, kbToggleColumnHighlight, EditorOptions.ColumnHighlight, true);
+        Redraw();
+        return true;
+    case cmClock:
+        SetToggleText(bar, kbToggleClock, EditorOptions.ShowClock, true);
+        if (ClockView) {
+            if (EditorOptions.ShowClock)
+                ClockView->Show();
+            else
+                ClockView->Hide();
+        }
+        Redraw();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TEditWindow::HandleDialogCommand(std::uint16_t command) {
+    switch (command) {
+    case cmGame:
+        if (EditorOptions.BestTime == 0) EditorOptions.BestTime = 99;
+        RunGameDialog(EditorOptions.BestTime);
+        return true;
+    case cmGotoLine:
+        if (const unsigned line = RunGotoLineDialog(); line != 0 && EditorView) EditorView->GotoLine(line);
+        return true;
+    case cmColors: RunColorsDialog(); return true;
+    case cmMargins: RunMarginsDialog(); return true;
+    case cmMacros: RunMacrosDialog(); return true;
+    case cmOptions: RunOptionsDialog(); return true;
+    case cmAbout:
+        RunAboutDialog();
+        if (Application && Application->statusLine) Application->statusLine->Update();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TEditWindow::HandleEvent(TEvent& event) {
+    if (event.what == evBroadcast && event.message.command == cmUpdateTitle) {
+        title = CurFileName;
+        if (frame) frame->DrawView();
+    } else if (event.what == evCommand) {
+        const std::uint16_t command = event.message.command;
+        if (command == cmClose) {
+            if (EditorView) Message(EditorView, evCommand, cmQuit, nullptr);
+            ClearEvent(event);
+        } else if (HandleToggle(command) || HandleDialogCommand(command)) {
+            ClearEvent(event);
+        }
+    }
+    TWindow::HandleEvent(event);
+}
+
+const TPalette& TEditWindow::GetPalette() const {
+    static const TPalette palette{70, 71, 73, 74, 75, 76, 77, 72, 64, 65, 66, 67, 68, 69};
+    return palette;
+}
+
+void TEditWindow::SizeLimits(TPoint& min, TPoint& max) {
+    TWindow::SizeLimits(min, max);
+    min = TPoint{MinWidth, MinHeight};
+}
+
+std::string TEditWindow::GetTitle(int maxSize) {
+    return CurFileName.substr(0, static_cast<std::size_t>(std::clamp(maxSize, 0, MaxTitleLength)));
+}
