@@ -230,12 +230,12 @@ void TGroup::RouteFocused(TEvent& event) {
     std::vector<TView*> kids = children_;
     phase = TPhase::PreProcess;
     for (TView* v : kids)
-        if ((v->options & ofPreProcess) && IndexOf(v) >= 0) Deliver(v, event);
+        if (IndexOf(v) >= 0 && (v->options & ofPreProcess)) Deliver(v, event);
     phase = TPhase::Focused;
-    if (current && !(current->options & ofPreProcess) && IndexOf(current) >= 0) Deliver(current, event);
+    if (current && !(current->options & ofPreProcess)) Deliver(current, event);
     phase = TPhase::PostProcess;
     for (TView* v : kids)
-        if ((v->options & ofPostProcess) && IndexOf(v) >= 0 && v != current) Deliver(v, event);
+        if (IndexOf(v) >= 0 && (v->options & ofPostProcess) && v != current) Deliver(v, event);
     phase = TPhase::Focused;
 }
 
