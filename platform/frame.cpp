@@ -118,51 +118,51 @@ void TFrame::Draw() {
     for (int y = 0; y < h; ++y) WriteLine(0, y, w, 1, rows[y]);
 }
 
+namespace {
+
+// Queues a window command addressed to `win`.
+void SendToWindow(TFrame* frame, TWindow* win, std::uint16_t command) {
+    TEvent e;
+    e.what = evCommand;
+    e.message.command = command;
+    e.message.infoPtr = win;
+    frame->PutEvent(e);
+}
+
+// Moves or resizes the window with the mouse inside its owner.
+void DragWindow(TWindow* win, TEvent& event, std::uint8_t mode) {
+    TPoint mn, mx;
+    win->SizeLimits(mn, mx);
+    TRect limits = win->owner ? win->owner->GetExtent() : win->GetBounds();
+    win->DragView(event, win->dragMode | mode, limits, mn, mx);
+}
+
+}  // namespace
+
 void TFrame::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
     TWindow* win = Window();
     if (event.what != evMouseDown || !win) return;
     TPoint m = MakeLocal(event.mouse.where);
     bool active = (state & sfActive) != 0;
+    auto onClose = [&](TPoint p) { return p.y == 0 && p.x >= 2 && p.x <= 4; };
     if (m.y == 0) {
-        if (active && (win->flags & wfClose) && m.x >= 2 && m.x <= 4) {
+        if (active && (win->flags & wfClose) && onClose(m)) {
             // The command goes out when the button is released on the icon.
             while (MouseEvent(event, evMouseMove | evMouseAuto)) {}
-            if (MouseInView(event.mouse.where) && MakeLocal(event.mouse.where).x >= 2 &&
-                MakeLocal(event.mouse.where).x <= 4 && MakeLocal(event.mouse.where).y == 0) {
-                TEvent e;
-                e.what = evCommand;
-                e.message.command = cmClose;
-                e.message.infoPtr = win;
-                PutEvent(e);
-            }
-            ClearEvent(event);
-            return;
-        }
-        bool onZoom = active && (win->flags & wfZoom) && m.x >= size.x - 5 && m.x <= size.x - 3;
-        if (onZoom || ((win->flags & wfZoom) && event.mouse.doubleClick)) {
-            TEvent e;
-            e.what = evCommand;
-            e.message.command = cmZoom;
-            e.message.infoPtr = win;
-            PutEvent(e);
-            ClearEvent(event);
-            return;
-        }
-        if (win->flags & wfMove) {
-            TPoint mn, mx;
-            win->SizeLimits(mn, mx);
-            TRect limits = win->owner ? win->owner->GetExtent() : win->GetBounds();
-            win->DragView(event, win->dragMode | dmDragMove, limits, mn, mx);
+            if (MouseInView(event.mouse.where) && onClose(MakeLocal(event.mouse.where)))
+                SendToWindow(this, win, cmClose);
+        } else if ((win->flags & wfZoom) &&
+                   ((active && m.x >= size.x - 5 && m.x <= size.x - 3) || event.mouse.doubleClick)) {
+            SendToWindow(this, win, cmZoom);
+        } else if (win->flags & wfMove) {
+            DragWindow(win, event, dmDragMove);
         }
         ClearEvent(event);
         return;
     }
     if ((win->flags & wfGrow) && m.x >= size.x - 2 && m.y == size.y - 1) {
-        TPoint mn, mx;
-        win->SizeLimits(mn, mx);
-        TRect limits = win->owner ? win->owner->GetExtent() : win->GetBounds();
-        win->DragView(event, win->dragMode | dmDragGrow, limits, mn, mx);
+        DragWindow(win, event, dmDragGrow);
         ClearEvent(event);
     }
 }
