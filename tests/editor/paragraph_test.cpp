@@ -1,0 +1,91 @@
+// The paragraph commands on a marked block.
+
+#include <filesystem>
+
+#include "tests/editor/typingfixture.h"
+
+namespace {
+
+class Paragraph : public TypingTest {
+protected:
+    Paragraph() {
+        EditorOptions.ParagraphIndent = 0;
+        EditorOptions.LeftMargin = 0;
+        EditorOptions.RightMargin = 77;
+    }
+    void Mark(TPoint a, TPoint b) { editor->Block = TRect(a, b); }
+};
+
+TEST_F(Paragraph, AlignsTheBlocksWholeLines) {
+    struct Case {
+        const char* name;
+        std::uint16_t command;
+        int indent, left, right;
+        std::vector<std::string> lines;
+        TRect block;
+        std::vector<std::string> result;
+    } cases[] = {
+        {"JustifyJoinsIntoOneParagraph", cmJustify, 2, 0, 22,
+         {"one two three", "four five six", "seven eight", "after"}, TRect(3, 1, 2, 3),
+         {"  one  two  three four", "five six seven eight", "after"}},
+        {"CenterOneWord", cmAlignCenter, 0, 0, 11, {"abc"}, TRect(0, 1, 1, 1), {"    abc"}},
+        {"RightOneWord", cmAlignRight, 0, 0, 6, {"abc"}, TRect(1, 1, 0, 1), {"   abc"}},
+        {"LeftWithMargin", cmAlignLeft, 4, 2, 10, {"aa bb", "cc dd ee"}, TRect(0, 1, 3, 2),
+         {"  aa bb ", "  cc dd ee "}},
+        {"HyphenStandsAlone", cmAlignLeft, 0, 0, 77, {"send e-mail"}, TRect(0, 1, 4, 1), {"send e - mail "}},
+        {"BlockEndingAtColumn0LeavesThatLineOut", cmAlignRight, 0, 0, 6, {"ab", "cd", "ef"},
+         TRect(0, 1, 0, 3), {" ab cd", "ef"}},
+        {"EndsInAnyOrder", cmAlignRight, 0, 0, 6, {"ab", "cd", "ef"}, TRect(0, 3, 1, 2), {"ab", "    cd", "ef"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorOptions.ParagraphIndent = static_cast<std::uint8_t>(c.indent);
+        EditorOptions.LeftMargin = static_cast<std::uint8_t>(c.left);
+        EditorOptions.RightMargin = static_cast<std::uint8_t>(c.right);
+        Load(c.lines, 0, 1);
+        editor->Block = c.block;
+        Command(c.command);
+        EXPECT_EQ(Text(), c.result);
+        EXPECT_TRUE(editor->Modified);
+        EXPECT_EQ(Cursor(), (TPoint{0, std::min(c.block.a.y, c.block.b.y)}));
+    }
+}
+
+TEST_F(Paragraph, OneUndoBringsTheLinesBack) {
+    const std::vector<std::string> lines{"one two", "three", "four"};
+    Load(lines, 0, 1);
+    Mark({0, 1}, {3, 2});
+    EditorOptions.RightMargin = 11;
+    Command(cmAlignCenter);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"  one two", "   three", "four"}));
+    Command(cmUndo);
+    EXPECT_EQ(Text(), lines);
+    EXPECT_FALSE(editor->BlockMarked());
+}
+
+TEST_F(Paragraph, NothingWithoutABlock) {
+    Load({"abc"}, 0, 1);
+    editor->ParagraphCommand(cmAlignRight);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"abc"}));
+    EXPECT_FALSE(editor->Modified);
+}
+
+TEST_F(Paragraph, AClipboardFileErrorLeavesTheTextAsItWas) {
+    Load({"abc", "def"}, 0, 1);
+    Mark({0, 1}, {3, 2});
+    ProgramDir = dir.Path() + "/missing/";
+    Command(cmJustify);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"abc", "def"}));
+    EXPECT_FALSE(dialogs.empty());
+    EXPECT_EQ(UndoLog.Count(), 0);
+}
+
+TEST_F(Paragraph, TheWorkFileIsRemoved) {
+    Load({"abc def"}, 0, 1);
+    Mark({0, 1}, {1, 1});
+    Command(cmJustify);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_EQ(entry.path().filename().string().rfind("tmp", 0), std::string::npos) << entry.path();
+}
+
+}  // namespace
