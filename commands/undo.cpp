@@ -92,30 +92,30 @@ TUndoRecord NewestUndoRecord() {
     return UndoLog.Count() > 0 ? DecodeUndoRecord(UndoLog.LineRef(UndoLog.Count())) : TUndoRecord{};
 }
 
-TUndoRecord CursorRecord(TPoint at) {
+namespace {
+
+TUndoRecord Record(std::uint8_t kind, TPoint a, bool chained, bool column) {
     TUndoRecord r;
-    r.Kind = ukCursor;
-    r.A = at;
+    r.Kind = kind;
+    r.A = a;
+    r.Chained = chained;
+    r.Column = column;
     return r;
 }
 
+}  // namespace
+
+TUndoRecord CursorRecord(TPoint at) { return Record(ukCursor, at, false, false); }
+
 TUndoRecord InsertedRecord(TPoint a, TPoint b, bool chained, bool column) {
-    TUndoRecord r;
-    r.Kind = ukInserted;
-    r.A = a;
+    TUndoRecord r = Record(ukInserted, a, chained, column);
     r.B = b;
-    r.Chained = chained;
-    r.Column = column;
     return r;
 }
 
 TUndoRecord DeletedRecord(TPoint a, int count, bool chained, bool column, int size) {
-    TUndoRecord r;
-    r.Kind = ukDeleted;
-    r.A = a;
+    TUndoRecord r = Record(ukDeleted, a, chained, column);
     r.Count = count;
-    r.Chained = chained;
-    r.Column = column;
     r.Size = size;
     return r;
 }
