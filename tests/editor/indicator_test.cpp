@@ -58,11 +58,7 @@ TEST_F(IndicatorTest, EditorFeedsItOnEveryUpdate) {
 
 TEST_F(IndicatorTest, ClickingTheArrowsTogglesTheBlockMode) {
     program.SetCurrent(editor);
-    TEvent press;
-    press.what = evMouseDown;
-    press.mouse.where = TPoint{13, 10};
-    press.mouse.buttons = mbLeftButton;
-    indicator->HandleEvent(press);
+    MousePress(TPoint{13, 10}, indicator);
     EXPECT_TRUE(editor->ColumnBlock);
 }
 
@@ -70,11 +66,7 @@ TEST_F(EditorTest, MouseDragMarksABlockFromThePressedCell) {
     SetText({"abcdef", "ghijkl", "mnopqr"});
     terminal.PushMouse(evMouseMove, TPoint{4, 1}, mbLeftButton);
     terminal.PushMouse(evMouseUp, TPoint{4, 1}, 0);
-    TEvent press;
-    press.what = evMouseDown;
-    press.mouse.where = TPoint{1, 0};
-    press.mouse.buttons = mbLeftButton;
-    editor->HandleEvent(press);
+    MousePress(TPoint{1, 0});
     EXPECT_EQ(editor->Block, TRect(1, 1, 4, 2));
     EXPECT_EQ((TPoint{editor->CurX, editor->CurY}), (TPoint{4, 2}));
 }
@@ -84,11 +76,7 @@ TEST_F(EditorTest, MousePressOnTheBlockStartDragsTheStart) {
     editor->Block = TRect(1, 1, 4, 1);
     terminal.PushMouse(evMouseMove, TPoint{0, 0}, mbLeftButton);
     terminal.PushMouse(evMouseUp, TPoint{0, 0}, 0);
-    TEvent press;
-    press.what = evMouseDown;
-    press.mouse.where = TPoint{1, 0};
-    press.mouse.buttons = mbLeftButton;
-    editor->HandleEvent(press);
+    MousePress(TPoint{1, 0});
     EXPECT_EQ(editor->Block, TRect(4, 1, 0, 1));
 }
 
@@ -98,11 +86,7 @@ TEST_F(EditorTest, MouseHeldBelowTheViewScrollsDown) {
     terminal.PushMouse(evMouseAuto, TPoint{2, Height + 2}, mbLeftButton);
     terminal.PushMouse(evMouseAuto, TPoint{2, Height + 2}, mbLeftButton);
     terminal.PushMouse(evMouseUp, TPoint{2, Height + 2}, 0);
-    TEvent press;
-    press.what = evMouseDown;
-    press.mouse.where = TPoint{2, 0};
-    press.mouse.buttons = mbLeftButton;
-    editor->HandleEvent(press);
+    MousePress(TPoint{2, 0});
     EXPECT_GT(editor->DeltaY, 0);
     EXPECT_EQ(editor->Block.a, (TPoint{2, 1}));
     EXPECT_EQ(editor->Block.b.y, editor->CurY);
@@ -112,11 +96,7 @@ TEST_F(EditorTest, MouseHeldBelowTheViewScrollsDown) {
 TEST_F(EditorTest, AClickWithoutMovementOnlyPlacesTheCursor) {
     SetText({"abcdef", "ghijkl"});
     terminal.PushMouse(evMouseUp, TPoint{3, 1}, 0);
-    TEvent press;
-    press.what = evMouseDown;
-    press.mouse.where = TPoint{3, 1};
-    press.mouse.buttons = mbLeftButton;
-    editor->HandleEvent(press);
+    MousePress(TPoint{3, 1});
     EXPECT_FALSE(editor->BlockMarked());
     EXPECT_EQ((TPoint{editor->CurX, editor->CurY}), (TPoint{3, 2}));
 }

@@ -112,6 +112,15 @@ protected:
         editor->HandleEvent(event);
     }
     void Command(std::uint16_t command) { editor->SendCommand(command); }
+    // A left-button press at a screen cell, handed to `view` (the editor by
+    // default); the moves and the release are taken from the terminal's script.
+    void MousePress(TPoint where, TView* view = nullptr) {
+        TEvent press;
+        press.what = evMouseDown;
+        press.mouse.where = where;
+        press.mouse.buttons = mbLeftButton;
+        (view ? view : editor)->HandleEvent(press);
+    }
 
     std::string ClipboardBytes() const { return TTestDir::Read(ClipboardFileName()); }
 
