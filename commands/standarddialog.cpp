@@ -1,0 +1,100 @@
+#include "commands/standarddialog.h"
+
+#include "commands/finddialog.h"
+#include "commands/replacedialog.h"
+#include "controls/asciichart.h"
+#include "controls/clipinputline.h"
+#include "controls/historyids.h"
+#include "platform/button.h"
+#include "platform/dialog.h"
+#include "platform/history.h"
+#include "platform/label.h"
+#include "platform/msgbox.h"
+#include "platform/program.h"
+
+namespace {
+
+constexpr int kPromptWidth = 40;
+constexpr int kPromptHeight = 7;
+
+// The text with its first "%s" replaced by the file name, centred.
+std::string Format(const char* text, const TEditorDialogInfo& info) {
+    std::string s = text;
+    const std::size_t at = s.find("%s");
+    if (at != std::string::npos) {
+        std::string* const* name = std::get_if<std::string*>(&info);
+        s.replace(at, 2, name && *name ? **name : std::string());
+    }
+    return kCenterMark + s;
+}
+
+std::uint16_t Message(const char* text, const TEditorDialogInfo& info, std::uint16_t flags) {
+    return MessageBox(Format(text, info), flags);
+}
+
+template <typename TRec>
+std::uint16_t RunWithRecord(TDialog* dialog, const TEditorDialogInfo& info) {
+    TRec* const* rec = std::get_if<TRec*>(&info);
+    if (!rec || !*rec) {
+        delete dialog;
+        return cmCancel;
+    }
+    return Application->ExecuteDialog(dialog, *rec);
+}
+
+// Until the program's file dialog takes this over: the name field (with
+// its history) and OK / Cancel.
+std::uint16_t SaveAs(const TEditorDialogInfo& info) {
+    std::string* const* name = std::get_if<std::string*>(&info);
+    if (!name || !*name) return cmCancel;
+    auto* dialog = new TDialog(TRect(0, 0, 49, 8), "Save file as");
+    dialog->options |= ofCentered;
+    auto* field = new TClipInputLine(TRect(3, 3, 43, 4), 255);
+    dialog->Insert(field);
+    dialog->Insert(new TLabel(TRect(2, 2, 10, 3), "~N~ame", field));
+    dialog->Insert(new THistory(TRect(43, 3, 46, 4), field, hiSaveAsName));
+    dialog->Insert(new TButton(TRect(13, 5, 23, 7), "O~K~", cmOK, bfDefault));
+    dialog->Insert(new TButton(TRect(25, 5, 35, 7), "Cancel", cmCancel, bfNormal));
+    field->Select();
+    return Application->ExecuteDialog(dialog, *name);
+}
+
+std::uint16_t ReplacePrompt(const TEditorDialogInfo& info) {
+    const TPoint* hit = std::get_if<TPoint>(&info);
+    TDesktop* desktop = Application->desktop;
+    if (!hit || !desktop) return MessageBox("\x03Replace this occurence?", mfInformation | mfYesNoCancel);
+    const TRect bounds = ReplacePromptBounds(*hit, desktop->MakeGlobal({0, 0}), desktop->size);
+    return MessageBoxRect(bounds, "\x03Replace this occurence?", mfInformation | mfYesNoCancel);
+}
+
+}  // namespace
+
+TRect ReplacePromptBounds(TPoint hit, TPoint desktopOrigin, TPoint desktopSize) {
+    TRect r(0, 1, kPromptWidth, 1 + kPromptHeight);
+    r.Move((desktopSize.x - kPromptWidth) / 2, 0);
+    const int bottomRow = desktopOrigin.y + r.b.y;
+    const int shift = desktopSize.y - r.b.y - 2;
+    if (hit.y <= bottomRow + 1 && shift > 0) r.Move(0, shift);
+    return r;
+}
+
+std::uint16_t StandardEditorDialog(int dialog, TEditorDialogInfo info) {
+    if (!Application) return cmCancel;
+    switch (dialog) {
+    case dlgOutOfMemory: return Message("Not enough memory for this operation.", info, mfError | mfOKButton);
+    case dlgReadError: return Message("Error reading file %s.", info, mfError | mfOKButton);
+    case dlgWriteError: return Message("Error writing file %s.", info, mfError | mfOKButton);
+    case dlgCreateError: return Message("Error creating file %s.", info, mfError | mfOKButton);
+    case dlgSaveModified: return Message("%s has been modified. Save?", info, mfInformation | mfYesNoCancel);
+    case dlgSaveUntitled: return Message("Save untitled file?", info, mfInformation | mfYesNoCancel);
+    case dlgSaveAs: return SaveAs(info);
+    case dlgFind: return RunWithRecord<TFindDialogRec>(MakeFindDialog(), info);
+    case dlgSearchFailed: return Message("Search string not found.", info, mfError | mfOKButton);
+    case dlgReplace: return RunWithRecord<TReplaceDialogRec>(MakeReplaceDialog(), info);
+    case dlgReplacePrompt: return ReplacePrompt(info);
+    case dlgAsciiTable: return RunAsciiChart();
+    case dlgLineTooLong:
+        return Message("Line too long: the replacement was not made.", info, mfError | mfOKButton);
+    default: return cmCancel;
+    }
+}

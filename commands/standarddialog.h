@@ -1,0 +1,21 @@
+#pragma once
+
+// The editor's real dialogs, installed into EditorDialog by the
+// application: the messages and questions as message boxes, the Find and
+// Replace dialogs, "Save file as", the replace prompt placed clear of the
+// hit, and the ASCII chart. Every dialog runs modally on the application;
+// without a running program every request answers cmCancel.
+
+#include <cstdint>
+
+#include "commands/editordialog.h"
+#include "platform/geometry.h"
+
+std::uint16_t StandardEditorDialog(int dialog, TEditorDialogInfo info);
+
+// Where the replace prompt stands, in the desktop's coordinates, for a hit
+// at screen position `hit` on a desktop of `desktopSize` whose top-left
+// cell is at screen position `desktopOrigin`: a 40 x 7 box centred one row
+// below the desktop's top, moved to 2 rows above its bottom when it would
+// cover the hit's row.
+TRect ReplacePromptBounds(TPoint hit, TPoint desktopOrigin, TPoint desktopSize);

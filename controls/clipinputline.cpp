@@ -1,0 +1,75 @@
+#include "controls/clipinputline.h"
+
+#include <algorithm>
+
+#include "commands/clipboard.h"
+#include "controls/asciichart.h"
+
+namespace {
+
+// Ctrl-P by its character, whatever the keyboard layout made of the scan code.
+constexpr std::uint8_t kCtrlPChar = 0x10;
+
+// A clipboard line is never looked at further than this.
+constexpr std::size_t kClipboardHead = ClipboardFirstLineMax + 1;
+
+}  // namespace
+
+void PutClipboardText(const std::string& text) { WriteClipboardFile(text); }
+
+std::string GetClipboardFirstLine() {
+    std::string bytes;
+    if (!ReadClipboardFile(bytes)) return {};
+    bytes.resize(std::min(bytes.size(), kClipboardHead));
+    std::size_t pos = 0;
+    std::string line;
+    ReadClipboardLine(bytes, pos, line);
+    if (line.size() > ClipboardFirstLineMax) line.resize(ClipboardFirstLineMax);
+    return line;
+}
+
+TClipInputLine::TClipInputLine(const TRect& bounds, int maxLen) : TInputLine(bounds, maxLen) {}
+
+bool TClipInputLine::EditKey(const TKeyDownEvent& key) {
+    switch (key.keyCode) {
+    case kbCtrlIns:
+        return CopySelection();
+    case kbShiftIns:
+        return Paste();
+    case kbShiftDel: {
+        TKeyDownEvent del = key;
+        del.keyCode = kbDel;
+        return TInputLine::EditKey(del);
+    }
+    default:
+        break;
+    }
+    if (key.charCode() == kCtrlPChar) return PickFromChart();
+    return TInputLine::EditKey(key);
+}
+
+// A copy leaves the field as it is: with a selection the key is not even
+// taken, so that nothing is redrawn and the selection stays.
+bool TClipInputLine::CopySelection() {
+    if (SelStart == SelEnd) return true;
+    PutClipboardText(Data.substr(static_cast<std::size_t>(SelStart), static_cast<std::size_t>(SelEnd - SelStart)));
+    return false;
+}
+
+// The pasted characters end up selected with the cursor before them, so
+// that the next key either keeps them or types over them.
+bool TClipInputLine::Paste() {
+    const std::string line = GetClipboardFirstLine();
+    if (line.empty()) return false;
+    DeleteSelect();
+    const int inserted = InsertText(line);
+    Anchor = CurPos + inserted;
+    ExtendSelection = true;
+    return true;
+}
+
+bool TClipInputLine::PickFromChart() {
+    const std::uint16_t answer = RunAsciiChart();
+    if (answer != cmCancel) TypeChar(static_cast<char>(answer >> 8));
+    return true;
+}
