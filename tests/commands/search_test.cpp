@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "app/globals.h"
 #include "commands/editordialog.h"
 #include "document/editorview.h"
 #include "platform/commands.h"
 #include "text/linestore.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -76,12 +78,18 @@ struct TDialogScript {
 class SearchCommands : public testing::Test {
 protected:
     void SetUp() override {
+        // Undo pastes the old text back through the clipboard file.
+        savedProgramDir = ProgramDir;
+        ProgramDir = dir.Path() + "/";
         EditorDialog = [this](int dialog, TEditorDialogInfo info) { return script.Answer(dialog, info); };
         FindText.clear();
         ReplaceText.clear();
         SearchFlags = 0x0104;
     }
-    void TearDown() override { EditorDialog = NullEditorDialog; }
+    void TearDown() override {
+        EditorDialog = NullEditorDialog;
+        ProgramDir = savedProgramDir;
+    }
 
     void SetText(const std::vector<std::string>& lines) {
         Lines.Clear();
@@ -116,6 +124,8 @@ protected:
         editor.Replace();
     }
 
+    TTestDir dir;
+    std::string savedProgramDir;
     TDialogScript script;
     TMessageEditor editor{TRect(0, 0, 40, 10), nullptr, nullptr, nullptr, ""};
 };
