@@ -89,6 +89,11 @@ TMenu EditMenu() {
 
 TEditMenuBar::TEditMenuBar(const TRect& bounds) : TMenuBar(bounds, EditMenu()) {}
 
+const TPalette& TEditMenuBar::GetPalette() const {
+    static const TPalette palette{9, 10, 11, 12, 13, 14};
+    return palette;
+}
+
 void SetToggleText(TMenuView& menuBar, TKeyCode keyCode, std::uint8_t& option, bool toggle) {
     if (toggle) option = option == 0 ? 1 : 0;
     if (TMenuItem* item = menuBar.HotKey(keyCode)) item->param = option == 0 ? "Off" : "On";

@@ -25,6 +25,10 @@ enum : TKeyCode {
 class TEditMenuBar : public TMenuBar {
 public:
     explicit TEditMenuBar(const TRect& bounds);
+
+    // The six menu roles in the window's colours 9..14 (the boxes it opens
+    // take them too).
+    const TPalette& GetPalette() const override;
 };
 
 // The menu tree of the bar, built fresh.

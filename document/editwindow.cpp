@@ -100,17 +100,17 @@ bool TEditWindow::HandleDialogCommand(std::uint16_t command) {
     switch (command) {
     case cmGame:
         if (EditorOptions.BestTime == 0) EditorOptions.BestTime = 99;
-        RunGameDialog(EditorOptions.BestTime);
+        OpenGameDialog(EditorOptions.BestTime);
         return true;
     case cmGotoLine:
-        if (const unsigned line = RunGotoLineDialog(); line != 0 && EditorView) EditorView->GotoLine(line);
+        if (const unsigned line = OpenGotoLineDialog(); line != 0 && EditorView) EditorView->GotoLine(line);
         return true;
-    case cmColors: RunColorsDialog(); return true;
-    case cmMargins: RunMarginsDialog(); return true;
-    case cmMacros: RunMacrosDialog(); return true;
-    case cmOptions: RunOptionsDialog(); return true;
+    case cmColors: OpenColorsDialog(); return true;
+    case cmMargins: OpenMarginsDialog(); return true;
+    case cmMacros: OpenMacrosDialog(); return true;
+    case cmOptions: OpenOptionsDialog(); return true;
     case cmAbout:
-        RunAboutDialog();
+        OpenAboutDialog();
         if (Application && Application->statusLine) Application->statusLine->Update();
         return true;
     default:
@@ -118,20 +118,27 @@ bool TEditWindow::HandleDialogCommand(std::uint16_t command) {
     }
 }
 
+void TEditWindow::HandleCommand(TEvent& event) {
+    if (event.what != evCommand) return;
+    const std::uint16_t command = event.message.command;
+    if (command == cmClose) {
+        if (EditorView) Message(EditorView, evCommand, cmQuit, nullptr);
+        ClearEvent(event);
+    } else if (HandleToggle(command) || HandleDialogCommand(command)) {
+        ClearEvent(event);
+    }
+}
+
 void TEditWindow::HandleEvent(TEvent& event) {
     if (event.what == evBroadcast && event.message.command == cmUpdateTitle) {
         title = CurFileName;
         if (frame) frame->DrawView();
-    } else if (event.what == evCommand) {
-        const std::uint16_t command = event.message.command;
-        if (command == cmClose) {
-            if (EditorView) Message(EditorView, evCommand, cmQuit, nullptr);
-            ClearEvent(event);
-        } else if (HandleToggle(command) || HandleDialogCommand(command)) {
-            ClearEvent(event);
-        }
     }
+    HandleCommand(event);
     TWindow::HandleEvent(event);
+    // The menu bar turns a hot key (Ctrl-H, F1, Alt-G ...) into its command
+    // while the window routes the key, so such a command is only seen here.
+    HandleCommand(event);
 }
 
 const TPalette& TEditWindow::GetPalette() const {

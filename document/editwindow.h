@@ -42,6 +42,9 @@ public:
     static constexpr int MaxTitleLength = 80;
 
 private:
+    // The window's own commands (close, toggles, dialogs); clears the event
+    // when it took it.
+    void HandleCommand(TEvent& event);
     // The toggle commands; false when `command` is none of them.
     bool HandleToggle(std::uint16_t command);
     // The commands that open a dialog; false when `command` is none of them.

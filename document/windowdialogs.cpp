@@ -5,16 +5,16 @@
 
 bool AskOpenFileName(std::string&) { return false; }
 
-unsigned RunGotoLineDialog() { return 0; }
+unsigned OpenGotoLineDialog() { return 0; }
 
-void RunColorsDialog() {}
+void OpenColorsDialog() {}
 
-void RunMarginsDialog() {}
+void OpenMarginsDialog() {}
 
-void RunMacrosDialog() {}
+void OpenMacrosDialog() {}
 
-void RunOptionsDialog() {}
+void OpenOptionsDialog() {}
 
-void RunAboutDialog() {}
+void OpenAboutDialog() {}
 
-void RunGameDialog(std::uint8_t&) {}
+void OpenGameDialog(std::uint8_t&) {}

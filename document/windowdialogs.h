@@ -13,17 +13,17 @@
 bool AskOpenFileName(std::string& name);
 
 // Goto Line (cmGotoLine): the line number asked for, 0 when none.
-unsigned RunGotoLineDialog();
+unsigned OpenGotoLineDialog();
 // Colors (cmColors): the application palette and the saved option.
-void RunColorsDialog();
+void OpenColorsDialog();
 // Format Margins (cmMargins).
-void RunMarginsDialog();
+void OpenMarginsDialog();
 // Macros (cmMacros).
-void RunMacrosDialog();
+void OpenMacrosDialog();
 // Editor Options (cmOptions).
-void RunOptionsDialog();
+void OpenOptionsDialog();
 // About (cmAbout), with its own status line while it is up.
-void RunAboutDialog();
+void OpenAboutDialog();
 // The minesweeper game (cmGame); bestTime is the stored best time in
 // seconds (99 when none was set yet), updated when the player beats it.
-void RunGameDialog(std::uint8_t& bestTime);
+void OpenGameDialog(std::uint8_t& bestTime);
