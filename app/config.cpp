@@ -5,6 +5,7 @@
 
 #include "app/globals.h"
 #include "custom/defaultpalettes.h"
+#include "platform/palette.h"
 
 TEditorOptions EditorOptions{};
 TMacroTable MacroTable{};
@@ -59,8 +60,7 @@ void ParseMacros(const std::string& bytes, std::size_t at, TMacroTable& macros) 
 }  // namespace
 
 void SetDefaultPalettes(TEditorOptions& options) {
-    options.Palette.Bytes[0] = static_cast<std::uint8_t>(DefaultAppPalette.size());
-    std::memcpy(options.Palette.Bytes + 1, DefaultAppPalette.data(), DefaultAppPalette.size());
+    options.Palette.Set(DefaultAppPalette().Bytes());
     options.VgaPalette = DefaultVgaPalette;
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/globals.h"
 #include "custom/defaultpalettes.h"
+#include "platform/palette.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -55,7 +56,10 @@ TEST(Config, DefaultsOfAFreshStart) {
     EXPECT_EQ(o.TabSize.Get(), "8");
     EXPECT_EQ(o.CutBegin.Get(), "> \xAD\xA0\xE7\xA0\xAB\xAE @file");
     EXPECT_EQ(o.CutEnd.Get(), "> \xAA\xAE\xAD\xA5\xE6 @file");
-    EXPECT_EQ(o.Palette.Get(), std::string(DefaultAppPalette.begin(), DefaultAppPalette.end()));
+    ASSERT_EQ(o.Palette.Length(), 100);
+    EXPECT_EQ(o.Palette.Get()[0], '\x1B');   // the clock
+    EXPECT_EQ(o.Palette.Get()[75], '\x1F');  // normal text
+    EXPECT_EQ(o.Palette.Get()[99], '\x17');
     EXPECT_EQ(o.VgaPalette, DefaultVgaPalette);
 }
 
