@@ -61,6 +61,10 @@ void TAsciiTable::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
     if (event.what == evMouseDown) {
         if (event.mouse.doubleClick) {
+            if (MouseInView(event.mouse.where)) {
+                const TPoint at = MakeLocal(event.mouse.where);
+                MoveCursor(at.x, at.y);
+            }
             EndModal(static_cast<std::uint16_t>(Current() << 8));
         } else {
             TrackMouse(event);

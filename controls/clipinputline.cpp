@@ -68,8 +68,16 @@ bool TClipInputLine::Paste() {
     return true;
 }
 
+// The chart takes the focus from the dialog while it is up, and getting
+// it back would select the whole text; the character goes where the
+// cursor was.
 bool TClipInputLine::PickFromChart() {
+    const int cur = CurPos, first = FirstPos, selStart = SelStart, selEnd = SelEnd;
     const std::uint16_t answer = RunAsciiChart();
+    CurPos = cur;
+    FirstPos = first;
+    SelStart = selStart;
+    SelEnd = selEnd;
     if (answer != cmCancel) TypeChar(static_cast<char>(answer >> 8));
     return true;
 }
