@@ -293,20 +293,37 @@ TEST_F(SearchCommands, AReplacementThatWouldNotFitTheLineIsRefused) {
 }
 
 TEST_F(SearchCommands, OneUndoTakesBackAReplacement) {
-    SetText({"say hello there"});
-    ReplaceWord("HELLO", "goodbye", 0);
-    ASSERT_EQ(Text(), std::vector<std::string>{"say goodbye there"});
-    editor.UndoLastStep();
-    EXPECT_EQ(Text(), std::vector<std::string>{"say hello there"});
-    EXPECT_EQ(UndoLog.Count(), 0);
+    struct TUndoCase {
+        std::string find, with, replaced;
+    };
+    const TUndoCase cases[] = {
+        {"HELLO", "goodbye", "say goodbye there"},
+        {"hello ", "", "say there"},  // replaced by nothing
+    };
+    for (const TUndoCase& c : cases) {
+        SCOPED_TRACE(c.find + " -> " + c.with);
+        SetText({"say hello there"});
+        ReplaceWord(c.find, c.with, 0);
+        ASSERT_EQ(Text(), std::vector<std::string>{c.replaced});
+        editor.UndoLastStep();
+        EXPECT_EQ(Text(), std::vector<std::string>{"say hello there"});
+        EXPECT_EQ(UndoLog.Count(), 0);
+    }
 }
 
-TEST_F(SearchCommands, UndoOfAReplacementByNothing) {
-    SetText({"say hello there"});
-    ReplaceWord("hello ", "", 0);
-    ASSERT_EQ(Text(), std::vector<std::string>{"say there"});
+TEST_F(SearchCommands, TypingAfterAReplacementIsAStepOfItsOwn) {
+    SetText({"cat"});
+    PlaceCursor(3, 1);
+    WorkLine = Lines.GetLine(1);
+    editor.TypeChar('s');
+    ReplaceWord("cat", "dog", 0);
+    ASSERT_EQ(editor.CurX, 3);
+    editor.TypeChar('!');
+    ASSERT_EQ(Text(), std::vector<std::string>{"dog!s"});
     editor.UndoLastStep();
-    EXPECT_EQ(Text(), std::vector<std::string>{"say hello there"});
+    EXPECT_EQ(Text(), std::vector<std::string>{"dogs"});
+    for (int steps = 0; UndoLog.Count() > 0 && steps < 10; ++steps) editor.UndoLastStep();
+    EXPECT_EQ(Text(), std::vector<std::string>{"cat"});
 }
 
 }  // namespace
