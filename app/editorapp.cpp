@@ -7,6 +7,7 @@
 #include "app/promptline.h"
 #include "commands/editorcommands.h"
 #include "commands/editordialog.h"
+#include "commands/standarddialog.h"
 #include "document/editorview.h"
 #include "document/rescue.h"
 #include "text/linestore.h"
@@ -32,9 +33,9 @@ TPalette PaletteFromOptions() {
     return TPalette(bytes);
 }
 
-// Installs the editor's dialog function. The standard dialogs are installed
-// here once they exist; until then every request answers Cancel.
-void InstallEditorDialog() { EditorDialog = NullEditorDialog; }
+// Installs the editor's dialog function: from now on its questions and
+// messages appear on the screen.
+void InstallEditorDialog() { EditorDialog = StandardEditorDialog; }
 
 }  // namespace
 

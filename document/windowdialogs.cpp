@@ -1,11 +1,14 @@
 #include "document/windowdialogs.h"
 
+#include "custom/aboutdialog.h"
+#include "custom/gotolinedialog.h"
+
 // Each dialog's owner fills its function; an empty body is a dialog that
 // does not exist yet.
 
 bool AskOpenFileName(std::string&) { return false; }
 
-unsigned OpenGotoLineDialog() { return 0; }
+unsigned OpenGotoLineDialog() { return RunGotoLineDialog(); }
 
 void OpenColorsDialog() {}
 
@@ -15,6 +18,6 @@ void OpenMacrosDialog() {}
 
 void OpenOptionsDialog() {}
 
-void OpenAboutDialog() {}
+void OpenAboutDialog() { RunAboutDialog(); }
 
 void OpenGameDialog(std::uint8_t&) {}
