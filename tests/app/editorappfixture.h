@@ -54,7 +54,11 @@ protected:
         EditorOptions = DefaultEditorOptions();
         EditorDialog = NullEditorDialog;
     }
-    ~EditorAppTest() override { EditorView = nullptr; }
+    ~EditorAppTest() override {
+        app.reset();
+        EditorView = nullptr;
+        EditorDialog = NullEditorDialog;
+    }
 
     // Builds the application on a W x H terminal.
     void Start(int width = 80, int height = 25) {
