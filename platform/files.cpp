@@ -281,6 +281,10 @@ std::string CurrentDirectory() {
     return Normalize(NameFromLocale(local));
 }
 
+bool ChangeDirectory(const std::string& dir) {
+    return !dir.empty() && chdir(Local(dir).c_str()) == 0;
+}
+
 bool ListDirectory(const std::string& dir, std::vector<TDirEntry>& out) {
     out.clear();
     const std::string localDir = Local(dir);
@@ -296,6 +300,7 @@ bool ListDirectory(const std::string& dir, std::vector<TDirEntry>& out) {
         struct stat st;
         if (stat(path.c_str(), &st) != 0 && lstat(path.c_str(), &st) != 0) continue;
         entry.Directory = S_ISDIR(st.st_mode);
+        entry.Regular = S_ISREG(st.st_mode);
         entry.Size = static_cast<std::uint64_t>(st.st_size);
         entry.Time = st.st_mtime;
         out.push_back(std::move(entry));

@@ -56,10 +56,15 @@ std::string ExpandPath(const std::string& name);
 // by the user stay), without a trailing "/" except at the root.
 std::string CurrentDirectory();
 
+// Makes dir the process's current directory; false (nothing changed) when
+// it is no directory or may not be entered.
+bool ChangeDirectory(const std::string& dir);
+
 // One entry of a directory listing.
 struct TDirEntry {
     std::string Name;  // CP866, no directory part
     bool Directory = false;
+    bool Regular = false;  // a plain file (not a device, pipe or socket)
     std::uint64_t Size = 0;
     std::time_t Time = 0;  // last modification
 };

@@ -1,0 +1,76 @@
+#include "controls/filenames.h"
+
+#include "text/strutil.h"
+
+namespace {
+
+// Glob match of name[n..] against pattern[p..], case already folded. The
+// "*" steps remember only the last star: enough for a linear-time match.
+bool Glob(const std::string& name, const std::string& pattern) {
+    std::size_t n = 0, p = 0;
+    std::size_t starP = std::string::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+bool IsLetterOrDigit(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           (c >= 0x80 && c <= 0xAF) || (c >= 0xE0 && c <= 0xF7);
+}
+
+}  // namespace
+
+bool MatchesMask(const std::string& name, const std::string& pattern) {
+    const std::string n = UpperCase(name);
+    const std::string p = UpperCase(pattern);
+    if (Glob(n, p)) return true;
+    const bool anyExtension = p.size() >= 2 && p.compare(p.size() - 2, 2, ".*") == 0;
+    return anyExtension && n.find('.') == std::string::npos && Glob(n, p.substr(0, p.size() - 2));
+}
+
+std::string DirectoryPattern(const std::string& pattern) {
+    return pattern.substr(0, pattern.find('.')) + ".*";
+}
+
+std::string PatternExtension(const std::string& pattern) {
+    const std::size_t dot = pattern.find('.');
+    return dot == std::string::npos ? std::string("*") : pattern.substr(dot + 1);
+}
+
+bool ValidFileName(const std::string& name) {
+    static const std::string kPunctuation = "!-._~+,=@#";
+    if (name.empty()) return false;
+    for (const char c : name)
+        if (!IsLetterOrDigit(static_cast<unsigned char>(c)) && kPunctuation.find(c) == std::string::npos) return false;
+    return true;
+}
+
+std::string JoinPath(const std::string& dir, const std::string& name) {
+    if (!dir.empty() && dir.back() == '/') return dir + name;
+    return dir + "/" + name;
+}
+
+std::string DirectoryPart(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {};
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string NamePart(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
