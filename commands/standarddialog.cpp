@@ -3,14 +3,11 @@
 #include "commands/finddialog.h"
 #include "commands/replacedialog.h"
 #include "controls/asciichart.h"
-#include "controls/clipinputline.h"
+#include "controls/filedialog.h"
 #include "controls/historyids.h"
-#include "platform/button.h"
-#include "platform/dialog.h"
-#include "platform/history.h"
-#include "platform/label.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
+#include "platform/statictext.h"
 
 namespace {
 
@@ -42,21 +39,11 @@ std::uint16_t RunWithRecord(TDialog* dialog, const TEditorDialogInfo& info) {
     return Application->ExecuteDialog(dialog, *rec);
 }
 
-// Until the program's file dialog takes this over: the name field (with
-// its history) and OK / Cancel.
+// The program's file dialog, on every file of the directory.
 std::uint16_t SaveAs(const TEditorDialogInfo& info) {
     std::string* const* name = std::get_if<std::string*>(&info);
     if (!name || !*name) return cmCancel;
-    auto* dialog = new TDialog(TRect(0, 0, 49, 8), "Save file as");
-    dialog->options |= ofCentered;
-    auto* field = new TClipInputLine(TRect(3, 3, 43, 4), 255);
-    dialog->Insert(field);
-    dialog->Insert(new TLabel(TRect(2, 2, 10, 3), "~N~ame", field));
-    dialog->Insert(new THistory(TRect(43, 3, 46, 4), field, hiSaveAsName));
-    dialog->Insert(new TButton(TRect(13, 5, 23, 7), "O~K~", cmOK, bfDefault));
-    dialog->Insert(new TButton(TRect(25, 5, 35, 7), "Cancel", cmCancel, bfNormal));
-    field->Select();
-    return Application->ExecuteDialog(dialog, *name);
+    return RunFileDialog("Save file as", "O~K~", "*", **name, hiSaveAsName) ? cmOK : cmCancel;
 }
 
 std::uint16_t ReplacePrompt(const TEditorDialogInfo& info) {

@@ -188,7 +188,8 @@ TEST_F(StandardDialogTest, AsciiTableAnswersTheCodeInTheHighByte) {
 }
 
 TEST_F(StandardDialogTest, SaveAsReturnsTheTypedName) {
-    std::string name = "old.txt";
+    StartDir = dir.Path();
+    std::string name = "*.*";
     bool shown = false;
     EXPECT_EQ(Show(dlgSaveAs, &name, [&] {
                   shown = app.Shows("Save file as") && app.Shows("Name");
@@ -198,6 +199,7 @@ TEST_F(StandardDialogTest, SaveAsReturnsTheTypedName) {
     EXPECT_TRUE(shown);
     EXPECT_EQ(name, "new.txt");
     EXPECT_EQ(Show(dlgSaveAs, &name, [&] { Keys({'x', kbEsc}); }), cmCancel);
+    StartDir.clear();
     EXPECT_EQ(name, "new.txt");
 }
 
