@@ -52,4 +52,10 @@ enum : std::uint16_t {
     cmBlockMode = 700,
     cmDeleteQuotes = 701,
     cmCtrlQ = 792,
+    cmVgaPalette = 1000,       // the Colors dialog's "~P~alette" button
+    cmImportColors = 2000,     // the Colors dialog's "I~m~port" button
+    // Broadcasts between the Colors dialog's controls (infoPtr: the sender).
+    cmNewColorGroup = 2001,    // the group list moved to another group
+    cmNewColorItem = 2002,     // the item list moved to another item
+    cmColorSelected = 2003,    // a colour selector took another colour
 };

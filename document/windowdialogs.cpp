@@ -1,6 +1,7 @@
 #include "document/windowdialogs.h"
 
 #include "custom/aboutdialog.h"
+#include "custom/colorsdialog.h"
 #include "custom/gotolinedialog.h"
 
 // Each dialog's owner fills its function; an empty body is a dialog that
@@ -10,7 +11,7 @@ bool AskOpenFileName(std::string&) { return false; }
 
 unsigned OpenGotoLineDialog() { return RunGotoLineDialog(); }
 
-void OpenColorsDialog() {}
+void OpenColorsDialog() { RunColorsDialog(); }
 
 void OpenMarginsDialog() {}
 

@@ -1,0 +1,3 @@
+#include "custom/colorindex.h"
+
+TColorIndex ColorIndexes;
