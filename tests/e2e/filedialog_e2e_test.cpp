@@ -1,0 +1,85 @@
+// Save As in the real program in a pseudo-terminal: the file dialog lists
+// a subdirectory, takes a typed name with its case and Cyrillic letters,
+// and the text is written under that name.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/e2e/support/ptyharness.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string Binary() {
+    const char* b = std::getenv("PALVOR_BINARY");
+    return b ? std::filesystem::absolute(b).string() : "palvor";
+}
+
+std::string ReadFile(const std::filesystem::path& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class FileDialogPty : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("palvor-filedialog-e2e-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir / "sub");
+        std::ofstream(dir / "msg.txt", std::ios::binary) << "Hello\r\n";
+        std::ofstream(dir / "sub" / "Existing.TXT", std::ios::binary) << "old\r\n";
+    }
+    void TearDown() override {
+        pty.Kill();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    bool Run() {
+        TPtyOptions options;
+        options.env["PALVOR_DIR"] = dir.string();
+        options.workDir = dir.string();
+        if (!pty.Start(Binary(), {Binary(), (dir / "msg.txt").string()}, options)) return false;
+        return pty.WaitForText("Hello") && pty.WaitSettled();
+    }
+    std::filesystem::path dir;
+    TPtyHarness pty;
+};
+
+}  // namespace
+
+TEST_F(FileDialogPty, SaveAsWritesTheFileUnderTheTypedName) {
+    ASSERT_TRUE(Run()) << pty.ScreenUtf8();
+    pty.Send("x");
+    ASSERT_TRUE(pty.WaitForText("xHello")) << pty.ScreenUtf8();
+
+    pty.Send(e2ekeys::Alt("f"));
+    ASSERT_TRUE(pty.WaitForText("Save as")) << pty.ScreenUtf8();
+    pty.Send("a");
+    ASSERT_TRUE(pty.WaitForText("Directories")) << pty.ScreenUtf8();
+
+    pty.Send("sub");   // the name field's text is selected: typing replaces it
+    pty.Send(e2ekeys::Enter);
+    ASSERT_TRUE(pty.WaitForText("Existing.TXT")) << "the subdirectory is listed\n" << pty.ScreenUtf8();
+
+    pty.Send(e2ekeys::Alt("n"));
+    pty.Send("Письмо.Txt");
+    pty.Send(e2ekeys::Enter);
+    ASSERT_TRUE(pty.WaitSettled());
+    EXPECT_FALSE(pty.ScreenContains("Directories")) << "the dialog closed\n" << pty.ScreenUtf8();
+
+    const std::filesystem::path saved = dir / "sub" / "Письмо.Txt";
+    ASSERT_TRUE(std::filesystem::exists(saved)) << pty.ScreenUtf8();
+    EXPECT_EQ(ReadFile(saved).substr(0, 7), "xHello\r") << "the text, under the name as typed";
+    EXPECT_EQ(ReadFile(dir / "msg.txt"), "Hello\r\n") << "the old file is left alone";
+
+    pty.Send(e2ekeys::Esc);   // saved: no question
+    int status = 0;
+    EXPECT_TRUE(pty.WaitExit(5s, &status) && WIFEXITED(status) && WEXITSTATUS(status) == 0) << pty.ScreenUtf8();
+}
