@@ -1,49 +1,17 @@
 // Search and replace in the real program in a pseudo-terminal: F7 finds a
 // word, Ctrl-F7 replaces with a prompt for each hit.
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "tests/e2e/support/ptyharness.h"
+#include "tests/e2e/support/palvorpty.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-
-std::string Binary() {
-    const char* b = std::getenv("PALVOR_BINARY");
-    return b ? std::filesystem::absolute(b).string() : "palvor";
-}
-
-std::string ReadFile(const std::filesystem::path& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class SearchPty : public testing::Test {
+class SearchPty : public TPalvorPtyTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("palvor-search-e2e-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / "msg.txt", std::ios::binary) << "Hello cat\r\nthe cat and the dog\r\ncat\r\n";
-    }
-    void TearDown() override {
-        pty.Kill();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
     bool Run() {
-        TPtyOptions options;
-        options.env["PALVOR_DIR"] = dir.string();
-        options.workDir = dir.string();
-        if (!pty.Start(Binary(), {Binary(), (dir / "msg.txt").string()}, options)) return false;
+        std::ofstream(dir / "msg.txt", std::ios::binary) << "Hello cat\r\nthe cat and the dog\r\ncat\r\n";
+        if (!Start({(dir / "msg.txt").string()})) return false;
         return pty.WaitForText("the cat and the dog") && pty.WaitSettled();
     }
     // Saves with F2 and quits with Esc.
@@ -51,11 +19,8 @@ protected:
         pty.Send(e2ekeys::F(2));
         pty.WaitSettled();
         pty.Send(e2ekeys::Esc);
-        int status = 0;
-        return pty.WaitExit(5s, &status) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return ExitedCleanly();
     }
-    std::filesystem::path dir;
-    TPtyHarness pty;
 };
 
 }  // namespace

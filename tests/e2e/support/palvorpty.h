@@ -1,0 +1,63 @@
+#pragma once
+
+// A test fixture for the real palvor binary in a pseudo-terminal: every
+// test gets its own program directory (PALVOR_DIR, also the working
+// directory), removed with everything in it afterwards.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/e2e/support/ptyharness.h"
+
+class TPalvorPtyTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("palvor-e2e-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        pty.Kill();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+
+    // The binary under test: PALVOR_BINARY, else palvor from PATH.
+    static std::string Binary() {
+        const char* b = std::getenv("PALVOR_BINARY");
+        return b ? std::filesystem::absolute(b).string() : "palvor";
+    }
+    static std::string ReadFile(const std::filesystem::path& name) {
+        std::ifstream in(name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // Starts the program with args on a width x height terminal.
+    bool Start(const std::vector<std::string>& args, int width = 80, int height = 25) {
+        TPtyOptions options;
+        options.width = width;
+        options.height = height;
+        options.env["PALVOR_DIR"] = dir.string();
+        options.workDir = dir.string();
+        std::vector<std::string> argv = {Binary()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        return pty.Start(Binary(), argv, options);
+    }
+    // Waits for the end and says whether it was exit code 0.
+    bool ExitedCleanly() {
+        int status = 0;
+        return pty.WaitExit(std::chrono::seconds(5), &status) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    std::filesystem::path dir;
+    TPtyHarness pty;
+};
