@@ -1,5 +1,6 @@
 #include "document/windowdialogs.h"
 
+#include "controls/filedialog.h"
 #include "custom/aboutdialog.h"
 #include "custom/colorsdialog.h"
 #include "custom/gotolinedialog.h"
@@ -7,7 +8,10 @@
 // Each dialog's owner fills its function; an empty body is a dialog that
 // does not exist yet.
 
-bool AskOpenFileName(std::string&) { return false; }
+bool AskOpenFileName(std::string& name) {
+    name = "*.*";
+    return RunFileDialog("Open a File", "~O~pen", "*", name);
+}
 
 unsigned OpenGotoLineDialog() { return RunGotoLineDialog(); }
 

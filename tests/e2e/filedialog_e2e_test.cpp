@@ -83,3 +83,19 @@ TEST_F(FileDialogPty, SaveAsWritesTheFileUnderTheTypedName) {
     int status = 0;
     EXPECT_TRUE(pty.WaitExit(5s, &status) && WIFEXITED(status) && WEXITSTATUS(status) == 0) << pty.ScreenUtf8();
 }
+
+TEST_F(FileDialogPty, OpenLoadsTheFileChosenInASubdirectory) {
+    ASSERT_TRUE(Run()) << pty.ScreenUtf8();
+    pty.Send(e2ekeys::Alt("f"));
+    ASSERT_TRUE(pty.WaitForText("Save as")) << pty.ScreenUtf8();
+    pty.Send("o");
+    ASSERT_TRUE(pty.WaitForText("Open a File")) << pty.ScreenUtf8();
+    pty.Send("sub");
+    pty.Send(e2ekeys::Enter);
+    ASSERT_TRUE(pty.WaitForText("Existing.TXT")) << pty.ScreenUtf8();
+    pty.Send(e2ekeys::Enter);   // the file list has the focus, on its only file
+    ASSERT_TRUE(pty.WaitForText("old")) << pty.ScreenUtf8();
+    EXPECT_FALSE(pty.ScreenContains("Open a File")) << pty.ScreenUtf8();
+    pty.Send(e2ekeys::Esc);
+    EXPECT_TRUE(pty.WaitExit(5s)) << pty.ScreenUtf8();
+}
