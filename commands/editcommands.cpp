@@ -6,6 +6,7 @@
 #include "commands/undo.h"
 #include "document/editorview.h"
 #include "app/globals.h"
+#include "platform/msgbox.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
 
@@ -16,10 +17,15 @@ bool QuotedLine(const std::string& s) { return s.substr(0, 7).find('>') != std::
 
 }  // namespace
 
+TRect TMessageEditor::SavePromptBounds() const {
+    const int x = size.x / 2 - SavePromptWidth / 2;
+    const int y = size.y / 2 - 1;
+    return TRect(x, y, x + SavePromptWidth, y + SavePromptHeight);
+}
+
 TMessageEditor::TDiscardAnswer TMessageEditor::AskToSaveModified() {
     if (!Modified) return TDiscardAnswer::Go;
-    std::string name = CurFileName;
-    switch (RunEditorDialog(name.empty() ? dlgSaveUntitled : dlgSaveModified, &name)) {
+    switch (MessageBoxRect(SavePromptBounds(), SavePromptText, mfWarning | mfYesNoCancel)) {
     case cmYes: return SaveText() ? TDiscardAnswer::Go : TDiscardAnswer::Failed;
     case cmNo: return TDiscardAnswer::Go;
     default: return TDiscardAnswer::Cancel;

@@ -132,10 +132,17 @@ public:
 
     // --- small commands (commands/editcommands.cpp) ---
 
-    // The question before modified text is given up ("File Was Modified.
-    // Save?"): Go on (no, or saved), Cancel, or the save Failed.
+    // The question before modified text is given up (Quit, New, Open): a
+    // warning box with Yes, No and Cancel in SavePromptBounds. Go on (not
+    // modified, No, or saved), Cancel, or the save Failed (or was cancelled).
     enum class TDiscardAnswer : std::uint8_t { Go, Cancel, Failed };
     TDiscardAnswer AskToSaveModified();
+    static constexpr const char* SavePromptText = "\x03" "File Was Modified.\r\n\x03" "Save?";
+    static constexpr int SavePromptWidth = 40;
+    static constexpr int SavePromptHeight = 8;
+    // The prompt's rectangle in desktop coordinates: 40 by 8 cells from
+    // (width / 2 - 20, height / 2 - 1) of this view's size.
+    TRect SavePromptBounds() const;
     void QuitEditor();
     void NewText();
     void DeleteQuotes();

@@ -178,6 +178,7 @@ void TMessageEditor::GotoLine(unsigned line) {
     if (line < 1) return;
     CurY = static_cast<std::int16_t>(line);
     CurX = 0;
+    WorkLine = Lines.GetLine(CurY);
     Update(ufView | ufCenter);
 }
 

@@ -249,19 +249,28 @@ TEST_F(EditorAppTest, WindowIsNeverSmallerThan29x9AndZoomsToIt) {
     EXPECT_EQ(window.size, (TPoint{29, 9}));
 }
 
-// Alt-F3 (cmClose) goes through the editor's quit handling.
+// Alt-F3 (cmClose) goes through the editor's quit handling: the save
+// prompt in its rectangle; Esc there keeps the window.
 TEST_F(EditorAppTest, CloseAsksTheEditorToQuit) {
     Start();
-    std::vector<int> asked;
-    EditorDialog = [&](int dialog, TEditorDialogInfo) -> std::uint16_t {
-        asked.push_back(dialog);
-        return cmCancel;
-    };
     EditorView->Modified = true;
+    const TRect box = EditorView->SavePromptBounds();
+    const int top = app->desktop->origin.y + box.a.y;
+    const int left = app->desktop->origin.x + box.a.x;
+    std::vector<std::string> shown;
     terminal->PushKey(kbAltF3);
+    app->steps.push_back([&] {
+        for (int y = top; y < top + box.b.y - box.a.y; ++y) shown.push_back(Row(y).substr(left, 40));
+        terminal->PushKey(kbEsc);
+    });
     RunLoop();
-    EXPECT_EQ(asked, std::vector<int>{dlgSaveUntitled});
+    ASSERT_EQ(shown.size(), 8u);
+    EXPECT_NE(shown[0].find("Warning"), std::string::npos) << shown[0];
+    EXPECT_NE(shown[2].find("File Was Modified."), std::string::npos) << shown[2];
+    EXPECT_NE(shown[3].find("Save?"), std::string::npos) << shown[3];
+    EXPECT_NE(shown[5].find("Yes"), std::string::npos) << shown[5];
     EXPECT_NE(Window(*app).owner, nullptr) << "the window stays";
+    EXPECT_TRUE(EditorView->Modified);
 
     EditorView->Modified = false;
     app->idleAfterScript = 0;

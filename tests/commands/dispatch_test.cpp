@@ -89,13 +89,97 @@ TEST_F(EditorTest, LineDrawingCyclesThroughTheThreeModes) {
     EXPECT_EQ(editor->EditMode, emText);
 }
 
-TEST_F(EditorTest, QuitWithModifiedTextAndCancelKeepsTheText) {
+// The save prompt is a real message box: the keys pushed on the terminal
+// answer it (Esc after the answer ends the box should the answer miss).
+class SavePrompt : public EditorTest {
+protected:
+    SavePrompt() {
+        program.SetState(sfModal, true);
+        program.endState = 0;
+    }
+    void Answer(TKeyCode key) {
+        terminal.PushKey(key);
+        terminal.PushKey(kbEsc);
+    }
+    bool Quitted() const { return program.endState == cmQuit; }
+    // Drops the guard key an answered box left behind.
+    void DrainTerminal() {
+        TInputEvent input;
+        while (terminal.WaitEvent(input, std::chrono::milliseconds(0))) {
+        }
+    }
+};
+
+TEST_F(SavePrompt, IsFortyByEightAroundTheEditorsMiddle) {
+    editor->ChangeBounds(TRect(0, 0, 78, 21));
+    EXPECT_EQ(editor->SavePromptBounds(), TRect(19, 9, 59, 17));
+    EXPECT_EQ(std::string(TMessageEditor::SavePromptText), "\x03" "File Was Modified.\r\n\x03" "Save?");
+}
+
+TEST_F(SavePrompt, QuitWithoutChangesAsksNothing) {
     SetText({"a"});
-    editor->Modified = true;
     Command(cmQuit);
-    EXPECT_EQ(dialogs.size(), 1u);
-    EXPECT_TRUE(editor->Modified);
+    EXPECT_TRUE(Quitted());
+    EXPECT_EQ(terminal.QueuedEvents(), 0u);
+}
+
+struct TQuitCase {
+    const char* name;
+    TKeyCode key;
+    bool quits;
+};
+
+TEST_F(SavePrompt, QuitWithModifiedTextByAnswer) {
+    const TQuitCase cases[] = {
+        {"No quits without saving", 'n', true},
+        {"Esc cancels", kbEsc, false},
+        {"Yes on an untitled text opens Save As; cancelled, the editor stays", 'y', false},
+    };
+    for (const TQuitCase& c : cases) {
+        SetText({"a"});
+        CurFileName.clear();
+        editor->Modified = true;
+        program.endState = 0;
+        dialogs.clear();
+        Answer(c.key);
+        Command(cmQuit);
+        EXPECT_EQ(Quitted(), c.quits) << c.name;
+        EXPECT_TRUE(editor->Modified) << c.name;
+        EXPECT_EQ(Text(), std::vector<std::string>{"a"}) << c.name;
+        EXPECT_EQ(dialogs, c.key == 'y' ? std::vector<int>{dlgSaveAs} : std::vector<int>{}) << c.name;
+        DrainTerminal();
+    }
+}
+
+TEST_F(SavePrompt, YesSavesUnderTheFileNameThenQuits) {
+    SetText({"saved text"});
+    CurFileName = dir / "msg.txt";
+    editor->Modified = true;
+    Answer('y');
+    Command(cmQuit);
+    EXPECT_TRUE(Quitted());
+    EXPECT_FALSE(editor->Modified);
+    EXPECT_NE(TTestDir::Read(dir / "msg.txt").find("saved text\r\n"), std::string::npos);
+}
+
+TEST_F(SavePrompt, NewWithModifiedTextAndFailedSaveAbandons) {
+    SetText({"a"});
+    CurFileName.clear();
+    editor->Modified = true;
+    Answer('y');  // then Save As is cancelled
+    Command(cmNew);
     EXPECT_EQ(Lines.Count(), 1);
+    EXPECT_TRUE(editor->Modified);
+}
+
+TEST_F(SavePrompt, NewAnsweredNoEmptiesTheText) {
+    SetText({"a", "b"}, 1, 2);
+    editor->Modified = true;
+    Answer('n');
+    Command(cmNew);
+    EXPECT_EQ(Lines.Count(), 0);
+    EXPECT_FALSE(editor->Modified);
+    EXPECT_FALSE(Quitted());
 }
 
 TEST_F(EditorTest, NewEmptiesTheTextButKeepsJournalAndBlock) {
@@ -110,15 +194,6 @@ TEST_F(EditorTest, NewEmptiesTheTextButKeepsJournalAndBlock) {
     EXPECT_EQ(UndoLog.Count(), 1);
     EXPECT_TRUE(editor->BlockMarked());
     EXPECT_TRUE(dialogs.empty());
-}
-
-TEST_F(EditorTest, NewWithModifiedTextAndFailedSaveAbandons) {
-    SetText({"a"});
-    editor->Modified = true;
-    answers[dlgSaveUntitled] = cmYes;  // then Save As is cancelled
-    Command(cmNew);
-    EXPECT_EQ(Lines.Count(), 1);
-    EXPECT_TRUE(editor->Modified);
 }
 
 struct TQuoteCase {
@@ -222,6 +297,29 @@ TEST_F(EditorTest, ScrollBarsAndIndicatorShowOnlyWhileActive) {
     v->SetValue(2);
     EXPECT_EQ(editor->CurY, 3);
     editor->HScrollBar = editor->VScrollBar = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// A move or a save after the cursor went to another line must not store
+// the line it came from over the one it is on.
+TEST_F(EditorTest, MoveBlockAfterCursorKeysKeepsEveryLine) {
+    SetText({"Hello", "x", "My"}, 0, 3);
+    editor->Block = TRect(0, 3, 2, 3);
+    Key(kbCtrlPgUp);
+    Key(kbCtrlK);
+    Key(0x2F76, 0, 0x2F);  // v
+    EXPECT_EQ(Text(), (std::vector<std::string>{"MyHello", "x", ""}));
+}
+
+TEST_F(EditorTest, SaveAfterCursorKeysKeepsEveryLine) {
+    SetText({"one", "two"}, 2, 1);
+    CurFileName = dir / "msg.txt";
+    Key(kbDown);
+    Command(cmSave);
+    EXPECT_NE(TTestDir::Read(dir / "msg.txt").find("one\r\ntwo\r\n"), std::string::npos);
 }
 
 }  // namespace
