@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
+#include "controls/filenames.h"
 #include "text/strutil.h"
 
 namespace {
-
-// The characters that start a search: the ones file names are made of.
-bool StartsSearch(unsigned char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-           (c >= 0x80 && c <= 0xAF) || (c >= 0xE0 && c <= 0xF7);
-}
 
 unsigned char FirstUp(const std::string& name) {
     return name.empty() ? 0 : static_cast<unsigned char>(UpCase(name[0]));
@@ -41,7 +36,7 @@ void TDirEntryList::Reset() {
 }
 
 bool TDirEntryList::SearchFirstLetter(char ch) {
-    if (!StartsSearch(static_cast<unsigned char>(ch))) return false;
+    if (!IsFileNameLetter(ch)) return false;
     const int count = static_cast<int>(entries_.size());
     if (count == 0) return Kind == TDirListKind::Directories;  // an empty file list lets the key go on
     const unsigned char c = static_cast<unsigned char>(UpCase(ch));

@@ -27,11 +27,6 @@ bool Glob(const std::string& name, const std::string& pattern) {
     return p == pattern.size();
 }
 
-bool IsLetterOrDigit(unsigned char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-           (c >= 0x80 && c <= 0xAF) || (c >= 0xE0 && c <= 0xF7);
-}
-
 }  // namespace
 
 bool MatchesMask(const std::string& name, const std::string& pattern) {
@@ -51,11 +46,17 @@ std::string PatternExtension(const std::string& pattern) {
     return dot == std::string::npos ? std::string("*") : pattern.substr(dot + 1);
 }
 
+bool IsFileNameLetter(char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           (c >= 0x80 && c <= 0xAF) || (c >= 0xE0 && c <= 0xF7);
+}
+
 bool ValidFileName(const std::string& name) {
     static const std::string kPunctuation = "!-._~+,=@#";
     if (name.empty()) return false;
     for (const char c : name)
-        if (!IsLetterOrDigit(static_cast<unsigned char>(c)) && kPunctuation.find(c) == std::string::npos) return false;
+        if (!IsFileNameLetter(c) && kPunctuation.find(c) == std::string::npos) return false;
     return true;
 }
 

@@ -18,6 +18,10 @@ std::string DirectoryPattern(const std::string& pattern);
 // The extension part of a pattern (after its first "."); "*" when it has none.
 std::string PatternExtension(const std::string& pattern);
 
+// The letters and digits file names are made of: digits, Latin letters
+// and the Cyrillic letters of code page 866.
+bool IsFileNameLetter(char c);
+
 // Whether a name may be given to a new file: digits, Latin and Cyrillic
 // letters and "!", "-", ".", "_", "~", "+", ",", "=", "@", "#". Not empty.
 bool ValidFileName(const std::string& name);

@@ -2,54 +2,21 @@
 // a subdirectory, takes a typed name with its case and Cyrillic letters,
 // and the text is written under that name.
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include "tests/e2e/support/ptyharness.h"
+#include "tests/e2e/support/palvorpty.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-
-std::string Binary() {
-    const char* b = std::getenv("PALVOR_BINARY");
-    return b ? std::filesystem::absolute(b).string() : "palvor";
-}
-
-std::string ReadFile(const std::filesystem::path& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class FileDialogPty : public testing::Test {
+class FileDialogPty : public TPalvorPtyTest {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("palvor-filedialog-e2e-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
+        TPalvorPtyTest::SetUp();
         std::filesystem::create_directories(dir / "sub");
         std::ofstream(dir / "msg.txt", std::ios::binary) << "Hello\r\n";
         std::ofstream(dir / "sub" / "Existing.TXT", std::ios::binary) << "old\r\n";
     }
-    void TearDown() override {
-        pty.Kill();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
     bool Run() {
-        TPtyOptions options;
-        options.env["PALVOR_DIR"] = dir.string();
-        options.workDir = dir.string();
-        if (!pty.Start(Binary(), {Binary(), (dir / "msg.txt").string()}, options)) return false;
-        return pty.WaitForText("Hello") && pty.WaitSettled();
+        return Start({(dir / "msg.txt").string()}) && pty.WaitForText("Hello") && pty.WaitSettled();
     }
-    std::filesystem::path dir;
-    TPtyHarness pty;
 };
 
 }  // namespace
@@ -80,8 +47,7 @@ TEST_F(FileDialogPty, SaveAsWritesTheFileUnderTheTypedName) {
     EXPECT_EQ(ReadFile(dir / "msg.txt"), "Hello\r\n") << "the old file is left alone";
 
     pty.Send(e2ekeys::Esc);   // saved: no question
-    int status = 0;
-    EXPECT_TRUE(pty.WaitExit(5s, &status) && WIFEXITED(status) && WEXITSTATUS(status) == 0) << pty.ScreenUtf8();
+    EXPECT_TRUE(ExitedCleanly()) << pty.ScreenUtf8();
 }
 
 TEST_F(FileDialogPty, OpenLoadsTheFileChosenInASubdirectory) {
@@ -95,7 +61,8 @@ TEST_F(FileDialogPty, OpenLoadsTheFileChosenInASubdirectory) {
     ASSERT_TRUE(pty.WaitForText("Existing.TXT")) << pty.ScreenUtf8();
     pty.Send(e2ekeys::Enter);   // the file list has the focus, on its only file
     ASSERT_TRUE(pty.WaitForText("old")) << pty.ScreenUtf8();
+    ASSERT_TRUE(pty.WaitSettled());
     EXPECT_FALSE(pty.ScreenContains("Open a File")) << pty.ScreenUtf8();
     pty.Send(e2ekeys::Esc);
-    EXPECT_TRUE(pty.WaitExit(5s)) << pty.ScreenUtf8();
+    EXPECT_TRUE(ExitedCleanly()) << pty.ScreenUtf8();
 }
