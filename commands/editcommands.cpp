@@ -78,7 +78,9 @@ void TMessageEditor::DeleteQuotes() {
         JournalLine(std::string());
         JournalDeleted(TPoint{0, CurY}, removable + 1, true);
     }
-    RecordTyping(LastUndoKind, TPoint{CurX, CurY}, tkSplitLine);
+    // The new line is empty from column 0: undoing the split must take out
+    // just that line, whatever column the cursor stood in.
+    RecordTyping(LastUndoKind, TPoint{0, CurY}, tkSplitLine);
     Lines.InsertLine(CurY, std::string());
     WorkLine = Lines.GetLine(CurY);
     CurX = 0;

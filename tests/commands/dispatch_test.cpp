@@ -248,6 +248,18 @@ TEST_F(EditorTest, DeleteQuotesJournalsCursorLinesAndSplit) {
     EXPECT_EQ(split.B, (TPoint{0, 2}));
 }
 
+TEST_F(EditorTest, DeleteQuotesUndoesInTwoStepsToTheOriginalText) {
+    const std::vector<std::string> original{"Hi", "> a", "> b", "", "reply"};
+    SetText({"Hi", "> a", "> b", "", "reply"}, 3, 2);
+    Command(cmDeleteQuotes);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"Hi", "", "reply"}));
+    Command(cmUndo);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"Hi", "reply"})) << "the split first, the reply line untouched";
+    while (UndoLog.Count() > 0) Command(cmUndo);
+    EXPECT_EQ(Text(), original);
+    EXPECT_EQ((TPoint{editor->CurX, editor->CurY}), (TPoint{3, 2}));
+}
+
 TEST_F(EditorTest, AsciiTableInsertPadsTheLine) {
     SetText({"ab"}, 4, 1);
     answers[dlgAsciiTable] = 0x4100;
