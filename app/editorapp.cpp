@@ -24,15 +24,6 @@ std::array<TRgb, 8> VgaRegistersFromOptions() {
     return regs;
 }
 
-// The saved palette over the built-in one: a short saved palette leaves the
-// rest of the entries at their defaults.
-TPalette PaletteFromOptions() {
-    std::string bytes = DefaultAppPalette().Bytes();
-    const std::string saved = EditorOptions.Palette.Get();
-    bytes.replace(0, std::min(saved.size(), bytes.size()), saved.substr(0, bytes.size()));
-    return TPalette(bytes);
-}
-
 // Installs the editor's dialog function: from now on its questions and
 // messages appear on the screen.
 void InstallEditorDialog() { EditorDialog = StandardEditorDialog; }
@@ -66,7 +57,7 @@ TEditorApp::TEditorApp(TTerminal& term) : TApplication(term) {
     // registers only change how the program draws.
     SetVgaRegisters(VgaRegistersFromOptions());
     SetTitle(Title);
-    appPalette = PaletteFromOptions();
+    appPalette = AppPaletteFrom(EditorOptions.Palette.Get());
     InstallEditorDialog();
 
     const TRect all = GetExtent();

@@ -70,10 +70,7 @@ void TColorsDialog::HandleEvent(TEvent& event) {
 
 void SetApplicationPalette(const TPalette& palette) {
     if (Application == nullptr) return;
-    std::string bytes = DefaultAppPalette().Bytes();
-    const std::string& given = palette.Bytes();
-    bytes.replace(0, std::min(given.size(), bytes.size()), given.substr(0, bytes.size()));
-    Application->appPalette = TPalette(bytes);
+    Application->appPalette = AppPaletteFrom(palette.Bytes());
     Application->Redraw();
 }
 

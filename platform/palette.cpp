@@ -1,5 +1,7 @@
 #include "platform/palette.h"
 
+#include <algorithm>
+
 namespace {
 
 // Builds a palette of consecutive entry numbers first..last.
@@ -30,6 +32,12 @@ const TPalette& DefaultAppPalette() {
         0x1B, 0x1B, 0x30, 0x1E, 0x3E, 0x17,                    // 95-100 reserved
     };
     return p;
+}
+
+TPalette AppPaletteFrom(const std::string& bytes) {
+    std::string all = DefaultAppPalette().Bytes();
+    all.replace(0, std::min(bytes.size(), all.size()), bytes.substr(0, all.size()));
+    return TPalette(all);
 }
 
 const TPalette& BackgroundPalette() { static const TPalette p{1}; return p; }

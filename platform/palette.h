@@ -36,6 +36,9 @@ constexpr int kAppPaletteSize = 100;
 // clock), 2-7 (status line and top menus), 8-15, 16-23, 24-31 (blue, cyan and
 // gray windows), 32-63 (gray dialogs), 64-100 (the editor window and text).
 const TPalette& DefaultAppPalette();
+// The built-in application palette with its first entries replaced by
+// `bytes` (a saved palette may be shorter; entries beyond 100 are ignored).
+TPalette AppPaletteFrom(const std::string& bytes);
 
 // The standard view palettes, mapping into their usual owners.
 const TPalette& BackgroundPalette();  // 1 entry: pattern

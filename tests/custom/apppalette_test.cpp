@@ -130,3 +130,14 @@ TEST_F(AppPaletteViews, AsciiChartWindowAndItsFrame) {
     EXPECT_EQ(Resolved(*chart->frame, 5), (std::vector<int>{8, 8, 9, 9, 10}));
     app->desktop->Delete(chart);
 }
+
+// A saved palette shorter than 100 entries leaves the rest built in; one
+// longer is cut.
+TEST(AppPalette, SavedPaletteOverTheBuiltInOne) {
+    const TPalette shortOne = AppPaletteFrom("\x01\x02");
+    ASSERT_EQ(shortOne.Size(), kAppPaletteSize);
+    EXPECT_EQ(shortOne[1], 0x01);
+    EXPECT_EQ(shortOne[2], 0x02);
+    for (int k = 3; k <= kAppPaletteSize; ++k) EXPECT_EQ(shortOne[k], kDefaults[k - 1]) << "entry " << k;
+    EXPECT_EQ(AppPaletteFrom(std::string(120, '\x44')), TPalette(std::string(100, '\x44')));
+}
