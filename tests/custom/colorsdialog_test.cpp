@@ -228,3 +228,46 @@ TEST_F(ColorsDialogTest, ReopensOnTheGroupAndItemsLastConfirmed) {
     });
     RunLoop();
 }
+
+// Black on black is a colour like any other; a click picks the swatch
+// under the mouse.
+TEST_F(ColorsDialogTest, SelectorsTakeEveryColourByKeyAndMouse) {
+    Start();
+    OpenColors([this] {
+        // Timer / Color is 1Bh: foreground 11 to 0, background 1 to 0.
+        Keys({kbTab, kbTab});
+        Repeat(kbLeft, 11);
+        Keys({kbTab, kbLeft});
+        Next([this] {
+            EXPECT_EQ(DialogAttr(kDisplayX, kDisplayY), 0x00);
+            EXPECT_EQ(Text(kDisplayX, kDisplayY, 5), "Text ");
+            // Foreground swatch 14: row 3, column 2 of the field at (45, 3).
+            const TPoint where{origin_.x + 45 + 2 * 3 + 1, origin_.y + 3 + 3};
+            terminal->PushMouse(evMouseDown, where, mbLeftButton);
+            terminal->PushMouse(evMouseUp, where, 0);
+            Next([this] {
+                EXPECT_EQ(DialogAttr(kDisplayX, kDisplayY), 0x0E);
+                Keys({kbEnter});
+            });
+        });
+    });
+    RunLoop();
+    EXPECT_EQ(app->appPalette[1], 0x0E);
+}
+
+// Until their dialogs exist, Import and Palette leave the dialog open and
+// every colour as it was.
+TEST_F(ColorsDialogTest, ImportAndPaletteButtonsKeepTheDialogOpen) {
+    Start();
+    OpenColors([this] {
+        terminal->PushKey(kbAltP);
+        terminal->PushKey(kbAltM);
+        Next([this] {
+            EXPECT_NE(DialogOrigin(), (TPoint{-1, -1}));
+            EXPECT_NE(Text(0, 0, 61).find(" Colors "), std::string::npos);
+            Keys({kbEnter});
+        });
+    });
+    RunLoop();
+    EXPECT_EQ(app->appPalette, DefaultAppPalette());
+}
