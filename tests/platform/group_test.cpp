@@ -80,6 +80,7 @@ TEST_F(TGroupFixture, FocusedEventsPassPreFocusedAndPostPhasesInOrder) {
     auto* post = new TProbe(TRect(20, 2, 30, 3), "post", log, ofPostProcess);
     win->Insert(post);
     win->Insert(pre);
+    app.Pump();   // the command-set broadcast of the new views' first idle step
     log.clear();
     term.PushKey('x');
     app.Pump();
