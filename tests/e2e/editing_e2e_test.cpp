@@ -1,0 +1,209 @@
+// Editing through the real palvor binary in a pseudo-terminal: marking,
+// the clipboard file and undo; word wrap and Justify; abbreviations from
+// a GoldED configuration beside the program.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <unistd.h>
+
+#include "tests/e2e/support/ptyharness.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using TMs = std::chrono::milliseconds;
+
+std::string Binary() {
+    const char* b = std::getenv("PALVOR_BINARY");
+    return b ? std::filesystem::absolute(b).string() : "palvor";
+}
+
+std::string ReadFile(const std::filesystem::path& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string RTrimmed(std::string s) {
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// xterm's keys with modifiers (2 Shift, 5 Ctrl).
+const std::string ShiftRight = "\x1b[1;2C", ShiftDown = "\x1b[1;2B", CtrlIns = "\x1b[2;5~",
+                  ShiftIns = "\x1b[2;2~", CtrlPgUp = "\x1b[5;5~", ShiftEnd = "\x1b[1;2F",
+                  AltBackspace = "\x1b\x7f";
+
+class EditingPty : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("palvor-edit-e2e-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        pty.Kill();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    // Starts the editor on a new message file and waits for its screen.
+    void Start() {
+        TPtyOptions options;
+        options.width = 80;
+        options.height = 25;
+        options.env["PALVOR_DIR"] = dir.string();
+        options.workDir = dir.string();
+        const std::string msg = (dir / "msg.txt").string();
+        ASSERT_TRUE(pty.Start(Binary(), {Binary(), msg}, options));
+        ASSERT_TRUE(pty.WaitForText("1:1")) << pty.ScreenUtf8();
+        pty.WaitSettled(TMs(100));
+        top = -1;
+    }
+    // Sends keys one at a time, each after the screen has settled, so an
+    // Alt key's ESC is never read as part of the next key.
+    void Keys(std::initializer_list<std::string> keys) {
+        for (const std::string& k : keys) {
+            pty.Send(k);
+            pty.WaitSettled(TMs(30));
+        }
+    }
+    // Polls until `done` holds, at most `timeout`; false on timeout.
+    bool WaitUntil(const std::function<bool()>& done, TMs timeout = TMs(5000)) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            pty.WaitSettled(TMs(20), TMs(100));
+        }
+        return true;
+    }
+    // The text of screen row y inside the window: frame and scroll bar left out.
+    std::string TextRow(int y) const { return RTrimmed(pty.RowCp866(y).substr(1, 78)); }
+    // Finds the first text row by the text typed into it.
+    int FindTop(const std::string& start) const {
+        for (int y = 0; y < pty.Height(); ++y)
+            if (TextRow(y).rfind(start, 0) == 0) return y;
+        return -1;
+    }
+    // The text rows from `top` down to the first empty one.
+    std::vector<std::string> TextRows() const {
+        std::vector<std::string> rows;
+        for (int y = top; y >= 0 && y < pty.Height() - 3 && !TextRow(y).empty(); ++y) rows.push_back(TextRow(y));
+        return rows;
+    }
+    bool ClipboardIs(const std::string& bytes) {
+        return WaitUntil([&] { return ReadFile(dir / "Block.tmp") == bytes; });
+    }
+
+    std::filesystem::path dir;
+    TPtyHarness pty;
+    int top = -1;
+};
+
+}  // namespace
+
+TEST_F(EditingPty, TypeMarkCopyPasteAndUndo) {
+    Start();
+    pty.Send("abc def");
+    ASSERT_TRUE(pty.WaitForText("abc def")) << pty.ScreenUtf8();
+    top = FindTop("abc def");
+    Keys({e2ekeys::Enter});
+    pty.Send("ghi jkl");
+    ASSERT_TRUE(pty.WaitForText("ghi jkl"));
+
+    // A stream block over two lines, then the same block as a column block.
+    Keys({CtrlPgUp, ShiftDown, ShiftRight, ShiftRight, ShiftRight, CtrlIns});
+    EXPECT_TRUE(ClipboardIs("abc def\r\nghi")) << ReadFile(dir / "Block.tmp");
+    Keys({e2ekeys::F(5), CtrlIns});
+    EXPECT_TRUE(ClipboardIs("abc\r\nghi\r\n")) << ReadFile(dir / "Block.tmp");
+    Keys({e2ekeys::F(5)});
+
+    // A new block within one line (away from the old block's ends), pasted
+    // at the end of the first line.
+    Keys({CtrlPgUp, e2ekeys::Right, e2ekeys::Right, e2ekeys::Right, e2ekeys::Right});
+    Keys({ShiftRight, ShiftRight, ShiftRight, CtrlIns});
+    EXPECT_TRUE(ClipboardIs("def")) << ReadFile(dir / "Block.tmp");
+    Keys({e2ekeys::End, ShiftIns});
+    EXPECT_TRUE(WaitUntil([&] { return TextRow(top) == "abc defdef"; })) << pty.ScreenUtf8();
+    EXPECT_EQ(TextRow(top + 1), "ghi jkl");
+
+    Keys({AltBackspace});
+    EXPECT_TRUE(WaitUntil([&] { return TextRow(top) == "abc def"; })) << pty.ScreenUtf8();
+    EXPECT_EQ(TextRow(top + 1), "ghi jkl");
+    EXPECT_EQ(ReadFile(dir / "Block.tmp"), "def") << "undoing an insertion leaves the clipboard";
+}
+
+TEST_F(EditingPty, ALongParagraphWrapsAndJustifiesWithOneUndoStepEach) {
+    Start();
+    const std::string paragraph =
+        "When a long paragraph is typed into the editor every line is broken at the "
+        "right margin of seventy seven columns, nothing lost and nothing split, and a "
+        "blank typed at the margin leaves no stray line behind it; then Justify widens "
+        "each line but the last to the margin exactly.";
+    pty.Send(paragraph);
+    ASSERT_TRUE(pty.WaitForText("exactly.")) << pty.ScreenUtf8();
+    top = FindTop("When a long");
+    const std::vector<std::string> wrapped = TextRows();
+    ASSERT_GE(wrapped.size(), 3u);
+    std::string joined;
+    for (const std::string& row : wrapped) {
+        EXPECT_LE(row.size(), 76u) << row;
+        joined += row + " ";
+    }
+    EXPECT_EQ(Words(joined), Words(paragraph));
+
+    // The last wrap is one step: the typing after it, its cursor record, then
+    // the wrap itself, which takes the carried text back onto its line.
+    Keys({AltBackspace, AltBackspace, AltBackspace});
+    EXPECT_TRUE(WaitUntil([&] { return TextRows().size() == wrapped.size() - 1; })) << pty.ScreenUtf8();
+    const std::vector<std::string> unwrapped = TextRows();
+    EXPECT_EQ(std::vector<std::string>(unwrapped.begin(), unwrapped.end() - 1),
+              std::vector<std::string>(wrapped.begin(), wrapped.end() - 2));
+    EXPECT_EQ(unwrapped.back().rfind(wrapped[wrapped.size() - 2], 0), 0u) << unwrapped.back();
+    EXPECT_GT(unwrapped.back().size(), 76u) << "the carried word is back on its line";
+
+    // Type the rest again, mark the paragraph's lines and justify them.
+    Keys({CtrlPgUp});
+    pty.Send(std::string("\x1b[6;5~"));  // Ctrl-PgDn: the end of the text
+    pty.WaitSettled(TMs(30));
+    pty.Send(" once more.");
+    ASSERT_TRUE(pty.WaitForText("once more.")) << pty.ScreenUtf8();
+    const std::vector<std::string> before = TextRows();
+    Keys({CtrlPgUp});
+    for (std::size_t i = 1; i < before.size(); ++i) Keys({ShiftDown});
+    Keys({ShiftEnd, e2ekeys::Alt("j")});
+    EXPECT_TRUE(WaitUntil([&] { return TextRow(top).size() == 77; })) << pty.ScreenUtf8();
+    const std::vector<std::string> justified = TextRows();
+    ASSERT_EQ(justified.size(), before.size());
+    std::string beforeText, justifiedText;
+    for (std::size_t i = 0; i < justified.size(); ++i) {
+        if (i + 1 < justified.size()) {
+            EXPECT_EQ(justified[i].size(), 77u) << justified[i];
+        }
+        beforeText += before[i] + " ";
+        justifiedText += justified[i] + " ";
+    }
+    EXPECT_EQ(Words(justifiedText), Words(beforeText));
+
+    Keys({AltBackspace});
+    EXPECT_TRUE(WaitUntil([&] { return TextRows() == before; })) << pty.ScreenUtf8();
+}
+
+TEST_F(EditingPty, AbbreviationsFromTheGoldedConfigurationExpandWhileTyping) {
+    std::ofstream(dir / "golded.cfg", std::ios::binary) << "; completions\r\n"
+                                                           "  editcompletion \"btw\" \"by the way\"\r\n";
+    Start();
+    pty.Send("I said btw, it works");
+    EXPECT_TRUE(pty.WaitForText("I said by the way, it works")) << pty.ScreenUtf8();
+}
