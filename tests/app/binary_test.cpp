@@ -42,7 +42,7 @@ TEST(Binary, UsageTextAndVersion) {
     const std::string usage =
         "\n"
         "Usage:    Palvor <File_Name> [-N@line] [/n] [-pal:Pal_name]\n"
-        "Examples: Palvor Golded.msg -N2 -pal:C:\\Dn\\Colors\\Bw\n"
+        "Examples: Palvor Golded.msg -N2 -pal:dn/colors/bw\n"
         "\n"
         "To Run With Golded:\n"
         "Editinternal No\n"

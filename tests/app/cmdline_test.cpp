@@ -97,7 +97,7 @@ TEST(CommandLine, UsageTextIsTheEightLines) {
     const std::vector<std::pair<int, std::string>> expected = {
         {0x0B, ""},
         {0x0F, "Usage:    Palvor <File_Name> [-N@line] [/n] [-pal:Pal_name]"},
-        {0x0F, "Examples: Palvor Golded.msg -N2 -pal:C:\\Dn\\Colors\\Bw"},
+        {0x0F, "Examples: Palvor Golded.msg -N2 -pal:dn/colors/bw"},
         {0x0E, ""},
         {0x0E, "To Run With Golded:"},
         {0x0E, "Editinternal No"},
