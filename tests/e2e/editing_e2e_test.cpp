@@ -4,29 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <unistd.h>
 
-#include "tests/e2e/support/ptyharness.h"
+#include "tests/e2e/support/palvorpty.h"
 
 namespace {
 
-using namespace std::chrono_literals;
 using TMs = std::chrono::milliseconds;
-
-std::string Binary() {
-    const char* b = std::getenv("PALVOR_BINARY");
-    return b ? std::filesystem::absolute(b).string() : "palvor";
-}
-
-std::string ReadFile(const std::filesystem::path& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string RTrimmed(std::string s) {
     s.erase(s.find_last_not_of(' ') + 1);
@@ -45,28 +32,11 @@ const std::string ShiftRight = "\x1b[1;2C", ShiftDown = "\x1b[1;2B", CtrlIns = "
                   ShiftIns = "\x1b[2;2~", CtrlPgUp = "\x1b[5;5~", ShiftEnd = "\x1b[1;2F",
                   AltBackspace = "\x1b\x7f";
 
-class EditingPty : public testing::Test {
+class EditingPty : public TPalvorPtyTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("palvor-edit-e2e-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        pty.Kill();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
     // Starts the editor on a new message file and waits for its screen.
     void Start() {
-        TPtyOptions options;
-        options.width = 80;
-        options.height = 25;
-        options.env["PALVOR_DIR"] = dir.string();
-        options.workDir = dir.string();
-        const std::string msg = (dir / "msg.txt").string();
-        ASSERT_TRUE(pty.Start(Binary(), {Binary(), msg}, options));
+        ASSERT_TRUE(TPalvorPtyTest::Start({(dir / "msg.txt").string()}));
         ASSERT_TRUE(pty.WaitForText("1:1")) << pty.ScreenUtf8();
         pty.WaitSettled(TMs(100));
         top = -1;
@@ -106,8 +76,6 @@ protected:
         return WaitUntil([&] { return ReadFile(dir / "Block.tmp") == bytes; });
     }
 
-    std::filesystem::path dir;
-    TPtyHarness pty;
     int top = -1;
 };
 
