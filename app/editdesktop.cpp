@@ -3,7 +3,8 @@
 #include "document/editwindow.h"
 
 TEditDesktop::TEditDesktop(const TRect& bounds) : TDesktop(bounds) {
-    growMode = gfGrowAll;
+    // Grows with the screen; its origin stays at the top-left corner.
+    growMode = gfGrowHiX | gfGrowHiY;
     Window = new TEditWindow(GetExtent());
     Insert(Window);
 }

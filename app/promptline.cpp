@@ -1,7 +1,8 @@
 #include "app/promptline.h"
 
 TPromptLine::TPromptLine(const TRect& bounds, const std::string& dir) : TView(bounds) {
-    growMode = gfGrowAll;
+    // Stays on the second-last row, as wide as the screen.
+    growMode = gfGrowLoY | gfGrowHiX | gfGrowHiY;
     Dir = dir.substr(0, MaxDirLength);
 }
 

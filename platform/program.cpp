@@ -203,8 +203,24 @@ void TProgram::ShowTooSmallNotice() {
     std::string text = "Terminal too small: " + std::to_string(mn.x) + "x" + std::to_string(mn.y) + " needed";
     for (int y = 0; y < screenBuffer.Height(); ++y)
         for (int x = 0; x < screenBuffer.Width(); ++x) screenBuffer.Put(x, y, TCell{' ', 0x07});
-    for (int i = 0; i < static_cast<int>(text.size()); ++i)
-        screenBuffer.Put(i, 0, TCell{static_cast<std::uint8_t>(text[i]), 0x07});
+    // Word by word over the rows, so the needed size shows even in a
+    // terminal narrower than the sentence.
+    int x = 0, y = 0;
+    std::size_t at = 0;
+    while (at < text.size() && y < screenBuffer.Height()) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const int len = static_cast<int>(end - at);
+        if (x > 0 && x + len > screenBuffer.Width()) {
+            x = 0;
+            ++y;
+            continue;
+        }
+        for (std::size_t i = at; i < end; ++i, ++x)
+            screenBuffer.Put(x, y, TCell{static_cast<std::uint8_t>(text[i]), 0x07});
+        ++x;
+        at = end + 1;
+    }
     screenBuffer.SetCursor({0, 0}, TCursorShape::Hidden);
 }
 

@@ -4,6 +4,7 @@
 #include "tests/app/editorappfixture.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "app/clockview.h"
 #include "app/editdesktop.h"
@@ -63,6 +64,33 @@ TEST_F(EditorAppTest, ScreenLayoutAtAnySize) {
         EXPECT_EQ(terminal->Title(), "Palvor 1.60");
         app.reset();
     }
+}
+
+// A resized terminal keeps the layout: the window fills the area above the
+// prompt line, which stays on the second-last row, the clock in the corner.
+TEST_F(EditorAppTest, ResizedTerminalKeepsTheLayout) {
+    Start(80, 25);
+    std::vector<std::string> failures;
+    auto expectLayout = [&](int w, int h) {
+        const std::string size = std::to_string(w) + "x" + std::to_string(h) + ": ";
+        auto expect = [&](bool ok, const std::string& what) {
+            if (!ok) failures.push_back(size + what);
+        };
+        expect(app->screenBuffer.Width() == w && app->screenBuffer.Height() == h, "screen size");
+        expect(static_cast<std::uint8_t>(Row(0)[0]) == 0xC9, "window's top-left corner at 0,0");
+        expect(Row(0).substr(w - 10) == " 12:34:56 ", "clock in the last ten columns");
+        expect(static_cast<std::uint8_t>(Row(h - 3)[0]) == 0xC8, "bottom frame line on row H-3");
+        expect(static_cast<std::uint8_t>(Row(h - 3)[w - 1]) == 0xD9, "bottom-right corner at W-1");
+        expect(Row(h - 2).substr(0, 13) == "/home/point> ", "prompt line on row H-2");
+        expect(Row(h - 1).substr(0, 17) == " F1 Help  F2 Save", "status line on row H-1");
+    };
+    const std::pair<int, int> sizes[] = {{132, 43}, {60, 15}, {80, 25}};
+    for (auto [w, h] : sizes) {
+        app->steps.push_back([&, w = w, h = h] { terminal->PushResize(w, h); });
+        app->steps.push_back([&, w = w, h = h] { expectLayout(w, h); });
+    }
+    RunLoop();
+    EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
 }
 
 TEST_F(EditorAppTest, PromptLineFollowsTheDirectoryReports) {

@@ -139,6 +139,11 @@ TEST(Program, FollowsTerminalResizeAndShowsNoticeWhenTooSmall) {
     app.Pump();
     EXPECT_TRUE(app.ScreenTooSmall());
     EXPECT_EQ(term.RowText(0).substr(0, 18), "Terminal too small");
+    term.PushResize(12, 4);   // narrower than the notice: it wraps at its blanks
+    app.Pump();
+    EXPECT_EQ(term.RowText(0), "Terminal too");
+    EXPECT_EQ(term.RowText(1), "small: 40x12");
+    EXPECT_EQ(term.RowText(2), "needed      ");
     term.PushResize(80, 25);
     app.Pump();
     EXPECT_FALSE(app.ScreenTooSmall());
