@@ -36,7 +36,8 @@ void TListViewer::Draw() {
     const std::uint8_t selected = MapColor(4);
     const std::uint8_t divider = MapColor(5);
     const int colWidth = size.x / NumCols + 1;
-    const int indent = hScrollBar != nullptr ? hScrollBar->value : 0;
+    // The scroll bar's lowest value shows the texts from their first character.
+    const int indent = hScrollBar != nullptr ? hScrollBar->value - hScrollBar->minVal : 0;
     for (int row = 0; row < size.y; ++row) {
         TDrawBuffer b;
         b.MoveChar(0, ' ', normal, size.x);

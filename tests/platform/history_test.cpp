@@ -5,6 +5,7 @@
 #include "platform/dialog.h"
 #include "platform/history.h"
 #include "platform/historylist.h"
+#include "platform/historywindow.h"
 #include "platform/inputline.h"
 #include "tests/platform/dialogfixture.h"
 
@@ -54,6 +55,20 @@ TEST_F(HistoryTest, RecordHistoryBroadcastStoresTheText) {
     Message(dialog, evBroadcast, cmRecordHistory, nullptr);
     ASSERT_EQ(HistoryCount(10), 1u);
     EXPECT_EQ(HistoryStr(10, 0), "seen");
+}
+
+TEST_F(HistoryTest, TheListShowsEachEntryFromItsFirstCharacter) {
+    HistoryAdd(10, "quick");
+    HistoryAdd(10, "foo");
+    auto* window = new THistoryWindow(TRect(2, 2, 33, 10), 10);
+    dialog->Insert(window);
+    window->DrawView();
+    // Inside the frame, the entries begin one column in: the newest first.
+    const TPoint origin = window->MakeGlobal({2, 1});
+    EXPECT_EQ(Row(origin.y).substr(origin.x, 5), "foo  ");
+    EXPECT_EQ(Row(origin.y + 1).substr(origin.x, 5), "quick");
+    dialog->Remove(window);
+    delete window;
 }
 
 }  // namespace
