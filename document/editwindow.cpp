@@ -136,9 +136,6 @@ void TEditWindow::HandleEvent(TEvent& event) {
     }
     HandleCommand(event);
     TWindow::HandleEvent(event);
-    // The menu bar turns a hot key (Ctrl-H, F1, Alt-G ...) into its command
-    // while the window routes the key, so such a command is only seen here.
-    HandleCommand(event);
 }
 
 const TPalette& TEditWindow::GetPalette() const {

@@ -100,13 +100,20 @@ TColorPair TMenuView::ItemColors(int index) const {
 void TMenuView::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
     if (!menu) return;
-    auto choose = [&](TResult r) {
+    // A chosen command starts again at the top of the program, so every
+    // view on the focused chain sees it, also the owners that routed the
+    // key or the mouse press here.
+    auto putCommand = [&](std::uint16_t command) {
         ClearEvent(event);
-        if (r.outcome != TOutcome::Command || !CommandEnabled(r.command)) return;
+        if (!CommandEnabled(command)) return;
         TEvent e;
         e.what = evCommand;
-        e.message.command = r.command;
+        e.message.command = command;
         PutEvent(e);
+    };
+    auto choose = [&](TResult r) {
+        if (r.outcome == TOutcome::Command) putCommand(r.command);
+        else ClearEvent(event);
     };
     switch (event.what) {
     case evMouseDown:
@@ -127,13 +134,8 @@ void TMenuView::HandleEvent(TEvent& event) {
                 }
             }
         }
-        if (TMenuItem* item = HotKey(event.keyDown.keyCode)) {
-            if (CommandEnabled(item->command)) {
-                event.what = evCommand;
-                event.message.command = item->command;
-                event.message.infoPtr = nullptr;
-            }
-        }
+        if (TMenuItem* item = HotKey(event.keyDown.keyCode); item && CommandEnabled(item->command))
+            putCommand(item->command);
         break;
     case evCommand:
         if (IsBar() && event.message.command == cmMenu) {

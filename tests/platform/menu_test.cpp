@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/menubar.h"
+#include "platform/window.h"
 #include "viewstestapp.h"
 
 namespace {
@@ -135,4 +136,39 @@ TEST(Menu, HotKeyFindsItemsAndCommandsDisableThem) {
     TView::EnableCommand(cmSave);
     app.Idle();
     EXPECT_FALSE(app.menuBar->HotKey(kbF2)->disabled);
+}
+
+namespace {
+
+// A window with its own menu bar that takes its commands before it routes
+// the event on, as a window whose commands are its own does.
+class TMenuWindow : public TWindow {
+public:
+    TMenuWindow() : TWindow(TRect(0, 0, 40, 10), "W", wnNoNumber) {
+        Insert(new TMenuBar(TRect(1, 1, 39, 2), TMenu{TSubMenu("~F~ile", kbAltF)
+                                                     + TMenuItem("~S~ave", cmSave, kbF2, 0, "F2")}));
+    }
+    void HandleEvent(TEvent& event) override {
+        if (event.what == evCommand && event.message.command == cmSave) {
+            ++saves;
+            ClearEvent(event);
+        }
+        TWindow::HandleEvent(event);
+    }
+    int saves = 0;
+};
+
+}  // namespace
+
+// A hot key of a menu bar inside a window comes back as a command from the
+// top, so the window that routed the key sees the command too.
+TEST(Menu, HotKeyOfABarInsideAWindowReachesTheWindow) {
+    THeadlessTerminal term(80, 25);
+    TTestApp app(term);
+    auto* win = new TMenuWindow;
+    app.desktop->Insert(win);
+    term.PushKey(kbF2);
+    app.Pump();
+    EXPECT_EQ(win->saves, 1);
+    EXPECT_TRUE(app.commands.empty());   // handled, not left over
 }
