@@ -10,24 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "tests/e2e/support/ptyharness.h"
+#include "tests/e2e/support/palvorpty.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string Binary() {
-    const char* b = std::getenv("PALVOR_BINARY");
-    return b ? std::filesystem::absolute(b).string() : "palvor";
-}
-
-std::string ReadFile(const std::filesystem::path& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void WriteFile(const std::filesystem::path& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
@@ -84,27 +72,11 @@ const std::vector<std::string> ReplyBody = {
     " * Origin: Test station (2:5020/1042.7)",
 };
 
-class MessageFilePty : public testing::Test {
+class MessageFilePty : public TPalvorPtyTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("pmf-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        pty.Kill();
-        std::error_code ec;
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(dir, ec);
-    }
     // Starts the editor on args and waits for its first full screen.
     void Run(const std::vector<std::string>& args) {
-        TPtyOptions options;
-        options.env["PALVOR_DIR"] = dir.string();
-        options.workDir = dir.string();
-        std::vector<std::string> argv = {Binary()};
-        argv.insert(argv.end(), args.begin(), args.end());
-        ASSERT_TRUE(pty.Start(Binary(), argv, options));
+        ASSERT_TRUE(Start(args));
         ASSERT_TRUE(pty.WaitForText("F10 Menu")) << pty.ScreenUtf8();
         pty.WaitSettled();
     }
@@ -116,18 +88,24 @@ protected:
     bool Quit() {
         pty.Send(e2ekeys::Esc);
         if (pty.WaitForText("Save?", 1000ms)) pty.Send("n");
-        int status = 0;
-        return pty.WaitExit(5s, &status) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return ExitedCleanly();
     }
     bool Indicator(const std::string& position) const {
         return pty.RowUtf8(BottomRow).find(" " + position + " ") != std::string::npos;
     }
+    // The message box names the file; a long name is broken over its rows.
+    bool MessageNames(const std::filesystem::path& name) const {
+        std::string text;
+        for (int y = 0; y < pty.Height(); ++y) {
+            const std::string row = pty.RowUtf8(y);
+            const std::size_t left = row.find("║", row.find("║") + 1), right = row.rfind("║");
+            if (left != std::string::npos && right > left) text += row.substr(left + 3, right - left - 3);
+        }
+        std::erase(text, ' ');
+        return text.find(name.string() + ".") != std::string::npos;
+    }
     bool ModifiedMark() const { return pty.RowUtf8(BottomRow).find("☼") != std::string::npos; }
 
-    // Short directory names keep the error messages on one line.
-    static inline int runs = 0;
-    std::filesystem::path dir;
-    TPtyHarness pty;
 };
 
 }  // namespace
@@ -267,7 +245,9 @@ TEST_F(MessageFilePty, SaveIntoAVanishedDirectoryIsReported) {
     std::filesystem::remove_all(dir / "gone");
     Press("new ");
     pty.Send(e2ekeys::F(2));
-    EXPECT_TRUE(pty.WaitForText("Error creating file " + (dir / "gone" / "m.msg").string() + ".")) << pty.ScreenUtf8();
+    EXPECT_TRUE(pty.WaitForText("Error creating file")) << pty.ScreenUtf8();
+    pty.WaitSettled();
+    EXPECT_TRUE(MessageNames(dir / "gone" / "m.msg")) << pty.ScreenUtf8();
     Press(e2ekeys::Enter);
     EXPECT_TRUE(ModifiedMark()) << "the text is still unsaved";
     EXPECT_FALSE(std::filesystem::exists(dir / "gone"));
@@ -298,10 +278,7 @@ TEST_F(MessageFilePty, SaveOntoAFullDiskKeepsTheOldFile) {
     limit.rlim_cur = 2048;
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &limit);
-    TPtyOptions options;
-    options.env["PALVOR_DIR"] = dir.string();
-    options.workDir = dir.string();
-    const bool started = pty.Start(Binary(), {Binary(), (dir / "full.msg").string()}, options);
+    const bool started = Start({(dir / "full.msg").string()});
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     ASSERT_TRUE(started);
@@ -310,7 +287,9 @@ TEST_F(MessageFilePty, SaveOntoAFullDiskKeepsTheOldFile) {
 
     Press("new ");
     pty.Send(e2ekeys::F(2));
-    EXPECT_TRUE(pty.WaitForText("Error writing file " + (dir / "full.msg").string() + ".")) << pty.ScreenUtf8();
+    EXPECT_TRUE(pty.WaitForText("Error writing file")) << pty.ScreenUtf8();
+    pty.WaitSettled();
+    EXPECT_TRUE(MessageNames(dir / "full.msg")) << pty.ScreenUtf8();
     Press(e2ekeys::Enter);
     EXPECT_TRUE(ModifiedMark());
     EXPECT_TRUE(Quit());
