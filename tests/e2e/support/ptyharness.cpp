@@ -49,6 +49,13 @@ TPtyHarness::~TPtyHarness() {
 }
 
 bool TPtyHarness::Start(const std::string& program, const std::vector<std::string>& args, const TPtyOptions& options) {
+    // A harness started again lets go of the previous program and its screen.
+    Kill();
+    if (vt_) vterm_free(vt_);
+    vt_ = nullptr;
+    screen_ = nullptr;
+    if (master_ >= 0) close(master_);
+    master_ = -1;
     width_ = options.width;
     height_ = options.height;
     winsize ws{};
