@@ -1,6 +1,7 @@
 #include "document/windowdialogs.h"
 
 #include "controls/filedialog.h"
+#include "controls/minesweeper.h"
 #include "custom/aboutdialog.h"
 #include "custom/colorsdialog.h"
 #include "custom/gotolinedialog.h"
@@ -25,4 +26,4 @@ void OpenOptionsDialog() {}
 
 void OpenAboutDialog() { RunAboutDialog(); }
 
-void OpenGameDialog(std::uint8_t&) {}
+void OpenGameDialog(std::uint8_t& bestTime) { RunMinesGame(bestTime); }
