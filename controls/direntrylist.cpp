@@ -45,7 +45,10 @@ bool TDirEntryList::SearchFirstLetter(char ch) {
     if (const TDirEntry* focused = FocusedEntry(); focused && c >= FirstUp(focused->Name))
         for (int i = Focused + 1; i < count && found < 0; ++i)
             if (startsWith(i)) found = i;
-    for (int i = 0; i <= Focused && i < count && found < 0; ++i)
+    // Names keep their case and sort in byte order, so a name in small
+    // letters may stand below the focus although its letter comes first:
+    // the second pass looks at the whole list, not only down to the focus.
+    for (int i = 0; i < count && found < 0; ++i)
         if (startsWith(i)) found = i;
     // An entry found below the focus comes into view as the bottom row, one
     // found above it as the top row: FocusItem scrolls just so far.
