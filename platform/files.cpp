@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -246,9 +247,32 @@ bool ReadFileBytes(const std::string& name, std::string& out) {
     return ok;
 }
 
+bool ReadFileHead(const std::string& name, std::size_t limit, std::string& out) {
+    out.clear();
+    const int fd = open(Local(name).c_str(), O_RDONLY | O_NOCTTY);
+    if (fd < 0) return false;
+    char buffer[65536];
+    bool ok = true;
+    while (out.size() < limit) {
+        const ssize_t n = read(fd, buffer, std::min(sizeof buffer, limit - out.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    if (!ok) out.clear();
+    return ok;
+}
+
 TWriteResult WriteFileSafely(const std::string& name, const std::string& bytes) {
     if (name.empty()) return TWriteResult::CreateFailed;
     const std::string target = FollowLinks(Local(name));
+    // A file the user may not write stays as it is: replacing it by rename
+    // would get round its read-only mark.
+    if (access(target.c_str(), F_OK) == 0 && access(target.c_str(), W_OK) != 0) return TWriteResult::CreateFailed;
     TWriteResult result = TWriteResult::CreateFailed;
     if (ReplaceByRename(target, bytes, result)) return result;
     return OverwriteInPlace(target, bytes);

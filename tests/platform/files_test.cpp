@@ -132,6 +132,24 @@ TEST_F(FilesTest, SafeWriteReportsCreateFailed) {
     EXPECT_EQ(Get("file"), "x");
 }
 
+// A read-only file is refused whole (as the unprivileged user "nobody" when
+// the tests run as root, for whom every file is writable).
+TEST_F(FilesTest, ReadOnlyFileIsRefusedAndKept) {
+    chmod(dir_.c_str(), 0777);
+    Put("msg", "old", 0444);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (Root() && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+        _exit(static_cast<int>(WriteFileSafely(Path("msg"), "new")));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(static_cast<TWriteResult>(WEXITSTATUS(status)), TWriteResult::CreateFailed);
+    EXPECT_EQ(Get("msg"), "old");
+    EXPECT_EQ(Mode("msg"), 0444u);
+}
+
 TEST_F(FilesTest, UnwritableDirectoryOverwritesInPlace) {
     if (Root()) GTEST_SKIP() << "root writes into every directory";
     mkdir(Path("ro").c_str(), 0755);
