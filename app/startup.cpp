@@ -11,6 +11,7 @@
 #include "app/goldedcfg.h"
 #include "app/programdir.h"
 #include "document/headerblock.h"
+#include "editor/linedraw.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "text/strutil.h"
@@ -80,7 +81,7 @@ TStartupResult StartUp(int argc, char** argv) {
     ProgramDir = ComputeProgramDir(argv0, CurrentProgramDirEnv());
     ConfigFileName = ProgramDir + "Palvor.cfg";
     ClearHeaderValues();
-    // Seam: the line-drawing table is built here once it exists.
+    LineDrawTable();  // the box characters by their arms, built once here
     CurFileName = CheckedFileName(firstArg);
     // Seam: the default search options are set here.
 

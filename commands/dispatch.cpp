@@ -7,6 +7,7 @@
 #include "commands/editorcommands.h"
 #include "commands/undo.h"
 #include "document/editorview.h"
+#include "editor/keyboardlayout.h"
 #include "platform/group.h"
 #include "text/linestore.h"
 
@@ -128,9 +129,8 @@ void TMessageEditor::CtrlKKey(std::uint8_t scanCode) {
 
 void TMessageEditor::CtrlQKey(std::uint8_t scanCode) {
     switch (scanCode) {
-    case scE: // keyboard-layout conversion, first direction (transform code)
-    case scR: // the other direction
-        break;
+    case scE: ConvertLayout(TLayoutDirection::ToLatin); break;
+    case scR: ConvertLayout(TLayoutDirection::ToCyrillic); break;
     case scT: SendCommand(cmInsertTime); break;
     case scD: SendCommand(cmInsertDate); break;
     default: break;
@@ -205,9 +205,33 @@ void TMessageEditor::DispatchCommand(TEvent& event) {
     case cmCtrlQ:
         PendingPrefix = TKeyPrefix::CtrlQ;
         break;
+    // --- transforms ---
+    case cmInsertDate:
+        flags = ufView | (InsertDate() ? ufModified : 0);
+        break;
+    case cmInsertTime:
+        flags = ufView | (InsertTime() ? ufModified : 0);
+        break;
+    case cmDuplicateLine:
+        DuplicateLine();
+        flags = ufView;
+        break;
+    case cmIndent:
+        IndentBlock();
+        flags = ufView;
+        break;
+    case cmUnindent:
+        UnindentBlock();
+        flags = ufView;
+        break;
+    case cmUpperCase:
+    case cmLowerCase:
+        ChangeBlockCase(event.message.command == cmUpperCase);
+        flags = ufView;
+        break;
+    // --- end transforms ---
     default:
-        // Date and time, duplicate line, indent, unindent, case and file
-        // insertion come with the transform and insertion code.
+        // File insertion comes with the insertion code.
         return;
     }
     ClearEvent(event);

@@ -18,6 +18,7 @@
 
 class TScrollBar;
 class TPositionIndicator;
+enum class TLayoutDirection : bool;  // editor/keyboardlayout.h
 
 // Update flags: pending work for the update step (DoUpdate).
 enum : std::uint8_t {
@@ -214,7 +215,34 @@ public:
     // marked block's whole lines; nothing without a block.
     void ParagraphCommand(std::uint16_t command);
 
-    // --- line drawing and transforms (editor/linedraw.cpp, editor/transform.cpp) ---
+    // --- line drawing and transforms (editor/linedrawkey.cpp, editor/casetransforms.cpp,
+    //     editor/indent.cpp, editor/lineinserts.cpp) ---
+
+    // Shift with an arrow key while EditMode is one of the drawing modes.
+    bool IsLineDrawStroke(const TKeyDownEvent& key) const;
+    // One stroke: the box character joining the lines around the cursor is
+    // drawn there, then the arrow moves the cursor. ufView for Up and Down,
+    // ufLine for Left and Right; a stroke that would pass the line store's
+    // limits is refused with the bell.
+    std::uint8_t LineDrawStep(TKeyCode key);
+    // Upper or lower case of the marked block; nothing without a block.
+    void ChangeBlockCase(bool upper);
+    // The layout conversion of the block, or without one of the text typed
+    // in the wrong layout before the cursor. The block stays as it was.
+    void ConvertLayout(TLayoutDirection direction);
+    // A blank put in front of, or the first character taken from, each line
+    // of the block (one undo step). False without a block, or when a line
+    // would grow too long (bell, nothing changed).
+    bool IndentBlock();
+    bool UnindentBlock();
+    // The date (DD-MM-YYYY) or the time (HH:MM:SS) of Application->clock
+    // at the cursor, which stays. False when the line has no room (bell).
+    bool InsertDate();
+    bool InsertTime();
+    bool InsertAtCursor(const std::string& text);
+    // A copy of the cursor's line inserted above it; the cursor stays on
+    // the copy. False when the text has no room for a line (bell).
+    bool DuplicateLine();
 
     // --- search and replace (commands/searchcommands.cpp) ---
 

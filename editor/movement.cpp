@@ -149,8 +149,9 @@ bool TMessageEditor::WordRight() {
 
 std::uint8_t TMessageEditor::HandleKey(const TKeyDownEvent& key) {
     const TKeyCode code = key.keyCode;
-    // In the drawing modes Shift+arrow draws box lines (line drawing code);
-    // in text mode Shift+movement marks.
+    // In the drawing modes Shift+arrow draws box lines; in text mode
+    // Shift+movement marks.
+    if (IsLineDrawStroke(key)) return LineDrawStep(code);
     const bool marking = (key.controlKeyState & kbShift) != 0 && EditMode == emText && IsMovementKey(code);
     TPoint anchor{CurX, CurY};
     bool onStart = false;
