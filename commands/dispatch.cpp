@@ -57,7 +57,11 @@ void TMessageEditor::Dispatch(TEvent& event) {
             return;
         }
     }
-    // Keyboard macros take their keys first (macro code, when present).
+    // Keyboard macros take their keys first.
+    if (event.what == evKeyDown && RunMacroKey(event)) {
+        Update(ufUpdate);
+        return;
+    }
     TView::HandleEvent(event);
     switch (event.what) {
     case evMouseDown:

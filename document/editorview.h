@@ -268,6 +268,18 @@ public:
 
     // --- macros and file insertion (commands/macros.cpp, commands/insertfile.cpp) ---
 
+    // The macro bound to a key event's key (the dispatcher's first step):
+    // types its text, or carries out "$EXIT" or "$RUN". True when a macro
+    // ran; the event is consumed then.
+    bool RunMacroKey(TEvent& event);
+    // Types text at the cursor as it stands (no overwrite, no wrap); one
+    // undo step. Refused whole when the line could not hold it.
+    void InsertMacroText(const std::string& text);
+    // Saves the text, runs the command of a "$RUN" text outside the
+    // full-screen mode and reloads the file. Nothing runs when the save
+    // failed or was cancelled.
+    void RunMacroCommand(const std::string& text);
+
 private:
     bool mouseDragging_ = false;
     TPoint mouseAnchor_{-1, -1};

@@ -1,0 +1,112 @@
+// Keyboard macros: a key bound in the macro table types its text, or saves
+// and quits ("$EXIT"), or saves the message, runs a command on it and
+// reloads it ("$RUN").
+
+#include "commands/macros.h"
+
+#include "app/globals.h"
+#include "commands/editorcommands.h"
+#include "commands/undo.h"
+#include "document/editorview.h"
+#include "editor/blockfollow.h"
+#include "exec/runprogram.h"
+#include "platform/msgbox.h"
+#include "platform/program.h"
+#include "text/linestore.h"
+#include "text/strutil.h"
+
+namespace {
+
+constexpr const char* kExitDirective = "$EXIT";
+constexpr const char* kRunDirective = "$RUN";
+constexpr const char* kFileMark = "@FILE";
+
+}  // namespace
+
+const TMacroEntry* FindMacro(const TMacroTable& table, std::uint16_t key) {
+    for (const TMacroEntry& entry : table) {
+        if (entry.Key == 0) return nullptr;
+        if (entry.Key == key) return &entry;
+    }
+    return nullptr;
+}
+
+TMacroKind MacroKind(const std::string& text) {
+    const std::string upper = UpperCase(text);
+    if (upper == kExitDirective) return TMacroKind::Exit;
+    // Only at the start: a text that merely mentions the word is typed, it
+    // never runs a command.
+    if (upper.rfind(kRunDirective, 0) == 0) return TMacroKind::Run;
+    return TMacroKind::Text;
+}
+
+std::string MacroCommandLine(const std::string& text, const std::string& fileName) {
+    const std::size_t skip = std::string(kRunDirective).size();
+    std::string command = text.size() > skip ? text.substr(skip) : std::string();
+    const std::size_t at = UpperCase(command).find(kFileMark);
+    if (at != std::string::npos) command.replace(at, std::string(kFileMark).size(), ShellQuote(fileName));
+    return command;
+}
+
+bool TMessageEditor::RunMacroKey(TEvent& event) {
+    const TMacroEntry* macro = FindMacro(MacroTable, event.keyDown.keyCode);
+    if (!macro) return false;
+    const std::string text = macro->Text;  // the table may change while it runs
+    ClearEvent(event);
+    switch (MacroKind(text)) {
+    case TMacroKind::Exit:
+        SendCommand(cmSave);
+        SendCommand(cmQuit);
+        break;
+    case TMacroKind::Run:
+        RunMacroCommand(text);
+        break;
+    case TMacroKind::Text:
+        InsertMacroText(text);
+        break;
+    }
+    return true;
+}
+
+void TMessageEditor::InsertMacroText(const std::string& text) {
+    if (text.empty()) return;
+    const int n = static_cast<int>(text.size());
+    std::string line = PadRight(Lines.GetLine(CurY), CurX);
+    // A text that would not fit is refused whole: cutting it would drop the
+    // line's own end.
+    if (static_cast<int>(line.size()) + n > TLineStore::MaxLineLength || CurX + n > 255 ||
+        CurY > Lines.Count() + 1) {
+        RefuseEdit();
+        return;
+    }
+    EndTypingGroup();
+    LastUndoKind = tkNone;
+    FollowColumns(Block, CurY, CurX, n);
+    RecordInsertion(TPoint{CurX, CurY}, n, false);
+    line.insert(static_cast<std::size_t>(CurX), text);
+    Lines.SetLine(CurY, line);
+    WorkLine = line;
+    CurX = static_cast<std::int16_t>(CurX + n);
+    Modified = true;
+    Update(ufView);
+}
+
+void TMessageEditor::RunMacroCommand(const std::string& text) {
+    // Without the text on disk the command would work on an old file (or
+    // none), and the reload would throw the unsaved text away.
+    const bool saved = SaveText();
+    Update(ufView);
+    if (!saved) return;
+
+    const std::string commandLine = MacroCommandLine(text, CurFileName);
+    if (Application) Application->Suspend();
+    const TRunResult result = RunCommandLine(commandLine);
+    if (Application) Application->Resume();
+    if (result.Class == TRunClass::NoProcessor || result.Error != 0)
+        MessageBox("\x03" "The command processor could not be started.", mfError | mfOKButton);
+
+    // An untitled text saved just now lives in the file it was saved as.
+    if (FileName.empty()) FileName = CurFileName;
+    SendCommand(cmReload);
+    Update(ufView);
+}
