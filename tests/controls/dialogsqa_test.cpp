@@ -23,10 +23,7 @@ TEST_F(FileDialogTest, FirstLetterSearchFindsANameInSmallLettersBelowTheFocus) {
     const std::vector<TStep> steps = {{'a', 1}, {'m', 0}, {'A', 1}, {'z', 2}, {'a', 1}};
     for (const auto& s : steps) {
         SCOPED_TRACE(std::string(1, s.key));
-        TEvent e;
-        e.what = evKeyDown;
-        e.keyDown.keyCode = static_cast<std::uint8_t>(s.key);
-        dialog->HandleEvent(e);
+        Type(std::string(1, s.key));
         EXPECT_EQ(list.Focused, s.focused);
     }
 }
