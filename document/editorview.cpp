@@ -77,6 +77,10 @@ TMessageEditor::TMessageEditor(const TRect& bounds, TScrollBar* hScrollBar, TScr
             ShowFileError(result.Error, FileName);
             FileName.clear();
         }
+    } else if (PathExists(name)) {
+        // Something stands under the name but cannot be read: say so, so the
+        // user does not save a new text over it unawares.
+        ShowFileError(TFileError::Read, name);
     }
     if (!loaded) Lines.SetLine(1, " ");
     UnmarkBlock();

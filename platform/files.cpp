@@ -228,6 +228,11 @@ bool IsDirectory(const std::string& name) {
     return !name.empty() && stat(Local(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool PathExists(const std::string& name) {
+    struct stat st;
+    return !name.empty() && lstat(Local(name).c_str(), &st) == 0;
+}
+
 bool IsWritableDirectory(const std::string& name) {
     return IsDirectory(name) && access(Local(name).c_str(), W_OK | X_OK) == 0;
 }

@@ -4,6 +4,7 @@
 // or handed out is CP866; names on disk are in the locale's encoding and are
 // converted here. File contents are raw bytes, never converted.
 
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -23,6 +24,10 @@ bool FileExists(const std::string& name);
 
 bool IsDirectory(const std::string& name);
 
+// Anything at all stands under the name (a file of any kind, a directory,
+// a dangling symlink), whether or not the user may open it.
+bool PathExists(const std::string& name);
+
 // A directory the user may create files in.
 bool IsWritableDirectory(const std::string& name);
 
@@ -32,6 +37,9 @@ bool MakeDirectory(const std::string& name, unsigned mode);
 
 // The whole file into out; false (out emptied) when it cannot be read.
 bool ReadFileBytes(const std::string& name, std::string& out);
+// At most the first `limit` bytes of the file into out (fewer when the file
+// is shorter); false (out emptied) when it cannot be read.
+bool ReadFileHead(const std::string& name, std::size_t limit, std::string& out);
 
 enum class TWriteResult { Ok, CreateFailed, WriteFailed };
 

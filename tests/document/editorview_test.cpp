@@ -57,6 +57,17 @@ TEST_F(EditorConstruction, AMissingFileStartsAOneBlankLineText) {
     EXPECT_EQ(view->EditMode, emText);
 }
 
+TEST_F(EditorConstruction, ANameThatCannotBeReadIsReportedAndStartsANewText) {
+    dialogs.clear();
+    TMessageEditor* view = Build(dir.Path());  // a directory stands under the name
+    EXPECT_EQ(dialogs, (std::vector<int>{dlgReadError}));
+    EXPECT_EQ(Text(), (std::vector<std::string>{" "}));
+    EXPECT_TRUE(view->FileName.empty());
+    dialogs.clear();
+    Build(dir / "missing.txt");
+    EXPECT_TRUE(dialogs.empty()) << "a new file is no error";
+}
+
 TEST_F(EditorConstruction, ChangeBoundsKeepsTheScrollOffsetsInRange) {
     SetText({"1", "2", "3", "4", "5", "6", "7", "8"}, 250, 8);
     editor->DeltaY = 5;
