@@ -234,8 +234,16 @@ void TMessageEditor::DispatchCommand(TEvent& event) {
         flags = ufView;
         break;
     // --- end transforms ---
+    case cmPasteFrom:
+        PasteFromFile();
+        flags = ufView;
+        break;
+    case cmPasteUue:
+        PasteAsUue();
+        flags = ufView;
+        break;
     default:
-        // File insertion comes with the insertion code.
+        // The rest belong to the window and the application.
         return;
     }
     ClearEvent(event);

@@ -280,6 +280,17 @@ public:
     // failed or was cancelled.
     void RunMacroCommand(const std::string& text);
 
+    // Paste From File (cmPasteFrom, F3, Ctrl-K R) and Paste As UUE
+    // (cmPasteUue): ask for a file through the file dialog and insert it.
+    void PasteFromFile();
+    void PasteAsUue();
+    // The insertions for a chosen file, through the clipboard file, one undo
+    // step each. False (text unchanged, the editor's message shown) when the
+    // file cannot be read, the clipboard cannot be written, or the result
+    // would not fit the line store or the transfer limit.
+    bool InsertFramedFile(const std::string& name);
+    bool InsertUueFile(const std::string& name);
+
 private:
     bool mouseDragging_ = false;
     TPoint mouseAnchor_{-1, -1};

@@ -1,0 +1,103 @@
+#include "commands/insertfile.h"
+
+#include <algorithm>
+
+#include "app/goldedcfg.h"
+#include "commands/clipboard.h"
+#include "commands/editordialog.h"
+#include "commands/uuencode.h"
+#include "controls/filedialog.h"
+#include "document/editorview.h"
+#include "platform/files.h"
+#include "text/linestore.h"
+#include "text/strutil.h"
+
+namespace {
+
+const std::string CrLf = "\r\n";
+
+// FidoNet's soft line break; a plain text file has no use for it, and in a
+// message it would break the line the reader shows.
+constexpr char SoftCr = '\x8D';
+
+// Asks for the file through the program's file dialog. False when the
+// dialog was cancelled or the name is empty or names no existing file.
+bool ChooseInsertFile(const std::string& title, std::string& name) {
+    name = "*.*";
+    return RunFileDialog(title, "~O~k", "*", name) && !name.empty() && FileExists(name);
+}
+
+// The chosen file's bytes. A file that cannot be read gives the editor's
+// read error; one too large for a paste is refused before anything is
+// written.
+bool ReadInsertedFile(const std::string& name, std::string& data) {
+    if (!ReadFileHead(name, TransferLimit + 1, data)) {
+        std::string shown = name;
+        RunEditorDialog(dlgReadError, &shown);
+        return false;
+    }
+    if (data.size() > TransferLimit) {
+        data.clear();
+        RunEditorDialog(dlgOutOfMemory);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string ImportFramedText(const std::string& data, const std::string& path, const std::string& beginTemplate,
+                             const std::string& endTemplate) {
+    std::string body = data;
+    std::replace(body.begin(), body.end(), SoftCr, 'H');
+    return SubstFileName(beginTemplate, path) + CrLf + body + CrLf + SubstFileName(endTemplate, path) + CrLf;
+}
+
+void TMessageEditor::PasteFromFile() {
+    std::string name;
+    if (ChooseInsertFile("Paste From File", name)) InsertFramedFile(name);
+}
+
+void TMessageEditor::PasteAsUue() {
+    std::string name;
+    if (ChooseInsertFile("Paste As UUE", name)) InsertUueFile(name);
+}
+
+// The file as whole lines in front of the cursor's line, framed by the
+// import lines and marked as the block. A refused paste leaves the cursor
+// and the block mode as they were too.
+bool TMessageEditor::InsertFramedFile(const std::string& name) {
+    std::string data;
+    if (!ReadInsertedFile(name, data)) return false;
+    WorkLine = Lines.GetLine(CurY);
+    if (!WriteClipboardFile(ImportFramedText(data, name, ImportBegin, ImportEnd))) return false;
+    EndTypingGroup();
+    const std::int16_t oldX = CurX;
+    const bool oldColumn = ColumnBlock;
+    CurX = 0;
+    ColumnBlock = false;
+    BlockShown = true;
+    if (PasteClipboard(true, true)) return true;
+    CurX = oldX;
+    ColumnBlock = oldColumn;
+    return false;
+}
+
+// The file UU-encoded at the cursor column: the cursor's line is split
+// there and the rest of it follows the "end" line. The encoded text is not
+// left marked.
+bool TMessageEditor::InsertUueFile(const std::string& name) {
+    std::string data;
+    if (!ReadInsertedFile(name, data)) return false;
+    WorkLine = Lines.GetLine(CurY);
+    if (!WriteClipboardFile(EncodeUue(data, name))) return false;
+    EndTypingGroup();
+    const bool oldColumn = ColumnBlock;
+    ColumnBlock = false;
+    if (!PasteClipboard(true, true)) {
+        ColumnBlock = oldColumn;
+        return false;
+    }
+    UnmarkBlock();
+    return true;
+}

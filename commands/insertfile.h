@@ -1,0 +1,16 @@
+#pragma once
+
+// Inserting another file into the message (Paste From File, Paste As UUE).
+// Both build their text in the clipboard file and paste it at the cursor,
+// so the inserted text is one undo step. The commands themselves are
+// members of TMessageEditor (commands/insertfile.cpp); this is the part
+// that works on bytes alone.
+
+#include <string>
+
+// The text Paste From File puts into the clipboard: the import-begin
+// template with its first "@FILE" (any case) replaced by the bare file
+// name, CR LF, the file's bytes with every 8Dh turned into "H", CR LF, the
+// import-end template substituted the same way, CR LF.
+std::string ImportFramedText(const std::string& data, const std::string& path, const std::string& beginTemplate,
+                             const std::string& endTemplate);
