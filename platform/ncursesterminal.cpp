@@ -243,6 +243,9 @@ bool TNcursesTerminal::WaitEvent(TInputEvent& out, std::chrono::milliseconds tim
     using std::chrono::duration_cast;
     using std::chrono::milliseconds;
     const auto deadline = TClock::now() + timeout;
+    // Input already there is taken even when the time is up (a wait of
+    // zero is a look at what came).
+    bool looked = false;
     for (;;) {
         if (TakeParsed(out)) return true;
         if (TakeWindowChanged()) {
@@ -272,9 +275,11 @@ bool TNcursesTerminal::WaitEvent(TInputEvent& out, std::chrono::milliseconds tim
                 out.event.mouse.buttons = parser_->HeldButtons();
                 return true;
             }
-            return false;
+            if (looked) return false;
         }
-        const auto waitMs = duration_cast<milliseconds>(wake - now + milliseconds(1) - std::chrono::nanoseconds(1));
+        looked = true;
+        const auto waitMs = now >= wake ? milliseconds(0)
+                                        : duration_cast<milliseconds>(wake - now + milliseconds(1) - std::chrono::nanoseconds(1));
         pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
         const int r = poll(fds, SignalWakeFd() >= 0 ? 2 : 1, static_cast<int>(waitMs.count()));
         if (r < 0) {

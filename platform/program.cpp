@@ -93,11 +93,17 @@ bool TProgram::NextInput(TEvent& event) {
         terminal.Flush(screenBuffer);
         if (!terminating_ && terminationRequested && terminationRequested()) Terminate();
         if (terminating_) return false;
+        // After input, a look without waiting: when nothing more is there,
+        // the idle step runs before the program sleeps, so the clock, the
+        // status line and the menus follow at once, even under fast typing.
+        const bool poll = idleDue_;
         std::chrono::milliseconds timeout = kIdleInterval;
         if (mouseHeld_) timeout = mouseAutoStarted_ ? kMouseAutoRepeat : kMouseAutoDelay;
+        if (poll) timeout = std::chrono::milliseconds{0};
         TInputEvent in;
         if (!terminal.WaitEvent(in, timeout)) {
-            if (mouseHeld_ && !tooSmall_) {
+            idleDue_ = false;
+            if (!poll && mouseHeld_ && !tooSmall_) {
                 mouseAutoStarted_ = true;
                 event = TEvent{};
                 event.what = evMouseAuto;
@@ -112,6 +118,7 @@ bool TProgram::NextInput(TEvent& event) {
             TakeResize();
             continue;
         }
+        idleDue_ = true;
         event = in.event;
         if (event.what & evMouse) {
             if (event.what == evMouseDown) {

@@ -5,7 +5,8 @@
 // keeps the application palette and the colour table.
 //
 // Event loop: GetEvent shows the screen (one flush per drained queue), then
-// waits for input at most kIdleInterval; on every timeout it calls Idle.
+// waits for input at most kIdleInterval; on every timeout it calls Idle, and
+// also once as soon as the input after an event has run dry.
 // A mouse button held down produces evMouseAuto. Key presses and clicks on
 // the status line go to the status line first. A terminal resize is taken
 // at once: the program, desktop and status line follow through
@@ -118,6 +119,7 @@ private:
     bool tooSmall_ = false;
     TMouseEvent lastMouse_;
     bool mouseHeld_ = false;
+    bool idleDue_ = true;   // input came since the last idle step
     bool mouseAutoStarted_ = false;
 };
 

@@ -7,24 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "tests/e2e/support/ptyharness.h"
+#include "tests/e2e/support/palvorpty.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string Binary() {
-    const char* b = std::getenv("PALVOR_BINARY");
-    return b ? std::filesystem::absolute(b).string() : "palvor";
-}
-
-std::string ReadFile(const std::filesystem::path& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Within a distance per channel: the 256-colour mode draws the nearest
 // colour, not the exact one.
@@ -33,42 +21,12 @@ bool Near(TPtyRgb got, TPtyRgb want) {
     return close(got.r, want.r) && close(got.g, want.g) && close(got.b, want.b);
 }
 
-class AppPty : public testing::Test {
-protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("palvor-app-e2e-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        pty.Kill();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    bool Run(const std::vector<std::string>& args, int width = 80, int height = 25) {
-        TPtyOptions options;
-        options.width = width;
-        options.height = height;
-        options.env["PALVOR_DIR"] = dir.string();
-        options.workDir = dir.string();
-        std::vector<std::string> argv = {Binary()};
-        argv.insert(argv.end(), args.begin(), args.end());
-        return pty.Start(Binary(), argv, options);
-    }
-    // Waits for the end and says whether it was exit code 0.
-    bool ExitedCleanly() {
-        int status = 0;
-        return pty.WaitExit(5s, &status) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    std::filesystem::path dir;
-    TPtyHarness pty;
-};
+class AppPty : public TPalvorPtyTest {};
 
 }  // namespace
 
 TEST_F(AppPty, LayoutRowsThenAltXQuitsAndSavesTheOptions) {
-    ASSERT_TRUE(Run({}));
+    ASSERT_TRUE(Start({}));
     ASSERT_TRUE(pty.WaitForText("F10 Menu")) << pty.ScreenUtf8();
     pty.WaitSettled();
     EXPECT_EQ(pty.RowUtf8(0).substr(0, 3), "╔");
@@ -84,7 +42,7 @@ TEST_F(AppPty, LayoutRowsThenAltXQuitsAndSavesTheOptions) {
 }
 
 TEST_F(AppPty, ClockTurnedOffInTheMenuStaysOff) {
-    ASSERT_TRUE(Run({}));
+    ASSERT_TRUE(Start({}));
     ASSERT_TRUE(pty.WaitForText("F10 Menu"));
     pty.Send(e2ekeys::Alt("o"));
     ASSERT_TRUE(pty.WaitForText("Column highlight")) << pty.ScreenUtf8();
@@ -108,7 +66,7 @@ TEST_F(AppPty, ReplyIsColouredEditedAndSavedByteForByte) {
         "--- GoldED+/LNX 1.1.5\r\n"
         " * Origin: Somewhere (2:5020/1)\r\n";
     std::ofstream(dir / "reply.msg", std::ios::binary) << reply;
-    ASSERT_TRUE(Run({(dir / "reply.msg").string()}));
+    ASSERT_TRUE(Start({(dir / "reply.msg").string()}));
     ASSERT_TRUE(pty.WaitForText("Origin")) << pty.ScreenUtf8();
     pty.WaitSettled();
     // Rows 2.. hold the text: quote light green, tearline light red, origin
@@ -135,7 +93,7 @@ TEST_F(AppPty, ReplyIsColouredEditedAndSavedByteForByte) {
 
 TEST_F(AppPty, SighupRescuesAModifiedText) {
     std::ofstream(dir / "msg.txt", std::ios::binary) << "Line\r\n";
-    ASSERT_TRUE(Run({(dir / "msg.txt").string()}));
+    ASSERT_TRUE(Start({(dir / "msg.txt").string()}));
     ASSERT_TRUE(pty.WaitForText("Line"));
     pty.Send("New ");
     ASSERT_TRUE(pty.WaitForText("New Line"));

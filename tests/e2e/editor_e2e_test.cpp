@@ -1,79 +1,106 @@
-// The real palvor binary in a pseudo-terminal.
+// The real palvor binary in a pseudo-terminal: the screen at two sizes, the
+// menus by F10 and Alt-letters, a message box driven by Tab/Enter/Esc, and
+// a resize while it runs.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
+#include <string>
 
-#include "tests/e2e/support/ptyharness.h"
+#include "tests/e2e/support/palvorpty.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-std::string Binary() {
-    const char* b = std::getenv("PALVOR_BINARY");
-    return b ? std::filesystem::absolute(b).string() : "palvor";
-}
-
-// A private program directory and message file per test.
-class PalvorPty : public testing::Test {
+class PalvorPty : public TPalvorPtyTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("palvor-e2e-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
+    // The layout rows of a W x H screen: frame, menu bar, clock, prompt
+    // line, status line.
+    void ExpectLayout(int w, int h) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + "\n" + pty.ScreenUtf8());
+        const std::string top = pty.RowUtf8(0);
+        EXPECT_EQ(top.substr(0, 3), "╔") << "window's top-left corner";
+        EXPECT_EQ(top.substr(top.size() - 10, 1), " ") << "clock in the last ten columns";
+        EXPECT_EQ(top[top.size() - 4], ':') << "clock";
+        EXPECT_NE(pty.RowUtf8(1).find("File  Edit  Search  Paragraph  Block  Misc  Options  Help"), std::string::npos);
+        const std::string bottom = pty.RowUtf8(h - 3);
+        EXPECT_EQ(bottom.substr(0, 3), "╚") << "bottom frame line";
+        EXPECT_EQ(bottom.substr(bottom.size() - 3), "┘") << "bottom-right corner in the last column";
+        EXPECT_EQ(pty.RowUtf8(h - 2).substr(0, dir.string().size() + 1), dir.string() + ">") << "prompt line";
+        EXPECT_EQ(pty.RowUtf8(h - 1).substr(0, 9), " F1 Help ") << "status line";
     }
-    void TearDown() override {
-        pty.Kill();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    bool Run(const std::vector<std::string>& args, int width = 80, int height = 25) {
-        TPtyOptions options;
-        options.width = width;
-        options.height = height;
-        options.env["PALVOR_DIR"] = dir.string();
-        options.workDir = dir.string();
-        std::vector<std::string> argv = {Binary()};
-        argv.insert(argv.end(), args.begin(), args.end());
-        return pty.Start(Binary(), argv, options);
-    }
-    std::filesystem::path dir;
-    TPtyHarness pty;
 };
 
 }  // namespace
 
 TEST_F(PalvorPty, VersionThroughTheTerminal) {
-    ASSERT_TRUE(Run({"--version"}));
+    ASSERT_TRUE(Start({"--version"}));
     EXPECT_TRUE(pty.WaitForText("Palvor 1.60")) << pty.ScreenUtf8();
-    int status = 0;
-    ASSERT_TRUE(pty.WaitExit(5s, &status));
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(ExitedCleanly());
 }
 
-// Enable once the application draws its screen: the frame, menu bar and
-// status line at both sizes, and a typed character in the text.
-TEST_F(PalvorPty, DISABLED_EditorScreenAt80x25And132x43) {
+// The screen at both sizes, a typed character, then Esc and the save
+// question answered No with Tab and Enter.
+TEST_F(PalvorPty, EditorScreenAt80x25And132x43) {
     for (auto [w, h] : {std::pair{80, 25}, std::pair{132, 43}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         std::ofstream(dir / "msg.txt", std::ios::binary) << "Hello\r\n";
-        ASSERT_TRUE(Run({(dir / "msg.txt").string()}, w, h));
+        ASSERT_TRUE(Start({(dir / "msg.txt").string()}, w, h));
         ASSERT_TRUE(pty.WaitForText("Hello")) << pty.ScreenUtf8();
         pty.WaitSettled();
-        EXPECT_NE(pty.RowUtf8(0).find_first_not_of(' '), std::string::npos) << "menu bar";
-        EXPECT_NE(pty.RowUtf8(h - 1).find_first_not_of(' '), std::string::npos) << "status line";
-        EXPECT_TRUE(pty.ScreenContains("═") || pty.ScreenContains("─")) << "window frame";
+        ExpectLayout(w, h);
         pty.Send("x");
-        EXPECT_TRUE(pty.WaitForText("xHello") || pty.WaitForText("Hellox"));
+        EXPECT_TRUE(pty.WaitForText("xHello")) << pty.ScreenUtf8();
         pty.Send(e2ekeys::Esc);
+        ASSERT_TRUE(pty.WaitForText("File Was Modified.")) << pty.ScreenUtf8();
+        pty.Send(e2ekeys::Tab);   // Yes -> No
         pty.WaitSettled();
-        pty.Send("n");
-        int status = 0;
-        EXPECT_TRUE(pty.WaitExit(5s, &status));
+        pty.Send(e2ekeys::Enter);
+        EXPECT_TRUE(ExitedCleanly()) << pty.ScreenUtf8();
+        EXPECT_EQ(ReadFile(dir / "msg.txt"), "Hello\r\n") << "No leaves the file as it was";
         pty.Kill();
     }
+}
+
+// F10 selects the bar and Enter opens the first menu; Alt-S opens Search;
+// Esc closes step by step.
+TEST_F(PalvorPty, MenusOpenWithF10AndAltLetters) {
+    ASSERT_TRUE(Start({}));
+    ASSERT_TRUE(pty.WaitForText("F10 Menu"));
+    pty.WaitSettled();
+    pty.Send(e2ekeys::F(10));
+    pty.WaitSettled();
+    pty.Send(e2ekeys::Enter);
+    EXPECT_TRUE(pty.WaitForText("Save as...")) << pty.ScreenUtf8();
+    pty.Send(e2ekeys::Esc + e2ekeys::Esc);
+    pty.WaitSettled();
+    EXPECT_FALSE(pty.ScreenContains("Save as...")) << pty.ScreenUtf8();
+    pty.Send(e2ekeys::Alt("s"));
+    EXPECT_TRUE(pty.WaitForText("Go to line number...")) << pty.ScreenUtf8();
+    pty.Send(e2ekeys::Esc);
+    pty.WaitSettled();
+    EXPECT_FALSE(pty.ScreenContains("Go to line number...")) << pty.ScreenUtf8();
+    pty.Send(e2ekeys::Esc);   // back out of the bar
+    pty.WaitSettled();
+    pty.Send(e2ekeys::Alt("x"));
+    EXPECT_TRUE(ExitedCleanly());
+}
+
+// A resized terminal is followed at once, the window filling the new size;
+// below the smallest size a notice shows instead.
+TEST_F(PalvorPty, ResizeWhileRunningKeepsTheLayout) {
+    ASSERT_TRUE(Start({}));
+    ASSERT_TRUE(pty.WaitForText("F10 Menu"));
+    pty.WaitSettled();
+    pty.Resize(132, 43);
+    pty.WaitSettled();
+    ExpectLayout(132, 43);
+    pty.Resize(20, 6);
+    EXPECT_TRUE(pty.WaitForText("Terminal too")) << pty.ScreenUtf8();
+    pty.Resize(100, 30);
+    pty.WaitSettled();
+    ExpectLayout(100, 30);
+    pty.Send(e2ekeys::Alt("x"));
+    EXPECT_TRUE(ExitedCleanly());
 }

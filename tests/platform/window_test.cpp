@@ -150,3 +150,34 @@ TEST(Program, FollowsTerminalResizeAndShowsNoticeWhenTooSmall) {
     EXPECT_EQ(app.statusLine->GetBounds(), TRect(0, 24, 80, 25));
     EXPECT_EQ(term.CellAt(0, 0).ch, kDesktopPattern);
 }
+
+namespace {
+
+// A headless terminal that notes how long each wait for input may take.
+class TWaitNotingTerminal : public THeadlessTerminal {
+public:
+    bool WaitEvent(TInputEvent& out, std::chrono::milliseconds timeout) override {
+        waits.push_back(timeout.count());
+        return THeadlessTerminal::WaitEvent(out, timeout);
+    }
+    std::vector<long long> waits;
+};
+
+}  // namespace
+
+// Once the input after an event has run dry, the idle step runs before the
+// program sleeps; asleep, it runs again on every timeout.
+TEST(Program, IdleRunsAsSoonAsTheInputRunsDry) {
+    TWaitNotingTerminal term;
+    TTestApp app(term);
+    term.PushKey('x');
+    TEvent e;
+    app.GetEvent(e);
+    EXPECT_EQ(e.what, evKeyDown);
+    app.GetEvent(e);
+    EXPECT_EQ(e.what, evNothing);
+    EXPECT_EQ(app.idleCalls, 1) << "before any wait";
+    app.GetEvent(e);
+    EXPECT_EQ(app.idleCalls, 2);
+    EXPECT_EQ(term.waits, (std::vector<long long>{0, 0, kIdleInterval.count()}));
+}
