@@ -53,6 +53,7 @@ TEST_F(DialogsPty, TheSearchHistoryShowsEarlierSearchesWhole) {
     // A click on the history button (right of the field) opens the list too.
     pty.Send(e2ekeys::F(7));
     ASSERT_TRUE(pty.WaitForText("Text to find")) << pty.ScreenUtf8();
+    ASSERT_TRUE(pty.WaitSettled()) << "the whole dialog is drawn";
     int row = 0;
     while (row < pty.Height() && pty.RowUtf8(row).find("▐↓▌") == std::string::npos) ++row;
     ASSERT_LT(row, pty.Height()) << pty.ScreenUtf8();
