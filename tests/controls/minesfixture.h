@@ -37,6 +37,22 @@ inline TMinesRandom MinesRandomFrom(const std::vector<std::string>& layout) {
     return ScriptedMinesRandom(mines);
 }
 
+// Mines around the edges leave one big empty area in the middle. Its safe
+// cells left covered after uncovering (4, 4) are (2, 1), (2, 8), (3, 1),
+// (3, 8), (8, 3), (8, 5) and (8, 6).
+inline std::vector<std::string> MinesRingLayout() {
+    return {
+        "**.....*",
+        "........",
+        "........",
+        "*......*",
+        "........",
+        "........",
+        "........",
+        "**.*..**",
+    };
+}
+
 inline TClock FixedMinesClock(TDateTime at) {
     return [at] { return at; };
 }

@@ -44,17 +44,7 @@ TEST(MinesField, APickOfAMineCellIsPickedAgain) {
     EXPECT_EQ(field.CoveredCells(), 64);
 }
 
-// Mines around the edges leave one big empty area in the middle.
-const std::vector<std::string> kRing = {
-    "**.....*",
-    "........",
-    "........",
-    "*......*",
-    "........",
-    "........",
-    "........",
-    "**.*..**",
-};
+const std::vector<std::string> kRing = MinesRingLayout();
 
 struct TUncoverCase {
     const char* name;
