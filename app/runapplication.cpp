@@ -8,13 +8,13 @@
 #include "platform/ncursesterminal.h"
 #include "platform/signals.h"
 
-void RunApplication() {
+bool RunApplication() {
     InstallSignalHandlers();
     std::string error;
     std::unique_ptr<TNcursesTerminal> terminal = TNcursesTerminal::Open(error);
     if (!terminal) {
         std::fprintf(stderr, "Palvor: %s\n", error.c_str());
-        return;
+        return false;
     }
     {
         TEditorApp app(*terminal);
@@ -23,4 +23,5 @@ void RunApplication() {
     }
     // The terminal is restored before the shutdown writes its lines.
     terminal.reset();
+    return true;
 }

@@ -93,7 +93,7 @@ TStartupResult StartUp(int argc, char** argv) {
     return {};
 }
 
-int ShutDown() {
+int ShutDown(bool ran) {
     const TWriteResult written = WriteConfig();
     if (written != TWriteResult::Ok)
         PrintLine(stderr, 0x0C,
@@ -101,6 +101,7 @@ int ShutDown() {
                       ".",
                   false);
     RemoveFile(ClipboardFileName());
+    if (!ran) return 1;
     PrintLine(stdout, 0x0B, std::string(VersionText) + " - FidoNet message editor. Good bye.", StdoutIsTerminal());
     return 0;
 }

@@ -17,9 +17,10 @@ struct TStartupResult {
 TStartupResult StartUp(int argc, char** argv);
 
 // Writes the configuration (a failure is reported on standard error),
-// removes the clipboard file and prints the sign-off line. Returns the exit
-// code. Pre: the terminal is restored.
-int ShutDown();
+// removes the clipboard file and, after a run that ended in order, prints
+// the sign-off line. Returns the exit code: 0 when `ran`, else 1 (the
+// editor could not start). Pre: the terminal is restored.
+int ShutDown(bool ran = true);
 
 // Receives each "-pal:" palette file that exists, in command-line order, to
 // import it into EditorOptions.Palette. Empty until palette import exists.

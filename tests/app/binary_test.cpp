@@ -58,6 +58,10 @@ TEST(Binary, UsageTextAndVersion) {
     EXPECT_EQ(version.Out, "Palvor 1.60\n");
 }
 
+// Without a terminal the editor cannot start: the run ends with 1 and says
+// why, and the configuration and clipboard are still taken care of.
+constexpr const char* kNoTerminal = "Palvor: standard input and output must be a terminal\n";
+
 class BinaryRunTest : public testing::Test {
 protected:
     std::string Config() const {
@@ -71,12 +75,12 @@ protected:
 
 TEST_F(BinaryRunTest, EmptyProgramDirGetsTheDefaultConfig) {
     const TRun run = RunPalvor("PALVOR_DIR='" + dir_ + "'", "");
-    EXPECT_EQ(run.ExitCode, 0) << run.Out;
+    EXPECT_EQ(run.ExitCode, 1) << run.Out;
+    EXPECT_EQ(run.Out, kNoTerminal) << "no sign-off line after a failed start";
     const std::string config = Config();
     EXPECT_EQ(config.size(), 306u);
     EXPECT_EQ(config, FormatConfig(DefaultEditorOptions(), TMacroTable{}));
     EXPECT_FALSE(FileExists(dir_ + "/Block.tmp"));
-    EXPECT_NE(run.Out.find("Palvor 1.60"), std::string::npos) << "the sign-off line";
 }
 
 TEST_F(BinaryRunTest, ConfigSurvivesARunUnchangedAndClipboardIsErased) {
@@ -97,16 +101,16 @@ TEST_F(BinaryRunTest, ConfigSurvivesARunUnchangedAndClipboardIsErased) {
     ASSERT_EQ(WriteFileSafely(dir_ + "/Palvor.cfg", file), TWriteResult::Ok);
     ASSERT_EQ(WriteFileSafely(dir_ + "/Block.tmp", "clip"), TWriteResult::Ok);
     const TRun run = RunPalvor("PALVOR_DIR='" + dir_ + "'", "msg.txt -N3 /n");
-    EXPECT_EQ(run.ExitCode, 0) << run.Out;
+    EXPECT_EQ(run.ExitCode, 1) << run.Out;
     EXPECT_EQ(Config(), file);
     EXPECT_FALSE(FileExists(dir_ + "/Block.tmp"));
 }
 
-TEST_F(BinaryRunTest, UnwritableConfigIsReportedAndTheRunStillEndsCleanly) {
+TEST_F(BinaryRunTest, UnwritableConfigIsReported) {
     // A directory in the place of the file: not writable, for root as well.
     ASSERT_TRUE(MakeDirectory(dir_ + "/Palvor.cfg", 0700));
     const TRun run = RunPalvor("PALVOR_DIR='" + dir_ + "'", "");
-    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.ExitCode, 1);
     EXPECT_NE(run.Out.find("Palvor.cfg was not saved"), std::string::npos) << run.Out;
 }
 
