@@ -1,0 +1,92 @@
+// The transforms through the real palvor binary in a pseudo-terminal: F6
+// duplicates a line, Ctrl-K ] lower-cases a marked block, Alt-Backspace
+// takes the copy out again; F4 and Shift+Right draw a line, Ctrl-Q T puts
+// the time after it, and F2 saves it all.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <regex>
+
+#include "tests/e2e/support/palvorpty.h"
+
+namespace {
+
+using TMs = std::chrono::milliseconds;
+
+class TransformsPty : public TPalvorPtyTest {
+protected:
+    void Keys(std::initializer_list<std::string> keys) {
+        for (const std::string& k : keys) {
+            pty.Send(k);
+            pty.WaitSettled(TMs(30));
+        }
+    }
+    bool WaitUntil(const std::function<bool()>& done, TMs timeout = TMs(5000)) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            pty.WaitSettled(TMs(20), TMs(100));
+        }
+        return true;
+    }
+    // Screen row y inside the window's frame, trailing blanks removed.
+    std::string TextRow(int y) const {
+        std::string s = pty.RowCp866(y).substr(1, 78);
+        s.erase(s.find_last_not_of(' ') + 1);
+        return s;
+    }
+    int FindRow(const std::string& start) const {
+        for (int y = 0; y < pty.Height(); ++y)
+            if (TextRow(y).rfind(start, 0) == 0) return y;
+        return -1;
+    }
+    std::vector<std::string> Rows(int top, int n) const {
+        std::vector<std::string> rows;
+        for (int y = top; y < top + n; ++y) rows.push_back(TextRow(y));
+        return rows;
+    }
+};
+
+using TRows = std::vector<std::string>;
+
+TEST_F(TransformsPty, DuplicateLowerCaseUndoDrawTimeAndSave) {
+    const std::filesystem::path file = dir / "msg.txt";
+    std::ofstream(file, std::ios::binary) << "Hello World\r\nsecond\r\n";
+    ASSERT_TRUE(Start({file.string()}));
+    ASSERT_TRUE(pty.WaitForText("Hello World")) << pty.ScreenUtf8();
+    pty.WaitSettled(TMs(100));
+    const int top = FindRow("Hello World");
+    ASSERT_GE(top, 0);
+
+    Keys({e2ekeys::F(6)});
+    EXPECT_TRUE(WaitUntil([&] { return Rows(top, 3) == TRows{"Hello World", "Hello World", "second"}; }))
+        << pty.ScreenUtf8();
+
+    const std::string ctrlK = e2ekeys::Ctrl('k');
+    Keys({ctrlK, "b", e2ekeys::Down, ctrlK, "k", ctrlK, "]"});
+    EXPECT_TRUE(WaitUntil([&] { return Rows(top, 3) == TRows{"hello world", "Hello World", "second"}; }))
+        << pty.ScreenUtf8();
+
+    // The case change is no undo step: Undo takes the duplicate out.
+    Keys({"\x1b\x7f"});
+    EXPECT_TRUE(WaitUntil([&] { return Rows(top, 2) == TRows{"Hello World", "second"}; })) << pty.ScreenUtf8();
+
+    // Line drawing: a single line after "second", then the time after it.
+    Keys({e2ekeys::Down, e2ekeys::End, e2ekeys::F(4)});
+    for (int i = 0; i < 3; ++i) Keys({"\x1b[1;2C"});  // Shift-Right
+    EXPECT_TRUE(WaitUntil([&] { return TextRow(top + 1) == "second\xC4\xC4\xC4"; })) << pty.ScreenUtf8();
+    Keys({e2ekeys::Ctrl('q'), "t"});
+    const std::regex withTime("second\xC4\xC4\xC4[0-2][0-9]:[0-5][0-9]:[0-5][0-9]");
+    EXPECT_TRUE(WaitUntil([&] { return std::regex_match(TextRow(top + 1), withTime); })) << pty.ScreenUtf8();
+
+    Keys({e2ekeys::F(2)});
+    EXPECT_TRUE(WaitUntil([&] { return ReadFile(file).find("\xC4\xC4\xC4") != std::string::npos; }));
+    const std::string saved = ReadFile(file);
+    EXPECT_EQ(saved.rfind("Hello World\r\nsecond\xC4\xC4\xC4", 0), 0u) << saved;
+    EXPECT_TRUE(std::regex_search(saved, std::regex("\xC4\xC4\xC4[0-9]{2}:[0-9]{2}:[0-9]{2}\r\n"))) << saved;
+    Keys({e2ekeys::Esc});
+    EXPECT_TRUE(ExitedCleanly());
+}
+
+}  // namespace
