@@ -23,11 +23,16 @@ constexpr const char* kFileMark = "@FILE";
 
 }  // namespace
 
+int UsedMacroCount(const TMacroTable& table) {
+    int n = 0;
+    while (n < MacroCount && table[static_cast<std::size_t>(n)].Key != 0) ++n;
+    return n;
+}
+
 const TMacroEntry* FindMacro(const TMacroTable& table, std::uint16_t key) {
-    for (const TMacroEntry& entry : table) {
-        if (entry.Key == 0) return nullptr;
-        if (entry.Key == key) return &entry;
-    }
+    const int used = UsedMacroCount(table);
+    for (int i = 0; i < used; ++i)
+        if (table[static_cast<std::size_t>(i)].Key == key) return &table[static_cast<std::size_t>(i)];
     return nullptr;
 }
 

@@ -16,6 +16,9 @@ enum class TMacroKind : std::uint8_t {
     Run,   // "$RUN command": save, run the command on the file, reload
 };
 
+// The number of used entries: those before the first free one (Key 0).
+int UsedMacroCount(const TMacroTable& table);
+
 // The first used entry bound to key; the first free entry (Key 0) ends the
 // table. Null when the key runs no macro (key 0 never does).
 const TMacroEntry* FindMacro(const TMacroTable& table, std::uint16_t key);

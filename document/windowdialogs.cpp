@@ -5,6 +5,9 @@
 #include "custom/aboutdialog.h"
 #include "custom/colorsdialog.h"
 #include "custom/gotolinedialog.h"
+#include "custom/macrosdialog.h"
+#include "custom/marginsdialog.h"
+#include "custom/optionsdialog.h"
 
 // Each dialog's owner fills its function; an empty body is a dialog that
 // does not exist yet.
@@ -18,11 +21,11 @@ unsigned OpenGotoLineDialog() { return RunGotoLineDialog(); }
 
 void OpenColorsDialog() { RunColorsDialog(); }
 
-void OpenMarginsDialog() {}
+void OpenMarginsDialog() { RunMarginsDialog(); }
 
-void OpenMacrosDialog() {}
+void OpenMacrosDialog() { RunMacrosDialog(); }
 
-void OpenOptionsDialog() {}
+void OpenOptionsDialog() { RunOptionsDialog(); }
 
 void OpenAboutDialog() { RunAboutDialog(); }
 

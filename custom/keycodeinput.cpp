@@ -1,0 +1,45 @@
+#include "custom/keycodeinput.h"
+
+#include "platform/group.h"
+#include "platform/program.h"
+#include "text/strutil.h"
+
+namespace {
+
+// The keys that move through the row or end it instead of being captured.
+bool PassesThrough(TKeyCode key) {
+    switch (key) {
+    case kbEnter:
+    case kbTab:
+    case kbShiftTab:
+    case kbEsc:
+    case kbUp:
+    case kbDown:
+    case kbLeft:
+    case kbRight:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+TKeyCodeInput::TKeyCodeInput(const TRect& bounds, int maxLen) : TClipInputLine(bounds, maxLen) {
+    helpCtx = hcMacroKey;
+}
+
+void TKeyCodeInput::HandleEvent(TEvent& event) {
+    if (event.what == evKeyDown && GetState(sfFocused) && !PassesThrough(event.keyDown.keyCode)) {
+        SetText(IntToStr(event.keyDown.keyCode));
+        ClearEvent(event);
+        if (owner) owner->FocusNext(false);
+        return;
+    }
+    TClipInputLine::HandleEvent(event);
+}
+
+void TKeyCodeInput::SetState(std::uint16_t aState, bool enable) {
+    TClipInputLine::SetState(aState, enable);
+    if ((aState & sfFocused) && Application && Application->statusLine) Application->statusLine->Update();
+}

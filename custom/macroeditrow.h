@@ -1,0 +1,29 @@
+#pragma once
+
+// TMacroEditRow: the one-row editor of a macro, laid over its row of the
+// macro list: the key field (TKeyCodeInput) and the text field, without
+// title, frame, shadow or buttons. Enter ends it with cmOK, Esc with
+// cmCancel.
+
+#include <string>
+
+#include "platform/dialog.h"
+
+// The row's data record.
+struct TMacroEditData {
+    std::string Key;   // the key code in decimal, at most 8 characters
+    std::string Text;  // at most 80 characters
+};
+
+class TMacroEditRow : public TDialog {
+public:
+    static constexpr int Width = 30;
+
+    // At `at` (in the desktop's coordinates), Width columns by one row.
+    explicit TMacroEditRow(TPoint at);
+
+    // The row's background: seven blanks and the column line in the list's
+    // normal colour, under the two fields.
+    void Draw() override;
+    void HandleEvent(TEvent& event) override;
+};

@@ -1,0 +1,27 @@
+#include "custom/macrosdialog.h"
+
+#include "custom/macrolist.h"
+#include "platform/button.h"
+#include "platform/dialog.h"
+#include "platform/program.h"
+#include "platform/scrollbar.h"
+#include "platform/statictext.h"
+
+TDialog* MakeMacrosDialog(TMacroTable& table) {
+    auto* dialog = new TDialog(TRect(0, 0, 37, 11), "Macros");
+    dialog->options |= ofCentered;
+    auto* bar = new TScrollBar(TRect(33, 2, 34, 7));
+    dialog->Insert(bar);
+    auto* list = new TMacroList(TRect(3, 2, 33, 7), bar, table);
+    dialog->Insert(list);
+    dialog->Insert(new TStaticText(TRect(5, 1, 9, 2), "Key"));
+    dialog->Insert(new TStaticText(TRect(20, 1, 30, 2), "Macro"));
+    // Not the default button: Enter in the list edits the focused macro.
+    dialog->Insert(new TButton(TRect(13, 8, 23, 10), "O~K~", cmOK, bfNormal));
+    list->Select();
+    return dialog;
+}
+
+void RunMacrosDialog() {
+    if (Application) Application->ExecuteDialog(MakeMacrosDialog(MacroTable), nullptr);
+}

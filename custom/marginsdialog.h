@@ -1,0 +1,34 @@
+#pragma once
+
+// The "Format Margins" dialog: the left margin, the right margin and the
+// paragraph indent of paragraph formatting, as numbers of up to two digits.
+// Its Cancel and Help buttons confirm the dialog like OK; only Esc and the
+// close icon cancel.
+
+#include <string>
+
+#include "app/config.h"
+
+class TDialog;
+
+// The dialog's data record: the three fields' texts (at most 7 characters).
+struct TMarginsData {
+    std::string Left;
+    std::string Right;
+    std::string Paragraph;
+};
+
+// The decimal texts of the options' three margins.
+TMarginsData MarginsDataFrom(const TEditorOptions& options);
+
+// Takes a confirmed record into the options: a text of fewer than three
+// characters is stored as its number's low 8 bits (an empty or non-number
+// text as 0), a longer one leaves its field alone; then a left margin or a
+// paragraph indent right of the right margin becomes 0.
+void StoreMarginsData(const TMarginsData& data, TEditorOptions& options);
+
+// The dialog, not yet run; ownership goes to the caller.
+TDialog* MakeMarginsDialog();
+
+// Runs the dialog on the application over EditorOptions.
+void RunMarginsDialog();

@@ -1,0 +1,62 @@
+#include "custom/optionsdialog.h"
+
+#include "controls/clipinputline.h"
+#include "platform/button.h"
+#include "platform/checkboxes.h"
+#include "platform/dialog.h"
+#include "platform/label.h"
+#include "platform/program.h"
+#include "platform/radiobuttons.h"
+
+namespace {
+
+constexpr int kCutLength = 80;
+constexpr int kTabLength = 2;
+
+}  // namespace
+
+TOptionsData OptionsDataFrom(const TEditorOptions& options) {
+    return {options.EditorFlags, options.VideoMode, options.CutBegin.Get(), options.CutEnd.Get(),
+            options.TabSize.Get()};
+}
+
+void StoreOptionsData(const TOptionsData& data, TEditorOptions& options) {
+    options.EditorFlags = data.EditorFlags;
+    options.VideoMode = data.VideoMode;
+    options.CutBegin.Set(data.CutBegin);
+    options.CutEnd.Set(data.CutEnd);
+    options.TabSize.Set(data.TabSize);
+}
+
+TDialog* MakeOptionsDialog() {
+    auto* dialog = new TDialog(TRect(0, 0, 40, 14), "Editor Options");
+    dialog->options |= ofCentered;
+    auto* flags = new TCheckBoxes(TRect(3, 3, 22, 6), {"Auto indent  ", "Auto TAB size", "Search Cuts  "});
+    dialog->Insert(flags);
+    dialog->Insert(new TLabel(TRect(2, 2, 10, 3), "~O~ptions", flags));
+    auto* video = new TRadioButtons(TRect(24, 3, 38, 6), {"25 lines  ", "50 lines  ", "Auto      "});
+    dialog->Insert(video);
+    dialog->Insert(new TLabel(TRect(23, 2, 38, 3), "~V~ideo mode", video));
+    auto* cutBegin = new TClipInputLine(TRect(3, 8, 22, 9), kCutLength);
+    dialog->Insert(cutBegin);
+    dialog->Insert(new TLabel(TRect(2, 7, 22, 8), "~C~ut strings", cutBegin));
+    dialog->Insert(new TClipInputLine(TRect(3, 9, 22, 10), kCutLength));
+    auto* tab = new TClipInputLine(TRect(24, 8, 32, 9), kTabLength);
+    dialog->Insert(tab);
+    dialog->Insert(new TLabel(TRect(23, 7, 32, 8), "~T~ab Size", tab));
+    dialog->Insert(new TButton(TRect(10, 11, 20, 13), "O~K~", cmOK, bfDefault));
+    dialog->Insert(new TButton(TRect(20, 11, 30, 13), "Cancel", cmCancel, bfNormal));
+    flags->Select();
+    return dialog;
+}
+
+void RunOptionsDialog() {
+    if (!Application) return;
+    TOptionsData data = OptionsDataFrom(EditorOptions);
+    if (Application->ExecuteDialog(MakeOptionsDialog(), &data) != cmOK) return;
+    StoreOptionsData(data, EditorOptions);
+    // The video mode has nothing to switch on a terminal; the colours are
+    // the program's own and unchanged, so drawing everything again is what
+    // remains of setting the screen up.
+    Application->Redraw();
+}
