@@ -16,6 +16,9 @@ struct TLineRange {
     friend bool operator==(const TLineRange&, const TLineRange&) = default;
 };
 
+// The block with its ends in reading order: a before b.
+TRect InReadingOrder(const TRect& block);
+
 // The ranges of `block` (a and b in any order; x column, y line). A column
 // block covers the same columns on every line; a stream block runs from
 // its start to the end of the first line, over whole lines, and from the

@@ -8,6 +8,7 @@
 
 #include "commands/undo.h"
 #include "document/editorview.h"
+#include "editor/blockranges.h"
 #include "text/linestore.h"
 
 namespace {
@@ -15,16 +16,33 @@ namespace {
 // The lines the block's ends span in reading order; the last one only when
 // the block ends past its first column.
 std::vector<int> ShiftedLines(const TRect& block) {
-    TPoint a = block.a;
-    TPoint b = block.b;
-    if (b.y < a.y || (b.y == a.y && b.x < a.x)) std::swap(a, b);
+    const TRect ordered = InReadingOrder(block);
+    const TPoint a = ordered.a;
+    const TPoint b = ordered.b;
     const int last = std::min(b.x == 0 ? b.y - 1 : b.y, Lines.Count());
     std::vector<int> lines;
     for (int y = std::max(a.y, 1); y <= last; ++y) lines.push_back(y);
     return lines;
 }
 
-bool JournalHasRoom(int entries) { return UndoLog.Count() + entries <= UndoLog.Capacity(); }
+// Shifts each of `lines` with `shift` (which journals `entriesPerLine`
+// entries and stores the line), after one cursor record: one undo step.
+// Refused whole (bell) when a line does not fit or the journal is full.
+template <typename Shift>
+bool ShiftLines(TMessageEditor& editor, const std::vector<int>& lines, bool fits, int entriesPerLine, Shift shift) {
+    const int entries = entriesPerLine * static_cast<int>(lines.size()) + 1;
+    if (!fits || UndoLog.Count() + entries > UndoLog.Capacity()) {
+        editor.RefuseEdit();
+        return false;
+    }
+    editor.Modified = true;
+    if (lines.empty()) return true;
+    JournalCursor(TPoint{editor.CurX, editor.CurY});
+    for (int y : lines) shift(y, Lines.GetLine(y));
+    editor.LastUndoKind = tkNone;
+    WorkLine = Lines.GetLine(editor.CurY);
+    return true;
+}
 
 }  // namespace
 
@@ -34,20 +52,10 @@ bool TMessageEditor::IndentBlock() {
     const bool fits = std::all_of(lines.begin(), lines.end(), [](int y) {
         return static_cast<int>(Lines.LineRef(y).size()) < TLineStore::MaxLineLength;
     });
-    if (!fits || !JournalHasRoom(static_cast<int>(lines.size()) + 1)) {
-        RefuseEdit();
-        return false;
-    }
-    Modified = true;
-    if (lines.empty()) return true;
-    JournalCursor(TPoint{CurX, CurY});
-    for (int y : lines) {
+    return ShiftLines(*this, lines, fits, 1, [](int y, const std::string& line) {
         JournalInserted(TPoint{0, y}, TPoint{1, y}, true);
-        Lines.SetLine(y, " " + Lines.GetLine(y));
-    }
-    LastUndoKind = tkNone;
-    WorkLine = Lines.GetLine(CurY);
-    return true;
+        Lines.SetLine(y, " " + line);
+    });
 }
 
 // Takes the first character of each line whatever it is, so a line that
@@ -56,19 +64,8 @@ bool TMessageEditor::UnindentBlock() {
     if (!BlockMarked()) return false;
     std::vector<int> lines = ShiftedLines(Block);
     std::erase_if(lines, [](int y) { return Lines.LineRef(y).empty(); });
-    if (!JournalHasRoom(2 * static_cast<int>(lines.size()) + 1)) {
-        RefuseEdit();
-        return false;
-    }
-    Modified = true;
-    if (lines.empty()) return true;
-    JournalCursor(TPoint{CurX, CurY});
-    for (int y : lines) {
-        const std::string line = Lines.GetLine(y);
+    return ShiftLines(*this, lines, true, 2, [](int y, const std::string& line) {
         RecordDeletion(y, 0, line.substr(0, 1), true);
         Lines.SetLine(y, line.substr(1));
-    }
-    LastUndoKind = tkNone;
-    WorkLine = Lines.GetLine(CurY);
-    return true;
+    });
 }

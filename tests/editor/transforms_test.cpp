@@ -27,6 +27,16 @@ protected:
         editor->Block = TRect(a, b);
         editor->ColumnBlock = column;
     }
+    // Loads the case's text with the cursor at `cursor`, marks its block and
+    // runs its command; the text must then be the expected one.
+    template <typename Case>
+    void Apply(const Case& c, TPoint cursor) {
+        Load(c.lines, cursor.x, cursor.y);
+        Mark(c.a, c.b, c.column);
+        Command(c.command);
+        EXPECT_EQ(Text(), c.expected);
+        EXPECT_TRUE(editor->Modified);
+    }
     // A prefix key pair, the second key by its physical key.
     void CtrlQ(std::uint8_t scan) {
         Command(cmCtrlQ);
@@ -59,11 +69,7 @@ TEST_F(Transforms, CaseChangesConvertTheBlock) {
     };
     for (const TBlockCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Load(c.lines, 0, 1);
-        Mark(c.a, c.b, c.column);
-        Command(c.command);
-        EXPECT_EQ(Text(), c.expected);
-        EXPECT_TRUE(editor->Modified);
+        Apply(c, {0, 1});
     }
 }
 
@@ -89,11 +95,7 @@ TEST_F(Transforms, IndentAndUnindentShiftTheBlocksLines) {
     };
     for (const TBlockCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Load(c.lines, 1, 2);
-        Mark(c.a, c.b, c.column);
-        Command(c.command);
-        EXPECT_EQ(Text(), c.expected);
-        EXPECT_TRUE(editor->Modified);
+        Apply(c, {1, 2});
         Command(cmUndo);
         EXPECT_EQ(Text(), c.lines);
         EXPECT_EQ(Cursor(), (TPoint{1, 2}));
