@@ -8,21 +8,12 @@
 #include "commands/editorcommands.h"
 #include "commands/editordialog.h"
 #include "commands/standarddialog.h"
+#include "custom/vgaregisters.h"
 #include "document/editorview.h"
 #include "document/rescue.h"
 #include "text/linestore.h"
 
 namespace {
-
-// The options' VGA registers 0-7 (RGB 0..63 each) as terminal colours.
-std::array<TRgb, 8> VgaRegistersFromOptions() {
-    std::array<TRgb, 8> regs{};
-    const auto scale = [](std::uint8_t v) { return static_cast<std::uint8_t>((v & 0x3F) * 255 / 63); };
-    for (std::size_t i = 0; i < regs.size(); ++i)
-        regs[i] = TRgb{scale(EditorOptions.VgaPalette[3 * i]), scale(EditorOptions.VgaPalette[3 * i + 1]),
-                       scale(EditorOptions.VgaPalette[3 * i + 2])};
-    return regs;
-}
 
 // Installs the editor's dialog function: from now on its questions and
 // messages appear on the screen.
@@ -55,7 +46,7 @@ TEditorApp::TEditorApp(TTerminal& term) : TApplication(term) {
     Initialize();
     // The terminal's own colours are never changed; the options' VGA
     // registers only change how the program draws.
-    SetVgaRegisters(VgaRegistersFromOptions());
+    SetVgaRegisters(VgaRegisterColors(EditorOptions.VgaPalette));
     SetTitle(Title);
     appPalette = AppPaletteFrom(EditorOptions.Palette.Get());
     InstallEditorDialog();

@@ -23,6 +23,6 @@ TStartupResult StartUp(int argc, char** argv);
 int ShutDown(bool ran = true);
 
 // Receives each "-pal:" palette file that exists, in command-line order, to
-// import it into EditorOptions.Palette. Empty until palette import exists.
+// import it into EditorOptions.Palette; main sets the DN palette import.
 using TPaletteImporter = void (*)(const std::string& fileName);
 void SetPaletteImporter(TPaletteImporter importer);

@@ -53,6 +53,7 @@ enum : std::uint16_t {
     cmDeleteQuotes = 701,
     cmCtrlQ = 792,
     cmVgaPalette = 1000,       // the Colors dialog's "~P~alette" button
+    cmDefaultPalette = 1050,   // the "Vga Palette" dialog's Default button
     cmImportColors = 2000,     // the Colors dialog's "I~m~port" button
     // Broadcasts between the Colors dialog's controls (infoPtr: the sender).
     cmNewColorGroup = 2001,    // the group list moved to another group

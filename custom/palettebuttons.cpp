@@ -1,8 +1,22 @@
 #include "custom/palettebuttons.h"
 
-// Until the palette file import and the VGA palette dialog exist, both
-// buttons leave everything as it is.
+#include <string>
 
-bool ImportColorsFile() { return false; }
+#include "commands/editordialog.h"
+#include "controls/filedialog.h"
+#include "custom/dnpalette.h"
+#include "custom/vgapalettedialog.h"
+#include "platform/files.h"
 
-void EditVgaPalette() {}
+// A chosen file that exists but holds no whole palette record (too short,
+// or unreadable) is reported: the user picked it on purpose.
+bool ImportColorsFile() {
+    std::string name = "*.PAL";
+    if (!RunFileDialog("Import DN's Colors", "~I~mport", "PAL", name) || name.empty() || !FileExists(name))
+        return false;
+    if (ImportDnPalette(name)) return true;
+    RunEditorDialog(dlgReadError, &name);
+    return false;
+}
+
+void EditVgaPalette() { RunVgaPaletteDialog(); }

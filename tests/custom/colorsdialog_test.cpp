@@ -255,13 +255,12 @@ TEST_F(ColorsDialogTest, SelectorsTakeEveryColourByKeyAndMouse) {
     EXPECT_EQ(app->appPalette[1], 0x0E);
 }
 
-// Until their dialogs exist, Import and Palette leave the dialog open and
-// every colour as it was.
+// Import and Palette, both cancelled, leave the dialog open and every
+// colour as it was.
 TEST_F(ColorsDialogTest, ImportAndPaletteButtonsKeepTheDialogOpen) {
     Start();
     OpenColors([this] {
-        terminal->PushKey(kbAltP);
-        terminal->PushKey(kbAltM);
+        Keys({kbAltP, kbEsc, kbAltM, kbEsc});
         Next([this] {
             EXPECT_NE(DialogOrigin(), (TPoint{-1, -1}));
             EXPECT_NE(Text(0, 0, 61).find(" Colors "), std::string::npos);
