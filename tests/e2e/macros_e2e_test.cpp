@@ -1,0 +1,66 @@
+// Keyboard macros in the real program in a pseudo-terminal: two macros
+// defined in the Macros dialog, one typing its text, one running a shell
+// command on the message file (whose name holds a quote and a "*"); the
+// file is reloaded with the command's change and the macros are saved.
+
+#include <fstream>
+
+#include "tests/e2e/support/palvorpty.h"
+
+namespace {
+
+using TMs = std::chrono::milliseconds;
+
+class MacrosPty : public TPalvorPtyTest {
+protected:
+    // Sends keys one at a time, each after the screen has settled, so an
+    // Alt key's ESC is never read as part of the next key.
+    void Keys(std::initializer_list<std::string> keys) {
+        for (const std::string& k : keys) {
+            pty.Send(k);
+            pty.WaitSettled(TMs(40));
+        }
+    }
+    // Edits the focused row of the macro list: the key, then the text.
+    void DefineMacro(const std::string& key, const std::string& code, const std::string& text) {
+        Keys({e2ekeys::Enter, key});
+        ASSERT_TRUE(pty.WaitForText(code)) << pty.ScreenUtf8();
+        pty.Send(text);
+        Keys({e2ekeys::Enter});
+    }
+};
+
+}  // namespace
+
+TEST_F(MacrosPty, AMacroTypesItsTextAndARunMacroChangesTheReloadedFile) {
+    const auto file = dir / "it's(1)*.txt";
+    std::ofstream(file, std::ios::binary) << "first\r\n";
+    ASSERT_TRUE(Start({file.string()}));
+    ASSERT_TRUE(pty.WaitForText("first")) << pty.ScreenUtf8();
+    pty.WaitSettled();
+
+    Keys({e2ekeys::Alt("o"), "m"});
+    ASSERT_TRUE(pty.WaitForText("═ Macros ═")) << pty.ScreenUtf8();
+    DefineMacro(e2ekeys::F(9), "17152", " Hello");
+    Keys({e2ekeys::Down});
+    const std::string run = "$RUN printf 'ran\\r\\n' >> @FILE";
+    DefineMacro(e2ekeys::F(8), "16896", run);
+    Keys({e2ekeys::Esc});
+    ASSERT_FALSE(pty.ScreenContains("═ Macros ═")) << pty.ScreenUtf8();
+
+    Keys({e2ekeys::End, e2ekeys::F(9)});
+    ASSERT_TRUE(pty.WaitForText("first Hello")) << pty.ScreenUtf8();
+
+    pty.Send(e2ekeys::F(8));
+    ASSERT_TRUE(pty.WaitForText("ran")) << pty.ScreenUtf8();
+    pty.WaitSettled();
+    EXPECT_EQ(ReadFile(file), "first Hello\r\nran\r\n") << "saved, then changed by the command";
+    EXPECT_TRUE(pty.ScreenContains("first Hello"));
+    EXPECT_TRUE(pty.ScreenContains("1:1")) << "the editor is back in full-screen mode";
+
+    pty.Send(e2ekeys::Esc);   // the reloaded text is not modified: no question
+    ASSERT_TRUE(ExitedCleanly());
+    const std::string config = ReadFile(dir / "Palvor.cfg");
+    EXPECT_EQ(config.size(), 2u + 304u + (2u + 1u + 6u) + (2u + 1u + run.size())) << "both macros saved";
+    EXPECT_NE(config.find("$RUN printf"), std::string::npos);
+}
