@@ -6,13 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 
 #include "tests/e2e/support/palvorpty.h"
 
 namespace {
 
 using TMs = std::chrono::milliseconds;
+
+// Whether s holds HH:MM:SS at `at`: two digits, a colon, twice more.
+bool TimeAt(const std::string& s, std::size_t at) {
+    if (s.size() < at + 8) return false;
+    for (std::size_t i = 0; i < 8; ++i) {
+        const char c = s[at + i];
+        if (i % 3 == 2 ? c != ':' : (c < '0' || c > '9')) return false;
+    }
+    return true;
+}
 
 class TransformsPty : public TPalvorPtyTest {
 protected:
@@ -77,14 +86,18 @@ TEST_F(TransformsPty, DuplicateLowerCaseUndoDrawTimeAndSave) {
     for (int i = 0; i < 3; ++i) Keys({"\x1b[1;2C"});  // Shift-Right
     EXPECT_TRUE(WaitUntil([&] { return TextRow(top + 1) == "second\xC4\xC4\xC4"; })) << pty.ScreenUtf8();
     Keys({e2ekeys::Ctrl('q'), "t"});
-    const std::regex withTime("second\xC4\xC4\xC4[0-2][0-9]:[0-5][0-9]:[0-5][0-9]");
-    EXPECT_TRUE(WaitUntil([&] { return std::regex_match(TextRow(top + 1), withTime); })) << pty.ScreenUtf8();
+    const std::string drawn = "second\xC4\xC4\xC4";
+    EXPECT_TRUE(WaitUntil([&] {
+        const std::string row = TextRow(top + 1);
+        return row.size() == drawn.size() + 8 && row.rfind(drawn, 0) == 0 && TimeAt(row, drawn.size());
+    })) << pty.ScreenUtf8();
 
     Keys({e2ekeys::F(2)});
     EXPECT_TRUE(WaitUntil([&] { return ReadFile(file).find("\xC4\xC4\xC4") != std::string::npos; }));
     const std::string saved = ReadFile(file);
     EXPECT_EQ(saved.rfind("Hello World\r\nsecond\xC4\xC4\xC4", 0), 0u) << saved;
-    EXPECT_TRUE(std::regex_search(saved, std::regex("\xC4\xC4\xC4[0-9]{2}:[0-9]{2}:[0-9]{2}\r\n"))) << saved;
+    const std::size_t time = saved.find("\xC4\xC4\xC4") + 3;
+    EXPECT_TRUE(TimeAt(saved, time) && saved.compare(time + 8, 2, "\r\n") == 0) << saved;
     Keys({e2ekeys::Esc});
     EXPECT_TRUE(ExitedCleanly());
 }
