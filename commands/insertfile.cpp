@@ -65,7 +65,7 @@ void TMessageEditor::PasteAsUue() {
 
 // The file as whole lines in front of the cursor's line, framed by the
 // import lines and marked as the block. A refused paste leaves the cursor
-// and the block mode as they were too.
+// and the block's mode and display as they were too.
 bool TMessageEditor::InsertFramedFile(const std::string& name) {
     std::string data;
     if (!ReadInsertedFile(name, data)) return false;
@@ -74,12 +74,14 @@ bool TMessageEditor::InsertFramedFile(const std::string& name) {
     EndTypingGroup();
     const std::int16_t oldX = CurX;
     const bool oldColumn = ColumnBlock;
+    const bool oldShown = BlockShown;
     CurX = 0;
     ColumnBlock = false;
     BlockShown = true;
     if (PasteClipboard(true, true)) return true;
     CurX = oldX;
     ColumnBlock = oldColumn;
+    BlockShown = oldShown;
     return false;
 }
 

@@ -132,6 +132,7 @@ TEST_F(InsertFileTest, RefusedWholeAtTheLineStoreLimits) {
         editor->CurX = 2;
         editor->CurY = 1;
         editor->ColumnBlock = true;
+        editor->BlockShown = false;
         editor->Modified = false;
         editor->UnmarkBlock();
         dialogs.clear();
@@ -146,6 +147,7 @@ TEST_F(InsertFileTest, RefusedWholeAtTheLineStoreLimits) {
         ExpectRefused(before, dlgOutOfMemory);
         EXPECT_EQ(editor->CurX, 2) << "the cursor stays";
         EXPECT_TRUE(editor->ColumnBlock) << "the block mode stays";
+        EXPECT_FALSE(editor->BlockShown);
         EXPECT_FALSE(editor->BlockMarked());
         EXPECT_EQ(UndoLog.Count(), 0) << "nothing journalled";
     }
