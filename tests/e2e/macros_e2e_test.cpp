@@ -9,24 +9,14 @@
 
 namespace {
 
-using TMs = std::chrono::milliseconds;
-
 class MacrosPty : public TPalvorPtyTest {
 protected:
-    // Sends keys one at a time, each after the screen has settled, so an
-    // Alt key's ESC is never read as part of the next key.
-    void Keys(std::initializer_list<std::string> keys) {
-        for (const std::string& k : keys) {
-            pty.Send(k);
-            pty.WaitSettled(TMs(40));
-        }
-    }
     // Edits the focused row of the macro list: the key, then the text.
     void DefineMacro(const std::string& key, const std::string& code, const std::string& text) {
-        Keys({e2ekeys::Enter, key});
+        SendKeysSettled({e2ekeys::Enter, key});
         ASSERT_TRUE(pty.WaitForText(code)) << pty.ScreenUtf8();
         pty.Send(text);
-        Keys({e2ekeys::Enter});
+        SendKeysSettled({e2ekeys::Enter});
     }
 };
 
@@ -39,16 +29,16 @@ TEST_F(MacrosPty, AMacroTypesItsTextAndARunMacroChangesTheReloadedFile) {
     ASSERT_TRUE(pty.WaitForText("first")) << pty.ScreenUtf8();
     pty.WaitSettled();
 
-    Keys({e2ekeys::Alt("o"), "m"});
+    SendKeysSettled({e2ekeys::Alt("o"), "m"});
     ASSERT_TRUE(pty.WaitForText("═ Macros ═")) << pty.ScreenUtf8();
     DefineMacro(e2ekeys::F(9), "17152", " Hello");
-    Keys({e2ekeys::Down});
+    SendKeysSettled({e2ekeys::Down});
     const std::string run = "$RUN printf 'ran\\r\\n' >> @FILE";
     DefineMacro(e2ekeys::F(8), "16896", run);
-    Keys({e2ekeys::Esc});
+    SendKeysSettled({e2ekeys::Esc});
     ASSERT_FALSE(pty.ScreenContains("═ Macros ═")) << pty.ScreenUtf8();
 
-    Keys({e2ekeys::End, e2ekeys::F(9)});
+    SendKeysSettled({e2ekeys::End, e2ekeys::F(9)});
     ASSERT_TRUE(pty.WaitForText("first Hello")) << pty.ScreenUtf8();
 
     pty.Send(e2ekeys::F(8));

@@ -52,6 +52,15 @@ protected:
         argv.insert(argv.end(), args.begin(), args.end());
         return pty.Start(Binary(), argv, options);
     }
+    // Sends keys one at a time, each after the screen has settled for
+    // `quiet`, so an Alt key's ESC is never read as part of the next key.
+    void SendKeysSettled(std::initializer_list<std::string> keys,
+                         std::chrono::milliseconds quiet = std::chrono::milliseconds(40)) {
+        for (const std::string& k : keys) {
+            pty.Send(k);
+            pty.WaitSettled(quiet);
+        }
+    }
     // Waits for the end and says whether it was exit code 0.
     bool ExitedCleanly() {
         int status = 0;
