@@ -1,6 +1,7 @@
 #include "custom/optionsdialog.h"
 
 #include "controls/clipinputline.h"
+#include "custom/vgaregisters.h"
 #include "platform/button.h"
 #include "platform/checkboxes.h"
 #include "platform/dialog.h"
@@ -55,8 +56,8 @@ void RunOptionsDialog() {
     TOptionsData data = OptionsDataFrom(EditorOptions);
     if (Application->ExecuteDialog(MakeOptionsDialog(), &data) != cmOK) return;
     StoreOptionsData(data, EditorOptions);
-    // The video mode has nothing to switch on a terminal; the colours are
-    // the program's own and unchanged, so drawing everything again is what
-    // remains of setting the screen up.
+    // Set up even when the mode did not change: the saved colours are put
+    // in force again and everything is drawn anew.
+    SetVideoMode(EditorOptions.VideoMode);
     Application->Redraw();
 }

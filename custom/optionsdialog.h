@@ -6,7 +6,8 @@
 //
 // The video mode is kept and saved for the configuration file's sake, but a
 // terminal has no text modes to switch: whatever is chosen, the terminal is
-// left as it is and the screen is only drawn again.
+// left as it is; the program's VGA colours are applied again and the screen
+// is drawn anew.
 
 #include <cstdint>
 #include <string>

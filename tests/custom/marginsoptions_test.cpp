@@ -157,6 +157,23 @@ TEST_F(OptionsDialogsTest, OptionsOkTakesEveryFieldCancelNone) {
     }
 }
 
+TEST_F(OptionsDialogsTest, OptionsOkAppliesTheVgaColoursAndLeavesTheTerminal) {
+    EditorOptions.VgaPalette[3] = 63;   // register 1 full red
+    EditorOptions.VgaPalette[5] = 0;
+    const TRgb before = app.Colors()[1];
+    Keys({kbEsc});
+    RunOptionsDialog();
+    EXPECT_EQ(app.Colors()[1], before) << "Esc sets nothing up";
+    for (TKeyCode mode : {kbDown, kbUp}) {   // "Auto", then "50 lines"
+        app.SetVgaRegisters({});
+        Keys({kbTab, mode, kbEnter});
+        RunOptionsDialog();
+        EXPECT_EQ(app.Colors()[1], (TRgb{255, 0, 0})) << mode;
+        EXPECT_EQ(terminal.Size(), (TPoint{80, 25})) << mode;
+    }
+    EXPECT_EQ(EditorOptions.VideoMode, vmLines50);
+}
+
 TEST_F(OptionsDialogsTest, OptionsTextsAreCutToTheirFields) {
     TOptionsData data = OptionsDataFrom(EditorOptions);
     data.CutBegin = std::string(90, 'b');
