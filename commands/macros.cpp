@@ -10,6 +10,7 @@
 #include "document/editorview.h"
 #include "editor/blockfollow.h"
 #include "exec/runprogram.h"
+#include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "text/linestore.h"
@@ -110,8 +111,9 @@ void TMessageEditor::RunMacroCommand(const std::string& text) {
     if (result.Class == TRunClass::NoProcessor || result.Error != 0)
         MessageBox("\x03" "The command processor could not be started.", mfError | mfOKButton);
 
-    // An untitled text saved just now lives in the file it was saved as.
-    if (FileName.empty()) FileName = CurFileName;
+    // The text now lives in the file it was saved as (after Save As, or for
+    // an untitled text, not the one it was loaded from): that one is read.
+    FileName = ExpandPath(CurFileName);
     SendCommand(cmReload);
     Update(ufView);
 }

@@ -140,6 +140,16 @@ TEST_F(RunMacroTest, SavesRunsTheCommandOnTheFileAndReloads) {
     EXPECT_TRUE(dialogs.empty());
 }
 
+TEST_F(RunMacroTest, TheFileSavedAndRunOnIsTheOneReloaded) {
+    MacroTable = Table({{kbF9, "$RUN printf 'added\\r\\n' >> @FILE"}});
+    editor->FileName = dir.Write("loaded.txt", "old\r\n");   // loaded from here, then saved as `name`
+    SetText({"new"});
+    Key(kbF9);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"new", "added"}));
+    EXPECT_EQ(editor->FileName, name);
+    EXPECT_EQ(TTestDir::Read(dir / "loaded.txt"), "old\r\n");
+}
+
 TEST_F(RunMacroTest, NothingRunsWithoutASave) {
     MacroTable = Table({{kbF9, "$RUN touch ran"}});
     CurFileName.clear();
