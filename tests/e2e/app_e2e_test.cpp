@@ -34,7 +34,7 @@ TEST_F(AppPty, LayoutRowsThenAltXQuitsAndSavesTheOptions) {
     EXPECT_EQ(pty.RowUtf8(22).substr(0, 3), "╚");
     EXPECT_EQ(pty.RowUtf8(23).substr(0, dir.string().size() + 1), dir.string() + ">");
     EXPECT_EQ(pty.RowUtf8(24).substr(0, 9), " F1 Help ");
-    EXPECT_EQ(pty.Title(), "Palvor 1.60");
+    EXPECT_TRUE(pty.WaitFor([&] { return pty.Title() == "Palvor 1.60"; })) << pty.Title();
     pty.Send(e2ekeys::Alt("x"));
     EXPECT_TRUE(ExitedCleanly());
     EXPECT_EQ(std::filesystem::file_size(dir / "Palvor.cfg"), 306u);
@@ -99,7 +99,7 @@ TEST_F(AppPty, SighupRescuesAModifiedText) {
     ASSERT_TRUE(pty.WaitForText("New Line"));
     pty.Signal(SIGHUP);
     int status = 0;
-    ASSERT_TRUE(pty.WaitExit(5s, &status));
+    ASSERT_TRUE(pty.WaitExit(TPtyHarness::kLongWait, &status));
     EXPECT_EQ(ReadFile(dir / "msg.txt"), "Line\r\n") << "the file itself is untouched";
     EXPECT_EQ(ReadFile(dir / "msg.txt.save").substr(0, 8), "New Line");
 }

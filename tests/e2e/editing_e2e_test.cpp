@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 
 #include "tests/e2e/support/palvorpty.h"
@@ -49,15 +48,6 @@ protected:
             pty.WaitSettled(TMs(30));
         }
     }
-    // Polls until `done` holds, at most `timeout`; false on timeout.
-    bool WaitUntil(const std::function<bool()>& done, TMs timeout = TMs(5000)) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= deadline) return false;
-            pty.WaitSettled(TMs(20), TMs(100));
-        }
-        return true;
-    }
     // The text of screen row y inside the window: frame and scroll bar left out.
     std::string TextRow(int y) const { return RTrimmed(pty.RowCp866(y).substr(1, 78)); }
     // Finds the first text row by the text typed into it.
@@ -73,7 +63,7 @@ protected:
         return rows;
     }
     bool ClipboardIs(const std::string& bytes) {
-        return WaitUntil([&] { return ReadFile(dir / "Block.tmp") == bytes; });
+        return pty.WaitFor([&] { return ReadFile(dir / "Block.tmp") == bytes; });
     }
 
     int top = -1;
@@ -103,11 +93,11 @@ TEST_F(EditingPty, TypeMarkCopyPasteAndUndo) {
     Keys({ShiftRight, ShiftRight, ShiftRight, CtrlIns});
     EXPECT_TRUE(ClipboardIs("def")) << ReadFile(dir / "Block.tmp");
     Keys({e2ekeys::End, ShiftIns});
-    EXPECT_TRUE(WaitUntil([&] { return TextRow(top) == "abc defdef"; })) << pty.ScreenUtf8();
+    EXPECT_TRUE(pty.WaitFor([&] { return TextRow(top) == "abc defdef"; })) << pty.ScreenUtf8();
     EXPECT_EQ(TextRow(top + 1), "ghi jkl");
 
     Keys({AltBackspace});
-    EXPECT_TRUE(WaitUntil([&] { return TextRow(top) == "abc def"; })) << pty.ScreenUtf8();
+    EXPECT_TRUE(pty.WaitFor([&] { return TextRow(top) == "abc def"; })) << pty.ScreenUtf8();
     EXPECT_EQ(TextRow(top + 1), "ghi jkl");
     EXPECT_EQ(ReadFile(dir / "Block.tmp"), "def") << "undoing an insertion leaves the clipboard";
 }
@@ -134,7 +124,11 @@ TEST_F(EditingPty, ALongParagraphWrapsAndJustifiesWithOneUndoStepEach) {
     // The last wrap is one step: the typing after it, its cursor record, then
     // the wrap itself, which takes the carried text back onto its line.
     Keys({AltBackspace, AltBackspace, AltBackspace});
-    EXPECT_TRUE(WaitUntil([&] { return TextRows().size() == wrapped.size() - 1; })) << pty.ScreenUtf8();
+    // All three steps undone: one row fewer, the carried word back on the row above.
+    EXPECT_TRUE(pty.WaitFor([&] {
+        const std::vector<std::string> rows = TextRows();
+        return rows.size() == wrapped.size() - 1 && rows.back().size() > 76;
+    })) << pty.ScreenUtf8();
     const std::vector<std::string> unwrapped = TextRows();
     EXPECT_EQ(std::vector<std::string>(unwrapped.begin(), unwrapped.end() - 1),
               std::vector<std::string>(wrapped.begin(), wrapped.end() - 2));
@@ -151,7 +145,7 @@ TEST_F(EditingPty, ALongParagraphWrapsAndJustifiesWithOneUndoStepEach) {
     Keys({CtrlPgUp});
     for (std::size_t i = 1; i < before.size(); ++i) Keys({ShiftDown});
     Keys({ShiftEnd, e2ekeys::Alt("j")});
-    EXPECT_TRUE(WaitUntil([&] { return TextRow(top).size() == 77; })) << pty.ScreenUtf8();
+    EXPECT_TRUE(pty.WaitFor([&] { return TextRow(top).size() == 77; })) << pty.ScreenUtf8();
     const std::vector<std::string> justified = TextRows();
     ASSERT_EQ(justified.size(), before.size());
     std::string beforeText, justifiedText;
@@ -165,7 +159,7 @@ TEST_F(EditingPty, ALongParagraphWrapsAndJustifiesWithOneUndoStepEach) {
     EXPECT_EQ(Words(justifiedText), Words(beforeText));
 
     Keys({AltBackspace});
-    EXPECT_TRUE(WaitUntil([&] { return TextRows() == before; })) << pty.ScreenUtf8();
+    EXPECT_TRUE(pty.WaitFor([&] { return TextRows() == before; })) << pty.ScreenUtf8();
 }
 
 TEST_F(EditingPty, AbbreviationsFromTheGoldedConfigurationExpandWhileTyping) {

@@ -18,6 +18,12 @@ protected:
     // The layout rows of a W x H screen: frame, menu bar, clock, prompt
     // line, status line.
     void ExpectLayout(int w, int h) {
+        // Drawn in full once the status line and the frame's bottom-right corner are there.
+        pty.WaitFor([&] {
+            const std::string bottom = pty.RowUtf8(h - 3);
+            return pty.RowUtf8(h - 1).substr(0, 9) == " F1 Help " && bottom.size() >= 3 &&
+                   bottom.substr(bottom.size() - 3) == "┘";
+        });
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + "\n" + pty.ScreenUtf8());
         const std::string top = pty.RowUtf8(0);
         EXPECT_EQ(top.substr(0, 3), "╔") << "window's top-left corner";
@@ -74,13 +80,11 @@ TEST_F(PalvorPty, MenusOpenWithF10AndAltLetters) {
     pty.Send(e2ekeys::Enter);
     EXPECT_TRUE(pty.WaitForText("Save as...")) << pty.ScreenUtf8();
     pty.Send(e2ekeys::Esc + e2ekeys::Esc);
-    pty.WaitSettled();
-    EXPECT_FALSE(pty.ScreenContains("Save as...")) << pty.ScreenUtf8();
+    EXPECT_TRUE(pty.WaitForNoText("Save as...")) << pty.ScreenUtf8();
     pty.Send(e2ekeys::Alt("s"));
     EXPECT_TRUE(pty.WaitForText("Go to line number...")) << pty.ScreenUtf8();
     pty.Send(e2ekeys::Esc);
-    pty.WaitSettled();
-    EXPECT_FALSE(pty.ScreenContains("Go to line number...")) << pty.ScreenUtf8();
+    EXPECT_TRUE(pty.WaitForNoText("Go to line number...")) << pty.ScreenUtf8();
     pty.Send(e2ekeys::Esc);   // back out of the bar
     pty.WaitSettled();
     pty.Send(e2ekeys::Alt("x"));

@@ -38,11 +38,10 @@ TEST_F(FileDialogPty, SaveAsWritesTheFileUnderTheTypedName) {
     pty.Send(e2ekeys::Alt("n"));
     pty.Send("Письмо.Txt");
     pty.Send(e2ekeys::Enter);
-    ASSERT_TRUE(pty.WaitSettled());
-    EXPECT_FALSE(pty.ScreenContains("Directories")) << "the dialog closed\n" << pty.ScreenUtf8();
+    EXPECT_TRUE(pty.WaitForNoText("Directories")) << "the dialog closed\n" << pty.ScreenUtf8();
 
     const std::filesystem::path saved = dir / "sub" / "Письмо.Txt";
-    ASSERT_TRUE(std::filesystem::exists(saved)) << pty.ScreenUtf8();
+    ASSERT_TRUE(pty.WaitFor([&] { return ReadFile(saved).size() >= 7; })) << pty.ScreenUtf8();
     EXPECT_EQ(ReadFile(saved).substr(0, 7), "xHello\r") << "the text, under the name as typed";
     EXPECT_EQ(ReadFile(dir / "msg.txt"), "Hello\r\n") << "the old file is left alone";
 
@@ -61,8 +60,7 @@ TEST_F(FileDialogPty, OpenLoadsTheFileChosenInASubdirectory) {
     ASSERT_TRUE(pty.WaitForText("Existing.TXT")) << pty.ScreenUtf8();
     pty.Send(e2ekeys::Enter);   // the file list has the focus, on its only file
     ASSERT_TRUE(pty.WaitForText("old")) << pty.ScreenUtf8();
-    ASSERT_TRUE(pty.WaitSettled());
-    EXPECT_FALSE(pty.ScreenContains("Open a File")) << pty.ScreenUtf8();
+    EXPECT_TRUE(pty.WaitForNoText("Open a File")) << pty.ScreenUtf8();
     pty.Send(e2ekeys::Esc);
     EXPECT_TRUE(ExitedCleanly()) << pty.ScreenUtf8();
 }

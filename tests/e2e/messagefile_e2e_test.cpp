@@ -15,8 +15,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
 void WriteFile(const std::filesystem::path& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
 }
@@ -87,7 +85,8 @@ protected:
     // Esc, answering the save question with No when it comes.
     bool Quit() {
         pty.Send(e2ekeys::Esc);
-        if (pty.WaitForText("Save?", 1000ms)) pty.Send("n");
+        if (pty.WaitFor([&] { return pty.ScreenContains("Save?") || !pty.Running(); }) && pty.Running())
+            pty.Send("n");
         return ExitedCleanly();
     }
     bool Indicator(const std::string& position) const {

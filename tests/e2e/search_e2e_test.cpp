@@ -32,8 +32,7 @@ TEST_F(SearchPty, F7FindsTheWordAndCtrlF7ReplacesWithAPrompt) {
     ASSERT_TRUE(pty.WaitForText("Text to find")) << pty.ScreenUtf8();
     pty.Send("dog");
     pty.Send(e2ekeys::Enter);
-    ASSERT_TRUE(pty.WaitSettled());
-    EXPECT_FALSE(pty.ScreenContains("Text to find")) << pty.ScreenUtf8();
+    EXPECT_TRUE(pty.WaitForNoText("Text to find")) << pty.ScreenUtf8();
     pty.Send("s");   // typed behind the hit (typing at a line end leaves a blank after it)
     ASSERT_TRUE(pty.WaitForText("the dogs")) << pty.ScreenUtf8();
 
@@ -52,8 +51,8 @@ TEST_F(SearchPty, F7FindsTheWordAndCtrlF7ReplacesWithAPrompt) {
     pty.WaitSettled();
     ASSERT_TRUE(pty.ScreenContains("Replace this occurence?")) << pty.ScreenUtf8();
     pty.Send("y");
+    EXPECT_TRUE(pty.WaitForNoText("Replace this occurence?")) << pty.ScreenUtf8();
     ASSERT_TRUE(pty.WaitSettled());
-    EXPECT_FALSE(pty.ScreenContains("Replace this occurence?")) << pty.ScreenUtf8();
     EXPECT_FALSE(pty.ScreenContains("Search string not found.")) << "replace all ends quietly";
 
     ASSERT_TRUE(SaveAndQuit()) << pty.ScreenUtf8();

@@ -23,11 +23,15 @@ protected:
         ASSERT_TRUE(pty.WaitForText("Palvor probe")) << pty.ScreenUtf8();
         pty.WaitSettled(50ms);
     }
-    // Sends a key and returns the probe's "key CODE MODS SCAN" line.
-    std::string KeyLine(const std::string& bytes) {
+    // Sends a key and returns the probe's "key CODE MODS SCAN" line once it
+    // reads `line` (a row half redrawn is no answer), or as it stands when
+    // it does not within a while.
+    std::string KeyLine(const std::string& bytes, const std::string& line) {
         pty.Send(bytes);
-        if (!pty.WaitForText("key ", 3s)) return "no key";
-        pty.WaitSettled(60ms);
+        pty.WaitFor([&] { return KeyRow() == line; }, std::chrono::seconds(10));
+        return KeyRow();
+    }
+    std::string KeyRow() const {
         std::string row = pty.RowUtf8(3);
         return row.substr(0, row.find_last_not_of(' ') + 1);
     }
@@ -63,21 +67,24 @@ TEST_F(TerminalProbe, KeysArriveAsPcCodes) {
         {Ctrl('z'), "key 2C1A 04 2C"}, {"\x1c", "key 2B1C 04 2B"}, {Ctrl('k'), "key 250B 04 25"},
         {Esc, "key 011B 00 01"},
     };
-    for (const auto& c : cases) EXPECT_EQ(KeyLine(c.bytes), c.line) << "for " << testing::PrintToString(c.bytes);
+    for (const auto& c : cases) EXPECT_EQ(KeyLine(c.bytes, c.line), c.line) << "for " << testing::PrintToString(c.bytes);
 }
 
 TEST_F(TerminalProbe, MouseReportsAndDoubleClick) {
     Start();
     pty.Send("\x1b[<0;10;5M");
     ASSERT_TRUE(pty.WaitForText("mouse 01 9,4 1"));
+    EXPECT_FALSE(pty.ScreenContains("double"));
     pty.Send("\x1b[<0;10;5m");
     ASSERT_TRUE(pty.WaitForText("mouse 02 9,4 0"));
-    pty.Send("\x1b[<0;10;5M");
-    ASSERT_TRUE(pty.WaitForText("mouse 01 9,4 1 double"));
+    // Two clicks in one go on another cell: the second press is a double
+    // click however slowly the probe runs.
+    pty.Send("\x1b[<0;20;5M\x1b[<0;20;5m\x1b[<0;20;5M");
+    ASSERT_TRUE(pty.WaitForText("mouse 01 19,4 1 double")) << pty.ScreenUtf8();
     // Held: auto-repeat events come from the timer.
-    ASSERT_TRUE(pty.WaitForText("mouse 08 9,4 1", 2s));
-    pty.Send("\x1b[<0;10;5m");
-    ASSERT_TRUE(pty.WaitForText("mouse 02 9,4 0"));
+    ASSERT_TRUE(pty.WaitForText("mouse 08 19,4 1"));
+    pty.Send("\x1b[<0;20;5m");
+    ASSERT_TRUE(pty.WaitForText("mouse 02 19,4 0"));
 }
 
 TEST_F(TerminalProbe, FollowsResize) {
@@ -111,15 +118,14 @@ TEST_F(TerminalProbe, ColoursTitleAndCursorShape) {
     EXPECT_TRUE(bg.r < 40 && bg.g < 60 && bg.b < 80 && bg.b > 0) << int(bg.r) << "," << int(bg.g) << "," << int(bg.b);
     pty.Send(e2ekeys::F(8));
     ASSERT_TRUE(pty.WaitForText("key 4200"));
-    pty.WaitSettled(80ms);
-    EXPECT_EQ(pty.Title(), "Заголовок");
+    EXPECT_TRUE(pty.WaitFor([&] { return pty.Title() == "Заголовок"; })) << pty.Title();
 }
 
 TEST_F(TerminalProbe, EndsCleanlyAndRestoresTheScreen) {
     Start();
     pty.Send(e2ekeys::Alt("x"));
     int status = 0;
-    ASSERT_TRUE(pty.WaitExit(5s, &status));
+    ASSERT_TRUE(pty.WaitExit(TPtyHarness::kLongWait, &status));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(pty.ScreenContains("probe done"));
     EXPECT_FALSE(pty.ScreenContains("Palvor probe")) << "the full-screen picture must be gone";
@@ -134,7 +140,7 @@ TEST_F(TerminalProbe, SigtermIsLeftToTheApplication) {
     ASSERT_TRUE(pty.WaitForText("key 1E61"));
     pty.Signal(SIGTERM);
     int status = 0;
-    ASSERT_TRUE(pty.WaitExit(5s, &status));
+    ASSERT_TRUE(pty.WaitExit(TPtyHarness::kLongWait, &status));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(pty.ScreenContains("probe terminated"));
 }
@@ -143,7 +149,7 @@ TEST_F(TerminalProbe, CrashRestoresTheTerminal) {
     Start();
     pty.Send(e2ekeys::F(6));
     int status = 0;
-    ASSERT_TRUE(pty.WaitExit(5s, &status));
+    ASSERT_TRUE(pty.WaitExit(TPtyHarness::kLongWait, &status));
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT);
     EXPECT_FALSE(pty.ScreenContains("Palvor probe")) << "the alternate screen must be left";
     EXPECT_TRUE(pty.CursorVisible());

@@ -64,7 +64,7 @@ protected:
     // Waits for the end and says whether it was exit code 0.
     bool ExitedCleanly() {
         int status = 0;
-        return pty.WaitExit(std::chrono::seconds(5), &status) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return pty.WaitExit(TPtyHarness::kLongWait, &status) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
     std::filesystem::path dir;

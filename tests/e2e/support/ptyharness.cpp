@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -56,6 +57,7 @@ bool TPtyHarness::Start(const std::string& program, const std::vector<std::strin
     screen_ = nullptr;
     if (master_ >= 0) close(master_);
     master_ = -1;
+    exitStatus_ = 0;
     width_ = options.width;
     height_ = options.height;
     winsize ws{};
@@ -137,44 +139,63 @@ bool TPtyHarness::Pump(TMs wait) {
     return true;
 }
 
-bool TPtyHarness::WaitForText(const std::string& utf8, TMs timeout) {
+bool TPtyHarness::WaitFor(const std::function<bool()>& done, TMs timeout) {
     const auto deadline = TClock::now() + timeout;
     for (;;) {
-        if (ScreenContains(utf8)) return true;
+        if (done()) return true;
         const auto now = TClock::now();
         if (now >= deadline) return false;
         if (Pump(std::min(TMs(50), std::chrono::duration_cast<TMs>(deadline - now)))) continue;
-        int status;
-        if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) == pid_) {
+        if (pid_ > 0 && waitpid(pid_, &exitStatus_, WNOHANG) == pid_) {
             pid_ = -1;
             while (Pump(TMs(20))) {}
-            return ScreenContains(utf8);
+            return done();
         }
     }
+}
+
+bool TPtyHarness::WaitForText(const std::string& utf8, TMs timeout) {
+    return WaitFor([&] { return ScreenContains(utf8); }, timeout);
+}
+
+bool TPtyHarness::WaitForNoText(const std::string& utf8, TMs timeout) {
+    return WaitFor([&] { return !ScreenContains(utf8); }, timeout);
 }
 
 bool TPtyHarness::WaitSettled(TMs quiet, TMs timeout) {
     const auto deadline = TClock::now() + timeout;
     while (TClock::now() < deadline) {
-        if (!Pump(quiet)) return true;
+        if (!Pump(quiet) && !Busy()) return true;
     }
     return false;
+}
+
+// The scheduler's view of the process: R (running or waiting for a CPU)
+// and D (in the middle of a disk operation) mean more output may follow.
+bool TPtyHarness::Busy() const {
+    if (pid_ <= 0) return false;
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const std::size_t paren = line.rfind(')');   // the name may hold blanks
+    if (paren == std::string::npos || paren + 2 >= line.size()) return false;
+    const char state = line[paren + 2];
+    return state == 'R' || state == 'D';
 }
 
 bool TPtyHarness::WaitExit(TMs timeout, int* status) {
     const auto deadline = TClock::now() + timeout;
     while (pid_ > 0) {
-        int st = 0;
-        const pid_t r = waitpid(pid_, &st, WNOHANG);
-        if (r == pid_) {
+        if (waitpid(pid_, &exitStatus_, WNOHANG) == pid_) {
             pid_ = -1;
-            if (status) *status = st;
             while (Pump(TMs(20))) {}
-            return true;
+            break;
         }
         if (TClock::now() >= deadline) return false;
-        if (!Pump(TMs(20))) {}
+        Pump(TMs(20));
     }
+    // Also when an earlier wait saw the end first.
+    if (status) *status = exitStatus_;
     return true;
 }
 
@@ -195,8 +216,7 @@ void TPtyHarness::Signal(int sig) {
 void TPtyHarness::Kill() {
     if (pid_ <= 0) return;
     kill(pid_, SIGKILL);
-    int status;
-    waitpid(pid_, &status, 0);
+    waitpid(pid_, &exitStatus_, 0);
     pid_ = -1;
 }
 

@@ -4,10 +4,13 @@
 // libvterm, so end-to-end tests check what a user would see: rows of text,
 // a cell's colours, the cursor, the title. Waiting is bounded and driven by
 // the output itself (until a text appears or the screen stays unchanged for
-// a moment), never by fixed sleeps.
+// a moment while the program sits waiting), never by fixed sleeps. The
+// upper bounds are generous: a loaded machine or a sanitizer build may be
+// many times slower, and a wait that succeeds ends at once anyway.
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <sys/types.h>
@@ -45,13 +48,21 @@ public:
     // Sends bytes as typed on the keyboard (see e2ekeys below).
     void Send(const std::string& bytes);
 
-    // Reads output until `utf8` appears on the screen (true), or `timeout`
+    // The longest a test waits for something that normally takes a moment.
+    static constexpr TMs kLongWait{15000};
+
+    // Reads output until `done` holds for the screen (true), or `timeout`
     // passes or the program ends without it (false).
-    bool WaitForText(const std::string& utf8, TMs timeout = TMs(5000));
-    // Reads output until none came for `quiet`; false when it still came
-    // after `timeout`.
-    bool WaitSettled(TMs quiet = TMs(150), TMs timeout = TMs(5000));
-    // Waits for the program to end; its wait status goes to `status`.
+    bool WaitFor(const std::function<bool()>& done, TMs timeout = kLongWait);
+    // WaitFor with the screen showing `utf8`, or no longer showing it.
+    bool WaitForText(const std::string& utf8, TMs timeout = kLongWait);
+    bool WaitForNoText(const std::string& utf8, TMs timeout = kLongWait);
+    // Reads output until none came for `quiet` while the program was not
+    // running (so a program slowed down by load is not taken for one that
+    // has finished drawing); false when it was still busy after `timeout`.
+    bool WaitSettled(TMs quiet = TMs(150), TMs timeout = kLongWait);
+    // Waits for the program to end; its wait status goes to `status`
+    // (also when another wait saw the end first).
     bool WaitExit(TMs timeout, int* status = nullptr);
     // Changes the size of the terminal (the program gets SIGWINCH).
     void Resize(int width, int height);
@@ -79,11 +90,14 @@ public:
 private:
     // Reads what is there within `wait`; false on timeout or end of output.
     bool Pump(TMs wait);
+    // The program is running or about to (not asleep waiting for input).
+    bool Busy() const;
     static int OnTermProp(int prop, void* value, void* self);
     static void OnOutput(const char* bytes, std::size_t len, void* self);
 
     int master_ = -1;
     pid_t pid_ = -1;
+    int exitStatus_ = 0;   // the wait status, once the program has ended
     int width_ = 0;
     int height_ = 0;
     VTerm* vt_ = nullptr;
