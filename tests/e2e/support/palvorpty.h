@@ -47,6 +47,10 @@ protected:
         options.width = width;
         options.height = height;
         options.env["PALVOR_DIR"] = dir.string();
+        // Nothing of the user's own set-up (a GoldED configuration in the
+        // home directory) gets into the test.
+        options.env["HOME"] = dir.string();
+        options.env["GOLDED"] = options.env["GED"] = options.env["XDG_CONFIG_HOME"] = "";
         options.workDir = dir.string();
         std::vector<std::string> argv = {Binary()};
         argv.insert(argv.end(), args.begin(), args.end());

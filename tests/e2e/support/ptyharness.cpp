@@ -70,6 +70,8 @@ bool TPtyHarness::Start(const std::string& program, const std::vector<std::strin
         setenv("LANG", "C.UTF-8", 1);
         unsetenv("LC_ALL");
         unsetenv("COLORTERM");
+        unsetenv("LINES");     // ncurses would take these over the pty's size
+        unsetenv("COLUMNS");
         for (const auto& [name, value] : options.env) {
             if (value.empty()) unsetenv(name.c_str());
             else setenv(name.c_str(), value.c_str(), 1);
