@@ -75,10 +75,14 @@ protected:
     }
     std::uint8_t Attr(int x, int y) const { return app->screenBuffer.At(x, y).attr; }
 
-    void Command(std::uint16_t command) {
+    static TEvent CommandEvent(std::uint16_t command) {
         TEvent e;
         e.what = evCommand;
         e.message.command = command;
+        return e;
+    }
+    void Command(std::uint16_t command) {
+        TEvent e = CommandEvent(command);
         app->HandleEvent(e);
     }
 

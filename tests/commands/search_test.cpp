@@ -15,8 +15,9 @@
 #include "commands/editordialog.h"
 #include "document/editorview.h"
 #include "platform/commands.h"
-#include "text/linestore.h"
+#include "tests/support/editortext.h"
 #include "tests/support/tempdir.h"
+#include "text/linestore.h"
 
 namespace {
 
@@ -100,11 +101,7 @@ protected:
         editor.Block = TRect(-1, -1, -1, -1);
         editor.Modified = false;
     }
-    std::vector<std::string> Text() const {
-        std::vector<std::string> out;
-        for (int i = 1; i <= Lines.Count(); ++i) out.push_back(Lines.GetLine(i));
-        return out;
-    }
+    std::vector<std::string> Text() const { return StoredLines(); }
     void PlaceCursor(int x, int y) {
         editor.CurX = static_cast<std::int16_t>(x);
         editor.CurY = static_cast<std::int16_t>(y);

@@ -11,6 +11,7 @@
 #include "controls/historyids.h"
 #include "document/editorview.h"
 #include "platform/historylist.h"
+#include "tests/support/editortext.h"
 #include "tests/support/scriptedprogram.h"
 #include "tests/support/tempdir.h"
 #include "text/linestore.h"
@@ -220,20 +221,10 @@ protected:
     ~SearchThroughDialogsTest() override { EditorView = nullptr; }
 
     void SetText(std::initializer_list<std::string> lines, int x, int y) {
-        Lines.Clear();
-        UndoLog.Clear();
-        for (const std::string& line : lines) Lines.SetLine(Lines.Count() + 1, line);
-        editor->CurX = static_cast<std::int16_t>(x);
-        editor->CurY = static_cast<std::int16_t>(y);
-        editor->UnmarkBlock();
-        WorkLine = Lines.GetLine(y);
+        LoadEditorText(*editor, lines, x, y);
         editor->Update(ufView);
     }
-    std::vector<std::string> Text() const {
-        std::vector<std::string> out;
-        for (int i = 1; i <= Lines.Count(); ++i) out.push_back(Lines.GetLine(i));
-        return out;
-    }
+    std::vector<std::string> Text() const { return StoredLines(); }
 
     TMessageEditor* editor;
 };

@@ -7,17 +7,6 @@
 #include "custom/colorindex.h"
 #include "custom/colorsdialog.h"
 
-namespace {
-
-TEvent CommandEvent(std::uint16_t command) {
-    TEvent e;
-    e.what = evCommand;
-    e.message.command = command;
-    return e;
-}
-
-}  // namespace
-
 class ColorsDialogTest : public EditorAppTest {
 protected:
     ColorsDialogTest() { ColorIndexes = {}; }

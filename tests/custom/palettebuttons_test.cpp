@@ -12,13 +12,6 @@
 
 namespace {
 
-TEvent CommandEvent(std::uint16_t command) {
-    TEvent e;
-    e.what = evCommand;
-    e.message.command = command;
-    return e;
-}
-
 std::string SamplePalette(const std::string& name) {
     const char* source = std::getenv("PALVOR_SOURCE_DIR");
     return TTestDir::Read(std::string(source ? source : ".") + "/tests/custom/data/" + name);

@@ -11,16 +11,11 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "tests/support/editortext.h"
 #include "tests/support/tempdir.h"
 #include "text/linestore.h"
 
 namespace {
-
-std::vector<std::string> TextLines() {
-    std::vector<std::string> lines;
-    for (int i = 1; i <= Lines.Count(); ++i) lines.push_back(Lines.GetLine(i));
-    return lines;
-}
 
 void SetText(const std::vector<std::string>& lines) {
     Lines.Clear();
@@ -73,7 +68,7 @@ TEST_F(MessageFileTest, LineEndsAndEndOfTextReadAsDesigned) {
         const TLoadResult result = LoadLines(c.bytes);
         EXPECT_TRUE(result.Loaded);
         EXPECT_TRUE(result.Message.empty());
-        EXPECT_EQ(TextLines(), c.lines);
+        EXPECT_EQ(StoredLines(), c.lines);
         EXPECT_EQ(MessageLineEnd, c.lineEnd);
     }
 }
@@ -121,7 +116,7 @@ TEST_F(MessageFileTest, LoadFileSetsTheProgramWideState) {
     EXPECT_EQ(CurFileName, name);
     EXPECT_EQ(UndoLog.Count(), 0);
     EXPECT_EQ(DeletedLines.Count(), 0);
-    EXPECT_EQ(TextLines(), (std::vector<std::string>{"Hello", "--- Palvor v1.60", " * Origin: here (2:5020/1)"}));
+    EXPECT_EQ(StoredLines(), (std::vector<std::string>{"Hello", "--- Palvor v1.60", " * Origin: here (2:5020/1)"}));
 
     ProgramArgs = {name, "/n"};
     LoadFile(name);
@@ -136,7 +131,7 @@ TEST_F(MessageFileTest, LoadFileSetsTheProgramWideState) {
 TEST_F(MessageFileTest, EmptyFileGetsOneLineOnlyFromTheTearlineRule) {
     const std::string name = dir.Write("empty.txt", "");
     LoadFile(name);
-    EXPECT_EQ(TextLines(), std::vector<std::string>{""});
+    EXPECT_EQ(StoredLines(), std::vector<std::string>{""});
     ProgramArgs = {name, "/n"};
     LoadFile(name);
     EXPECT_EQ(Lines.Count(), 0);
@@ -146,7 +141,7 @@ TEST_F(MessageFileTest, LoadWithoutANameStartsANewText) {
     CurFileName = "old";
     MessageLineEnd = TLineEnd::Lf;
     EXPECT_TRUE(LoadFile("").Loaded);
-    EXPECT_EQ(TextLines(), std::vector<std::string>{" "});
+    EXPECT_EQ(StoredLines(), std::vector<std::string>{" "});
     EXPECT_EQ(CurFileName, "");
     EXPECT_EQ(MessageLineEnd, TLineEnd::CrLf);
 }
@@ -160,7 +155,7 @@ TEST_F(MessageFileTest, UnreadableFileChangesNothing) {
     EXPECT_FALSE(result.Loaded);
     EXPECT_EQ(result.Error, TFileError::Read);
     EXPECT_EQ(result.Message, "Error reading file " + missing + ".");
-    EXPECT_EQ(TextLines(), std::vector<std::string>{"kept"});
+    EXPECT_EQ(StoredLines(), std::vector<std::string>{"kept"});
     EXPECT_EQ(UndoLog.Count(), 1);
     EXPECT_EQ(CurFileName, "current");
 }
@@ -185,7 +180,7 @@ TEST_F(MessageFileTest, TearlineReplacedOnTheLastTwoLinesOnly) {
         SCOPED_TRACE(testing::PrintToString(c.before));
         SetText(c.before);
         ReplaceTearline();
-        EXPECT_EQ(TextLines(), c.after);
+        EXPECT_EQ(StoredLines(), c.after);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/goldedcfg.h"
 #include "tests/support/editorfixture.h"
+#include "tests/support/editortext.h"
 
 class TypingTest : public EditorTest {
 protected:
@@ -25,18 +26,7 @@ protected:
     }
 
     // Replaces the text (any number of lines) and puts the cursor at (x, y).
-    void Load(const std::vector<std::string>& lines, int x, int y) {
-        Lines.Clear();
-        UndoLog.Clear();
-        for (const std::string& line : lines) Lines.SetLine(Lines.Count() + 1, line);
-        editor->CurX = static_cast<std::int16_t>(x);
-        editor->CurY = static_cast<std::int16_t>(y);
-        editor->DeltaX = editor->DeltaY = 0;
-        editor->Modified = false;
-        editor->LastUndoKind = 0;
-        editor->UnmarkBlock();
-        WorkLine = Lines.GetLine(y);
-    }
+    void Load(const std::vector<std::string>& lines, int x, int y) { LoadEditorText(*editor, lines, x, y); }
     void Type(const std::string& s) {
         for (char c : s) Key(static_cast<std::uint8_t>(c));
     }

@@ -20,6 +20,7 @@
 #include "document/editorview.h"
 #include "platform/headlessterminal.h"
 #include "platform/program.h"
+#include "tests/support/editortext.h"
 #include "tests/support/tempdir.h"
 #include "text/linestore.h"
 
@@ -57,23 +58,11 @@ protected:
 
     // Replaces the text and puts the cursor at (x, y) with the window at the top.
     void SetText(std::initializer_list<std::string> lines, int x = 0, int y = 1) {
-        Lines.Clear();
-        UndoLog.Clear();
-        for (const std::string& line : lines) Lines.SetLine(Lines.Count() + 1, line);
-        editor->CurX = static_cast<std::int16_t>(x);
-        editor->CurY = static_cast<std::int16_t>(y);
-        editor->DeltaX = editor->DeltaY = 0;
-        editor->Modified = false;
-        editor->UnmarkBlock();
-        WorkLine = Lines.GetLine(y);
+        LoadEditorText(*editor, lines, x, y);
         editor->Update(ufView);
     }
 
-    std::vector<std::string> Text() const {
-        std::vector<std::string> out;
-        for (int i = 1; i <= Lines.Count(); ++i) out.push_back(Lines.GetLine(i));
-        return out;
-    }
+    std::vector<std::string> Text() const { return StoredLines(); }
 
     // Screen row y of the editor as characters.
     std::string Row(int y) const {

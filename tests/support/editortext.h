@@ -1,0 +1,34 @@
+#pragma once
+
+// The editor tests' text: a whole text loaded into the line store with the
+// cursor placed, and the line store read back a line an element.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "document/editorview.h"
+#include "text/linestore.h"
+
+// Replaces the text (any number of lines), forgets the undo steps and the
+// block, and puts the cursor at (x, y) with the window at the top and the
+// text unmodified. Draws nothing: callers that want the view redrawn ask.
+inline void LoadEditorText(TMessageEditor& editor, const std::vector<std::string>& lines, int x, int y) {
+    Lines.Clear();
+    UndoLog.Clear();
+    for (const std::string& line : lines) Lines.SetLine(Lines.Count() + 1, line);
+    editor.CurX = static_cast<std::int16_t>(x);
+    editor.CurY = static_cast<std::int16_t>(y);
+    editor.DeltaX = editor.DeltaY = 0;
+    editor.Modified = false;
+    editor.LastUndoKind = 0;
+    editor.UnmarkBlock();
+    WorkLine = Lines.GetLine(y);
+}
+
+// The line store's whole text.
+inline std::vector<std::string> StoredLines() {
+    std::vector<std::string> out;
+    for (int i = 1; i <= Lines.Count(); ++i) out.push_back(Lines.GetLine(i));
+    return out;
+}
