@@ -1,25 +1,18 @@
 #include "commands/replacedialog.h"
 
-#include "commands/editordialog.h"
-#include "controls/clipinputline.h"
+#include "commands/searchtextfield.h"
 #include "controls/historyids.h"
 #include "platform/button.h"
 #include "platform/checkboxes.h"
 #include "platform/dialog.h"
-#include "platform/history.h"
-#include "platform/label.h"
+#include "platform/inputline.h"
 
 TDialog* MakeReplaceDialog() {
     auto* dialog = new TDialog(TRect(0, 0, 40, 16), "Replace");
     dialog->options |= ofCentered;
-    auto* find = new TClipInputLine(TRect(3, 3, 34, 4), MaxSearchTextLength);
-    dialog->Insert(find);
-    dialog->Insert(new TLabel(TRect(2, 2, 15, 3), "~T~ext to find", find));
-    dialog->Insert(new THistory(TRect(34, 3, 37, 4), find, hiFindText));
-    auto* replace = new TClipInputLine(TRect(3, 6, 34, 7), MaxSearchTextLength);
-    dialog->Insert(replace);
-    dialog->Insert(new TLabel(TRect(2, 5, 12, 6), "~N~ew text", replace));
-    dialog->Insert(new THistory(TRect(34, 6, 37, 7), replace, hiReplaceText));
+    TInputLine* find =
+        InsertSearchTextField(*dialog, TRect(3, 3, 34, 4), TRect(2, 2, 15, 3), "~T~ext to find", hiFindText);
+    InsertSearchTextField(*dialog, TRect(3, 6, 34, 7), TRect(2, 5, 12, 6), "~N~ew text", hiReplaceText);
     dialog->Insert(new TCheckBoxes(TRect(3, 8, 37, 12),
                                    {"~C~ase sensitive", "~W~hole words only", "~P~rompt on replace", "~R~eplace all"}));
     dialog->Insert(new TButton(TRect(17, 13, 27, 15), "O~K~", cmOK, bfDefault));

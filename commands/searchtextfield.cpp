@@ -1,0 +1,16 @@
+#include "commands/searchtextfield.h"
+
+#include "commands/editordialog.h"
+#include "controls/clipinputline.h"
+#include "platform/dialog.h"
+#include "platform/history.h"
+#include "platform/label.h"
+
+TInputLine* InsertSearchTextField(TDialog& dialog, const TRect& bounds, const TRect& labelBounds, const char* text,
+                                  THistoryId history) {
+    auto* field = new TClipInputLine(bounds, MaxSearchTextLength);
+    dialog.Insert(field);
+    dialog.Insert(new TLabel(labelBounds, text, field));
+    dialog.Insert(new THistory(TRect(bounds.b.x, bounds.a.y, bounds.b.x + 3, bounds.b.y), field, history));
+    return field;
+}
