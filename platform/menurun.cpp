@@ -64,6 +64,16 @@ TMenuView::TResult TMenuView::Run(bool openCurrent) {
         return true;
     };
 
+    // A mouse event over a parent menu is its business, except on the
+    // parent's own item, whose box this is.
+    auto giveToParent = [&](const TEvent& e) -> bool {   // true when the run ends
+        int pi = parentMenu->ItemAt(e.mouse.where);
+        if (parentMenu->MouseInView(e.mouse.where) && pi == parentMenu->current) return false;
+        PutEvent(e);
+        result = {TOutcome::Parent, 0};
+        return true;
+    };
+
     for (;;) {
         if (IsBar() && autoOpen && Selectable(current) && menu->items[current].IsSubMenu()) {
             TResult r = OpenSubMenu();
@@ -133,13 +143,7 @@ TMenuView::TResult TMenuView::Run(bool openCurrent) {
                 }
                 if (e.what == evMouseDown && IsBar()) autoOpen = true;
             } else if (InParents(this, e.mouse.where)) {
-                // Leave the parent's own item alone; anything else is its business.
-                int pi = parentMenu->ItemAt(e.mouse.where);
-                if (!(parentMenu->MouseInView(e.mouse.where) && pi == parentMenu->current)) {
-                    PutEvent(e);
-                    result = {TOutcome::Parent, 0};
-                    done = true;
-                }
+                done = giveToParent(e);
             } else if (e.what == evMouseDown) {
                 result = {TOutcome::CloseAll, 0};
                 done = true;
@@ -153,12 +157,7 @@ TMenuView::TResult TMenuView::Run(bool openCurrent) {
                     done = chooseCurrent();
                 }
             } else if (InParents(this, e.mouse.where)) {
-                int pi = parentMenu->ItemAt(e.mouse.where);
-                if (!(parentMenu->MouseInView(e.mouse.where) && pi == parentMenu->current)) {
-                    PutEvent(e);
-                    result = {TOutcome::Parent, 0};
-                    done = true;
-                }
+                done = giveToParent(e);
             } else if (dragging || parentMenu) {
                 result = {TOutcome::CloseAll, 0};
                 done = true;
