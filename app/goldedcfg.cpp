@@ -1,12 +1,12 @@
 #include "app/goldedcfg.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 
 #include "app/config.h"
 #include "app/globals.h"
 #include "document/textreader.h"
+#include "platform/environment.h"
 #include "platform/files.h"
 #include "text/strutil.h"
 
@@ -73,11 +73,6 @@ std::string CfgInDirectory(const std::string& dir) {
     return {};
 }
 
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value == nullptr ? std::string() : NameFromLocale(value);
-}
-
 // A file named outright, or a directory holding one.
 std::string CfgNamedBy(const std::string& path) {
     if (path.empty()) return {};
@@ -88,10 +83,10 @@ std::string CfgNamedBy(const std::string& path) {
 // The places GoldED itself reads on Unix.
 std::string FindUnixGoldedCfg() {
     for (const char* variable : {"GOLDED", "GED"}) {
-        const std::string found = CfgNamedBy(Environment(variable));
+        const std::string found = CfgNamedBy(EnvironmentValue(variable));
         if (!found.empty()) return found;
     }
-    const std::string home = Environment("HOME");
+    const std::string home = EnvironmentValue("HOME");
     if (home.empty()) return {};
     for (const char* dir : {"fido/etc/", "ftn/etc/", ".golded/"}) {
         const std::string found = CfgInDirectory(WithSlash(home) + dir);

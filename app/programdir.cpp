@@ -1,18 +1,11 @@
 #include "app/programdir.h"
 
-#include <cstdlib>
-
+#include "platform/environment.h"
 #include "platform/files.h"
 
 namespace {
 
 std::string WithSlash(const std::string& dir) { return dir.empty() || dir.back() != '/' ? dir + "/" : dir; }
-
-std::optional<std::string> Env(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value) return std::nullopt;
-    return NameFromLocale(value);
-}
 
 // $XDG_CONFIG_HOME/palvor/ or ~/.config/palvor/, created as needed; empty
 // when there is no home to put it in.
@@ -32,7 +25,9 @@ std::string ConfigHomeDir(const TProgramDirEnv& env) {
 
 }  // namespace
 
-TProgramDirEnv CurrentProgramDirEnv() { return {Env("PALVOR_DIR"), Env("XDG_CONFIG_HOME"), Env("HOME")}; }
+TProgramDirEnv CurrentProgramDirEnv() {
+    return {EnvironmentVariable("PALVOR_DIR"), EnvironmentVariable("XDG_CONFIG_HOME"), EnvironmentVariable("HOME")};
+}
 
 std::string InvokedDirectory(const std::string& argv0) {
     const std::size_t slash = argv0.rfind('/');

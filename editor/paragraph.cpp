@@ -3,7 +3,6 @@
 // come back reflowed, as one undo step.
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "app/config.h"
 #include "app/globals.h"
@@ -12,6 +11,7 @@
 #include "commands/undo.h"
 #include "document/editorview.h"
 #include "editor/formatblock.h"
+#include "platform/environment.h"
 #include "platform/files.h"
 #include "text/linestore.h"
 
@@ -32,9 +32,7 @@ TAlignKind KindOf(std::uint16_t command) {
 // Where the formatter's work file is made: the program directory, else the
 // user's temporary directory.
 std::string WorkDirectory() {
-    if (IsWritableDirectory(ProgramDir)) return ProgramDir;
-    const char* tmp = std::getenv("TMPDIR");
-    return tmp && *tmp ? std::string(tmp) : std::string("/tmp");
+    return IsWritableDirectory(ProgramDir) ? ProgramDir : TemporaryDirectory();
 }
 
 }  // namespace

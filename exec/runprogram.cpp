@@ -1,8 +1,8 @@
 #include "exec/runprogram.h"
 
 #include <cerrno>
-#include <cstdlib>
 
+#include "platform/environment.h"
 #include "platform/files.h"
 
 namespace {
@@ -25,12 +25,6 @@ std::vector<std::string> Words(const std::string& s) {
     }
     if (!word.empty()) words.push_back(word);
     return words;
-}
-
-// An environment variable in CP866, empty when unset.
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? NameFromLocale(value) : std::string();
 }
 
 }  // namespace
@@ -112,7 +106,7 @@ std::string ShellQuote(const std::string& name) {
 }
 
 TRunResult RunCommandLine(const std::string& commandLine) {
-    const TCommandProcessor processor = FindCommandProcessor(Environment("SHELL"), Environment("PATH"));
+    const TCommandProcessor processor = FindCommandProcessor(EnvironmentValue("SHELL"), EnvironmentValue("PATH"));
     if (processor.Path.empty()) {
         TRunResult none;
         none.Class = TRunClass::NoProcessor;

@@ -10,28 +10,10 @@
 
 #include "exec/runprogram.h"
 #include "platform/files.h"
+#include "tests/support/envvar.h"
 #include "tests/support/tempdir.h"
 
 namespace {
-
-// Sets an environment variable for one test and puts the old value back.
-class TEnvVar {
-public:
-    TEnvVar(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old, had_ = true;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~TEnvVar() {
-        if (had_) setenv(name_, old_.c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::string old_;
-    bool had_ = false;
-};
 
 TEST(RunResult, ClassesAndTheirCodes) {
     using K = TProcessStatus::TKind;
