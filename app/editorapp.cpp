@@ -1,5 +1,7 @@
 #include "app/editorapp.h"
 
+#include <utility>
+
 #include "app/clockview.h"
 #include "app/config.h"
 #include "app/editdesktop.h"
@@ -42,7 +44,9 @@ std::vector<TStatusDef> EditorStatusDefs() {
             TStatusDef{TEditorApp::hcAboutFirst, TEditorApp::hcAboutLast, aboutKeys}};
 }
 
-TEditorApp::TEditorApp(TTerminal& term) : TApplication(term) {
+TEditorApp::TEditorApp(TTerminal& term, std::function<bool()> terminationRequested)
+    : TApplication(term) {
+    this->terminationRequested = std::move(terminationRequested);
     Initialize();
     // The terminal's own colours are never changed; the options' VGA
     // registers only change how the program draws.

@@ -13,6 +13,7 @@
 // the clock from the idle step and, when the program is told to end
 // (SIGHUP, SIGTERM), rescues a modified text before the loop ends.
 
+#include <functional>
 #include <string>
 
 #include "platform/program.h"
@@ -23,8 +24,10 @@ class TPromptLine;
 class TEditorApp : public TApplication {
 public:
     // Builds the whole screen, the editor window and the editor view (which
-    // loads CurFileName). Pre: the start-up has run.
-    explicit TEditorApp(TTerminal& terminal);
+    // loads CurFileName). Pre: the start-up has run. `terminationRequested`
+    // holds from the start, so a message box of the load (an unreadable
+    // file) also ends on a hang-up instead of waiting on a dead terminal.
+    explicit TEditorApp(TTerminal& terminal, std::function<bool()> terminationRequested = {});
     ~TEditorApp() override;
 
     // cmDirectoryChanged (infoPtr: a std::string with the directory, CP866)

@@ -17,8 +17,7 @@ bool RunApplication() {
         return false;
     }
     {
-        TEditorApp app(*terminal);
-        app.terminationRequested = TerminationRequested;
+        TEditorApp app(*terminal, TerminationRequested);
         app.Run();
     }
     // The terminal is restored before the shutdown writes its lines.
