@@ -9,29 +9,10 @@
 
 #include "app/config.h"
 #include "app/globals.h"
+#include "tests/support/envvar.h"
 #include "tests/support/tempdir.h"
 
 namespace {
-
-// Sets an environment variable for one test and puts the old value back.
-class TScopedEnv {
-public:
-    TScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
-    }
-    ~TScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-    TScopedEnv(const TScopedEnv&) = delete;
-    TScopedEnv& operator=(const TScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 std::vector<TCompletion> Completions() {
     return std::vector<TCompletion>(CompletionTable.begin(), CompletionTable.begin() + CompletionCount);
@@ -71,9 +52,9 @@ protected:
 
     TTestDir dir;
     // The places searched after the program's directories: all empty.
-    TScopedEnv golded_{"GOLDED", std::nullopt};
-    TScopedEnv ged_{"GED", std::nullopt};
-    TScopedEnv home_{"HOME", dir / "home"};
+    TEnvVar golded_{"GOLDED", std::nullopt};
+    TEnvVar ged_{"GED", std::nullopt};
+    TEnvVar home_{"HOME", dir / "home"};
 
 private:
     TEditorOptions savedOptions_;
@@ -214,12 +195,12 @@ TEST_F(GoldedCfgTest, UnixPlacesAreTriedInOrder) {
     const std::string gedDir = dir / "ged";
     const std::string gedCfg = dir.Write("ged/golded.cfg", "");
     {
-        TScopedEnv ged("GED", gedDir);
+        TEnvVar ged("GED", gedDir);
         EXPECT_EQ(FindGoldedCfg(ProgramDir), gedCfg);
         const std::string named = dir.Write("named.cfg", "");
-        TScopedEnv golded("GOLDED", named);
+        TEnvVar golded("GOLDED", named);
         EXPECT_EQ(FindGoldedCfg(ProgramDir), named);
-        TScopedEnv missing("GOLDED", dir / "nothing-here");
+        TEnvVar missing("GOLDED", dir / "nothing-here");
         EXPECT_EQ(FindGoldedCfg(ProgramDir), gedCfg);
     }
     // The program's own search comes first.

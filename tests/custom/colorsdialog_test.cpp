@@ -51,11 +51,15 @@ constexpr std::uint8_t kListFocused = 0x03, kListSelected = 0x31;
 // The "Text " sample.
 constexpr int kDisplayX = 44, kDisplayY = 14;
 
+namespace {
+
 std::string Padded(const std::string& s, int width) {
     std::string out = s.substr(0, static_cast<std::size_t>(width));
     out.resize(static_cast<std::size_t>(width), ' ');
     return out;
 }
+
+}  // namespace
 
 TEST_F(ColorsDialogTest, ShowsTitleGroupsAndTheItemsOfEditor) {
     Start();

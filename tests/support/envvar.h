@@ -4,6 +4,7 @@
 // the old value back when it goes.
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 class TEnvVar {
@@ -13,6 +14,8 @@ public:
         if (value) setenv(name, value, 1);
         else unsetenv(name);
     }
+    TEnvVar(const char* name, const std::optional<std::string>& value)
+        : TEnvVar(name, value ? value->c_str() : nullptr) {}
     ~TEnvVar() {
         if (had_) setenv(name_, old_.c_str(), 1);
         else unsetenv(name_);
