@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "app/config.h"
 #include "app/globals.h"
 #include "tests/support/envvar.h"
+#include "tests/support/sourcefile.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -138,9 +138,7 @@ TEST_F(GoldedCfgTest, AnyBytesLongLinesAndNoFinalLineEndDoNoHarm) {
 }
 
 TEST_F(GoldedCfgTest, ShippedSampleConfiguration) {
-    const char* source = std::getenv("PALVOR_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    const std::string sample = TTestDir::Read(std::string(source) + "/tests/app/data/advanced.rus");
+    const std::string sample = TTestDir::Read(SourceFile("tests/app/data/advanced.rus"));
     ASSERT_FALSE(sample.empty());
     ApplyGoldedCfgText(sample, true);
     EXPECT_EQ(Completions(), (std::vector<TCompletion>{{"/GE", "GoldED"}, {"/FD", "FrontDoor"}, {"/V7", "Version 7"}}));

@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
+#include "tests/support/sourcefile.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -28,8 +27,7 @@ TRecordString<100> Filled(std::uint8_t value) {
 }
 
 std::string SampleFile(const std::string& name) {
-    const char* source = std::getenv("PALVOR_SOURCE_DIR");
-    return std::string(source ? source : ".") + "/tests/custom/data/" + name;
+    return SourceFile("tests/custom/data/" + name);
 }
 
 class DnPaletteTest : public ::testing::Test {

@@ -9,12 +9,12 @@
 #include "custom/defaultpalettes.h"
 #include "custom/vgaregisters.h"
 #include "tests/app/editorappfixture.h"
+#include "tests/support/sourcefile.h"
 
 namespace {
 
 std::string SamplePalette(const std::string& name) {
-    const char* source = std::getenv("PALVOR_SOURCE_DIR");
-    return TTestDir::Read(std::string(source ? source : ".") + "/tests/custom/data/" + name);
+    return TTestDir::Read(SourceFile("tests/custom/data/" + name));
 }
 
 class PaletteButtonsTest : public EditorAppTest {
