@@ -6,7 +6,7 @@ void TScreenBuffer::Resize(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     cells_.assign(static_cast<std::size_t>(width_) * height_, TCell{});
-    damage_.assign(static_cast<std::size_t>(height_), Range{});
+    damage_.assign(static_cast<std::size_t>(height_), TDamageRange{});
     DamageAll();
 }
 
@@ -26,11 +26,11 @@ void TScreenBuffer::PutRun(int x, int y, const TCell* cells, int count) {
         last = x + i + 1;
     }
     if (first < 0) return;
-    Range& d = damage_[y];
+    TDamageRange& d = damage_[y];
     if (d.first >= d.last) d = {first, last};
     else { d.first = std::min(d.first, first); d.last = std::max(d.last, last); }
 }
 
-void TScreenBuffer::ClearDamage() { std::fill(damage_.begin(), damage_.end(), Range{}); }
+void TScreenBuffer::ClearDamage() { std::fill(damage_.begin(), damage_.end(), TDamageRange{}); }
 
-void TScreenBuffer::DamageAll() { std::fill(damage_.begin(), damage_.end(), Range{0, width_}); }
+void TScreenBuffer::DamageAll() { std::fill(damage_.begin(), damage_.end(), TDamageRange{0, width_}); }

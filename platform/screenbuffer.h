@@ -41,11 +41,11 @@ public:
     void DamageAll();
 
 private:
-    struct Range { int first = 0; int last = 0; };
+    struct TDamageRange { int first = 0; int last = 0; };
     int width_ = 0;
     int height_ = 0;
     std::vector<TCell> cells_;
-    std::vector<Range> damage_;
+    std::vector<TDamageRange> damage_;
     TPoint cursor_;
     TCursorShape shape_ = TCursorShape::Hidden;
 };
