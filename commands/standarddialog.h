@@ -11,6 +11,7 @@
 #include "commands/editordialog.h"
 #include "platform/geometry.h"
 
+// The application's dialog function (see TEditorDialogFunction).
 std::uint16_t StandardEditorDialog(int dialog, TEditorDialogInfo info);
 
 // Where the replace prompt stands, in the desktop's coordinates, for a hit

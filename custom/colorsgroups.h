@@ -9,4 +9,5 @@
 
 #include "custom/colorgroup.h"
 
+// A fresh tree of the groups and their items; the caller owns it.
 std::unique_ptr<TColorGroup> EditorColorGroups();

@@ -35,6 +35,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 std::string Blanks(int n) { return std::string(n > 0 ? static_cast<std::size_t>(n) : 0, ' '); }
 
+// One broken line set out by kind between the left margin l and the right
+// margin m (p: the first line's indent); the last line of a justified
+// paragraph stays ragged.
 std::string AlignLine(const std::string& line, bool first, bool last, int p, int l, int m, TAlignKind kind) {
     switch (kind) {
     case TAlignKind::Left:

@@ -152,6 +152,8 @@ void TKeyParser::Add(std::uint8_t byte) {
     }
 }
 
+// A byte outside any sequence: a UTF-8 character in progress, ESC opening
+// a sequence, or a key by itself.
 void TKeyParser::Ground(std::uint8_t byte) {
     if (utf8_.Pending()) {
         switch (utf8_.Feed(byte)) {
@@ -178,6 +180,9 @@ void TKeyParser::Restart() {
     seq_.assign(1, static_cast<char>(kEsc));
 }
 
+// The byte after a lone ESC: CSI or SS3 begins a sequence (see xterm's
+// "Control Sequences" document, C1 as 7-bit ESC forms); anything else is
+// that key with Alt.
 void TKeyParser::EscapeByte(std::uint8_t byte) {
     if (byte == kEsc) {
         // Esc pressed twice: the first one is complete.
@@ -199,6 +204,9 @@ void TKeyParser::EscapeByte(std::uint8_t byte) {
     else PushByte(byte, kbAltShift);
 }
 
+// A byte inside a CSI or SS3 sequence (also the Linux console's "CSI [")
+// or an X10 mouse report: collected until the final byte, within the
+// length bound.
 void TKeyParser::SequenceByte(std::uint8_t byte) {
     if (byte == kEsc && state_ != TState::MouseX10) {
         Restart();   // an ESC inside a pending sequence begins a new one
@@ -262,6 +270,9 @@ void TKeyParser::Finish() {
     // Anything not understood is swallowed whole.
 }
 
+// A complete CSI sequence (xterm "Control Sequences": PC-style function
+// keys, SGR mouse, modifyOtherKeys) and the rxvt and kitty forms; false
+// when it names no key.
 bool TKeyParser::FinishCsi(const std::string& body, char final) {
     char marker = 0;
     const std::vector<int> p = ParseParams(body, marker);
@@ -306,6 +317,9 @@ bool TKeyParser::FinishCsi(const std::string& body, char final) {
     }
 }
 
+// A complete SS3 sequence (xterm "Control Sequences", application mode):
+// cursor keys, F1-F4, the keypad, rxvt Ctrl-arrows; false when it names no
+// key.
 bool TKeyParser::FinishSs3(const std::string& body, char final) {
     // ESC O final, with an optional modifier: "ESC O 2 Q" or "ESC O 1;2 Q".
     char marker = 0;

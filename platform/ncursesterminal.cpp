@@ -77,6 +77,9 @@ std::unique_ptr<TNcursesTerminal> TNcursesTerminal::Open(std::string& error) {
     return t;
 }
 
+// Takes over the terminal: ncurses on the tty, the key and mouse modes
+// entered, colours set up; false with the reason in `error` when there is
+// no usable terminal.
 bool TNcursesTerminal::Start(std::string& error) {
     SaveTtyModesForCrash(STDIN_FILENO);
     const std::string term = EnvOr("TERM", "unknown");

@@ -87,6 +87,9 @@ void TProgram::GetEvent(TEvent& event) {
     if (event.what == evKeyDown || onStatus) statusLine->HandleEvent(event);
 }
 
+// Flushes the screen and waits for the next input event; false when the
+// wait ended without one (the idle step has then run) or the program is
+// ending. While a button is held, the silence becomes evMouseAuto.
 bool TProgram::NextInput(TEvent& event) {
     for (;;) {
         if (!tooSmall_) PlaceCursor();
@@ -205,6 +208,8 @@ void TProgram::TakeResize() {
     Redraw();
 }
 
+// Fills the screen with the size it needs in place of the views, which
+// do not fit.
 void TProgram::ShowTooSmallNotice() {
     TPoint mn = MinScreenSize();
     std::string text = "Terminal too small: " + std::to_string(mn.x) + "x" + std::to_string(mn.y) + " needed";
