@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,7 +56,7 @@ protected:
     }
 
     // Replaces the text and puts the cursor at (x, y) with the window at the top.
-    void SetText(std::initializer_list<std::string> lines, int x = 0, int y = 1) {
+    void SetText(const std::vector<std::string>& lines, int x = 0, int y = 1) {
         LoadEditorText(*editor, lines, x, y);
         editor->Update(ufView);
     }
