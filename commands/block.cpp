@@ -79,11 +79,11 @@ bool TMessageEditor::DeleteBlock(bool moveCursor, bool journal) {
     return true;
 }
 
-// Moves the block to the cursor. Towards the start of the text the removal
-// is journalled, towards the end it is not, so that Undo after a move only
-// takes the inserted copy away. A move whose paste cannot be carried out
-// puts the text back as it was; a target inside a stream block changes
-// nothing.
+// Moves the block to the cursor. The removal is journalled in both
+// directions, so Undo takes the inserted copy away and then brings the text
+// back at its old place; a move towards the end never loses the block. A
+// move whose paste cannot be carried out puts the text back as it was; a
+// target inside a stream block changes nothing.
 void TMessageEditor::MoveBlock() {
     if (!BlockMarked()) return;
     Modified = true;
@@ -103,7 +103,7 @@ void TMessageEditor::MoveBlock() {
     const int savedJournal = UndoLog.Count();
     const TPoint savedCursor{CurX, CurY};
     const TRect savedBlock = Block;
-    if (!DeleteBlock(false, cursorBefore)) return;
+    if (!DeleteBlock(false, true)) return;
     if (cursorAfter && !ColumnBlock) {
         if (end.y == CurY) CurX = static_cast<std::int16_t>(CurX + start.x - end.x);
         CurY = static_cast<std::int16_t>(CurY + start.y - end.y);

@@ -156,6 +156,18 @@ TEST_F(EditorTest, MoveTowardsTheStartJournalsTheRemoval) {
     EXPECT_EQ(DecodeUndoRecord(UndoLog.GetLine(UndoLog.Count() - 1)).Kind, ukDeleted);
 }
 
+// A move towards the end journals the removal as well: Undo takes the copy
+// away, then puts the block back where it was.
+TEST_F(EditorTest, MoveTowardsTheEndIsUndoneWithoutLosingTheBlock) {
+    SetText({"one", "two", "three", "four", "five"}, 0, 5);
+    editor->Block = TRect(0, 1, 0, 3);
+    Command(cmBlockMove);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"three", "four", "one", "two", "five"}));
+    Command(cmUndo);
+    Command(cmUndo);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"one", "two", "three", "four", "five"}));
+}
+
 TEST_F(EditorTest, MoveIntoItselfChangesNothing) {
     SetText({"abcdef"}, 3, 1);
     editor->Block = TRect(1, 1, 5, 1);
