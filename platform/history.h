@@ -23,7 +23,8 @@ public:
     void HandleEvent(TEvent& event) override;
     const TPalette& GetPalette() const override;
 
-    // Builds the pop-up for `bounds` (the owner's coordinates).
+    // Builds the pop-up for `bounds` (the owner's coordinates); the caller
+    // owns it.
     virtual THistoryWindow* InitHistoryWindow(const TRect& bounds);
     virtual void RecordHistory(const std::string& text);
 

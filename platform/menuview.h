@@ -37,7 +37,8 @@ public:
     // Brings the disabled marks up to date; true when one changed.
     bool UpdateMenu(TMenu* menu);
 
-    // Builds the box that shows `subMenu` (the standard TMenuBox).
+    // Builds the box that shows `subMenu` (the standard TMenuBox); the
+    // caller owns it. `subMenu` and `parentMenu` are borrowed and outlive it.
     virtual TMenuView* NewSubView(const TRect& bounds, TMenu* subMenu, TMenuView* parentMenu);
     // Where item `index` is drawn, in this view's coordinates.
     virtual TRect GetItemRect(int index) const = 0;

@@ -34,8 +34,9 @@ public:
     // ReplaceFrame(InitFrame(GetExtent())) in its own constructor.
     TWindow(const TRect& bounds, const std::string& title, int number);
 
-    // Builds the frame for `bounds` (the window's extent). Override to use
-    // an own frame class; call ReplaceFrame(InitFrame(GetExtent())) then.
+    // Builds the frame for `bounds` (the window's extent); the caller owns
+    // it. Override to use an own frame class; call
+    // ReplaceFrame(InitFrame(GetExtent())) then.
     virtual TFrame* InitFrame(const TRect& bounds);
     // Swaps the frame for `frame` (owned), which goes behind all subviews.
     void ReplaceFrame(TFrame* frame);
