@@ -9,17 +9,11 @@
 #include "controls/historyids.h"
 #include "platform/dialog.h"
 #include "platform/history.h"
+#include "tests/support/inputlinestate.h"
 #include "tests/support/scriptedprogram.h"
 #include "tests/support/tempdir.h"
 
 namespace {
-
-struct TLineState {
-    std::string text;
-    int cur = 0;
-    int selStart = 0;
-    int selEnd = 0;
-};
 
 struct TKeyCase {
     const char* name;
@@ -44,14 +38,8 @@ protected:
     }
     ~ClipInputLineTest() override { ProgramDir.clear(); }
 
-    void Set(const TLineState& s) {
-        line->Data = s.text;
-        line->CurPos = s.cur;
-        line->SelStart = s.selStart;
-        line->SelEnd = s.selEnd;
-        line->FirstPos = 0;
-    }
-    TLineState State() const { return {line->Data, line->CurPos, line->SelStart, line->SelEnd}; }
+    void Set(const TLineState& s) { SetLineState(*line, s); }
+    TLineState State() const { return LineState(*line); }
     // Sends the key to the line; whether it took it.
     bool Send(TKeyCode code, std::uint8_t modifiers = 0) {
         TEvent e;
@@ -79,13 +67,6 @@ protected:
     TClipInputLine* line;
     std::string clipboardNow;
 };
-
-std::ostream& operator<<(std::ostream& out, const TLineState& s) {
-    return out << '"' << s.text << "\" cur " << s.cur << " sel " << s.selStart << ".." << s.selEnd;
-}
-bool operator==(const TLineState& a, const TLineState& b) {
-    return a.text == b.text && a.cur == b.cur && a.selStart == b.selStart && a.selEnd == b.selEnd;
-}
 
 TEST_F(ClipInputLineTest, ClipboardAndEditingKeys) {
     const std::string long70(70, 'x');

@@ -6,15 +6,9 @@
 #include "platform/dialog.h"
 #include "platform/inputline.h"
 #include "tests/platform/dialogfixture.h"
+#include "tests/support/inputlinestate.h"
 
 namespace {
-
-struct TLineState {
-    std::string text;
-    int cur = 0;
-    int selStart = 0;
-    int selEnd = 0;
-};
 
 struct TKeyCase {
     const char* name;
@@ -33,13 +27,7 @@ protected:
         dialog->Insert(line);
         app.desktop->Insert(dialog);
     }
-    void Set(const TLineState& s) {
-        line->Data = s.text;
-        line->CurPos = s.cur;
-        line->SelStart = s.selStart;
-        line->SelEnd = s.selEnd;
-        line->FirstPos = 0;
-    }
+    void Set(const TLineState& s) { SetLineState(*line, s); }
     TDialog* dialog;
     TInputLine* line;
 };
