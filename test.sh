@@ -15,11 +15,28 @@ configure() {  # dir, extra cmake arguments...
 configure "$here/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 configure "$here/build/asan" -DCMAKE_BUILD_TYPE=Debug -DPALVOR_SANITIZE=ON
 
+# The summary of one ctest run (from its log) for the end of the output:
+# what failed, how many did not run, then ctest's own two summary lines.
+summary() {  # name, log
+    local name="$1" log="$2" skipped
+    echo "-- $name"
+    sed -n '/^The following tests FAILED:/,/^$/p' "$log" | grep -E 'FAILED| - ' || true
+    skipped="$(sed -n '/^The following tests did not run:/,/^$/p' "$log" | grep -c ' - ' || true)"
+    [ "$skipped" -gt 0 ] && echo "$skipped tests did not run (skipped), listed above"
+    grep -E '^[0-9]+% tests passed|^Total Test time' "$log" || echo "ctest did not finish"
+}
+
 status=0
 for dir in "$here/build/test" "$here/build/asan"; do
     echo "== $(basename "$dir")"
     cmake --build "$dir" -j "$jobs"
+    # No test reads the terminal; a hung one is stopped long before CI's limit.
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-        ctest --test-dir "$dir" --output-on-failure -j "$jobs" || status=1
+        ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300 </dev/null 2>&1 |
+        tee "$dir/ctest.log" || status=1
+done
+echo "== summary"
+for dir in "$here/build/test" "$here/build/asan"; do
+    summary "$(basename "$dir")" "$dir/ctest.log"
 done
 exit $status
