@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/consoletext.h"
+#include "platform/consoletext.h"
 
 // "/?", "/h" or "?", exactly, or "--help".
 bool IsUsageRequest(const std::string& firstArg);

@@ -6,13 +6,13 @@
 
 #include "app/cmdline.h"
 #include "app/config.h"
-#include "app/consoletext.h"
 #include "app/globals.h"
 #include "app/goldedcfg.h"
 #include "app/programdir.h"
 #include "document/headerblock.h"
 #include "editor/linedraw.h"
 #include "platform/console.h"
+#include "platform/consoletext.h"
 #include "platform/files.h"
 #include "text/strutil.h"
 

@@ -1,4 +1,4 @@
-#include "app/consoletext.h"
+#include "platform/consoletext.h"
 
 #include "platform/files.h"
 
