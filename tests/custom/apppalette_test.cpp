@@ -61,8 +61,6 @@ std::vector<int> Range(int first, int last) {
     return out;
 }
 
-}  // namespace
-
 TEST(AppPalette, BuiltInColoursHaveTheirEntries) {
     ASSERT_EQ(DefaultAppPalette().Size(), kAppPaletteSize);
     for (int k = 1; k <= kAppPaletteSize; ++k)
@@ -141,3 +139,5 @@ TEST(AppPalette, SavedPaletteOverTheBuiltInOne) {
     for (int k = 3; k <= kAppPaletteSize; ++k) EXPECT_EQ(shortOne[k], kDefaults[k - 1]) << "entry " << k;
     EXPECT_EQ(AppPaletteFrom(std::string(120, '\x44')), TPalette(std::string(100, '\x44')));
 }
+
+}  // namespace

@@ -7,6 +7,8 @@
 #include "custom/colorindex.h"
 #include "custom/colorsdialog.h"
 
+namespace {
+
 class ColorsDialogTest : public EditorAppTest {
 protected:
     ColorsDialogTest() { ColorIndexes = {}; }
@@ -51,15 +53,11 @@ constexpr std::uint8_t kListFocused = 0x03, kListSelected = 0x31;
 // The "Text " sample.
 constexpr int kDisplayX = 44, kDisplayY = 14;
 
-namespace {
-
 std::string Padded(const std::string& s, int width) {
     std::string out = s.substr(0, static_cast<std::size_t>(width));
     out.resize(static_cast<std::size_t>(width), ' ');
     return out;
 }
-
-}  // namespace
 
 TEST_F(ColorsDialogTest, ShowsTitleGroupsAndTheItemsOfEditor) {
     Start();
@@ -263,3 +261,5 @@ TEST_F(ColorsDialogTest, ImportAndPaletteButtonsKeepTheDialogOpen) {
     RunLoop();
     EXPECT_EQ(app->appPalette, DefaultAppPalette());
 }
+
+}  // namespace
