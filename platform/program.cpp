@@ -238,7 +238,11 @@ void TProgram::ShowTooSmallNotice() {
 
 void TProgram::PlaceCursor() {
     TView* leaf = FocusedLeaf();
-    bool shown = leaf && leaf != this && (leaf->state & sfCursorVis) && (leaf->state & sfFocused) &&
+    // While a menu or another modal view outside the focused chain runs, the
+    // cursor belongs to it, not to the view it covers.
+    bool insideTop = !theTopView;
+    for (TView* v = leaf; v && !insideTop; v = v->owner) insideTop = v == theTopView;
+    bool shown = leaf && leaf != this && insideTop && (leaf->state & sfCursorVis) && (leaf->state & sfFocused) &&
                  leaf->IsCellVisible(leaf->cursor.x, leaf->cursor.y);
     if (!shown) {
         screenBuffer.SetCursor(screenBuffer.Cursor(), TCursorShape::Hidden);

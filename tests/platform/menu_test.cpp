@@ -172,3 +172,30 @@ TEST(Menu, HotKeyOfABarInsideAWindowReachesTheWindow) {
     EXPECT_EQ(win->saves, 1);
     EXPECT_TRUE(app.commands.empty());   // handled, not left over
 }
+
+// While a menu runs the text cursor of the view under it is hidden, and it
+// comes back when the menu closes.
+TEST(Menu, CursorOfTheFocusedViewIsHiddenWhileAMenuRuns) {
+    THeadlessTerminal term(80, 25);
+    TBuilt app(term);
+    auto* win = new TWindow(TRect(0, 1, 40, 10), "w", 0);
+    auto* field = new TView(TRect(1, 1, 20, 2));
+    field->options |= ofSelectable;
+    field->ShowCursor();
+    win->Insert(field);
+    app.desktop->Insert(win);
+    term.PushKey(kbF10);   // the bar active, no box open
+    bool seenOpen = false, hiddenWhileOpen = false;
+    app.terminationRequested = [&] {
+        if (term.QueuedEvents() == 0 && !seenOpen && app.menuBar->current == 0) {
+            seenOpen = true;
+            hiddenWhileOpen = !term.CursorVisible();
+            term.PushKey(kbEsc);
+        }
+        return false;
+    };
+    app.Pump();
+    ASSERT_TRUE(seenOpen);
+    EXPECT_TRUE(hiddenWhileOpen);
+    EXPECT_TRUE(term.CursorVisible());
+}
