@@ -13,8 +13,10 @@
 // the clock from the idle step and, when the program is told to end
 // (SIGHUP, SIGTERM), rescues a modified text before the loop ends.
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/program.h"
 

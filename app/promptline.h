@@ -4,6 +4,7 @@
 // the directory last reported by the file dialog followed by ">". It never
 // changes the current directory itself.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/view.h"

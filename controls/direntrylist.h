@@ -6,6 +6,8 @@
 // (ignoring case), wrapping to the top; a double click on an entry asks the
 // dialog to accept it (cmOK), the file list only when it has entries.
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/files.h"

@@ -5,6 +5,7 @@
 // date, time) or the focused directory (name, "Directory", date, time),
 // and stays blank when that list is empty.
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 

@@ -6,6 +6,7 @@
 // macro; Enter, Space or a double click edits it in a TMacroEditRow laid
 // over its row. Every change goes into the table at once.
 
+#include <cstdint>
 #include <string>
 
 #include "app/config.h"

@@ -3,6 +3,8 @@
 // The desktop's background: the whole area filled with one pattern
 // character in colour 1.
 
+#include <cstdint>
+
 #include "platform/view.h"
 
 class TBackground : public TView {

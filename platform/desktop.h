@@ -3,6 +3,8 @@
 // TDesktop: the group holding the windows, above its background. It moves
 // between windows on cmNext/cmPrev and follows the program's size.
 
+#include <cstdint>
+
 #include "platform/background.h"
 #include "platform/group.h"
 

@@ -14,6 +14,7 @@
 // the struct in and out member by member. Controls without data (labels,
 // buttons, static text) take no room.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/window.h"

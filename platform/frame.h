@@ -10,6 +10,8 @@
 // Palette (5 entries): passive frame, passive title, active frame, active
 // title, icons.
 
+#include <cstdint>
+
 #include "platform/view.h"
 
 class TWindow;

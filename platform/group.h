@@ -13,6 +13,7 @@
 // Insertion order is the Tab order and the drawing order (later views stand
 // in front); a view brought to the front (ofTopSelect) moves to the end.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 

@@ -4,6 +4,8 @@
 // screen, and input comes from a scripted queue. WaitEvent never blocks:
 // an empty queue is a timeout at once.
 
+#include <chrono>
+#include <cstdint>
 #include <deque>
 #include <string>
 

@@ -9,6 +9,8 @@
 //
 // Palette (2 entries): arrow, sides.
 
+#include <string>
+
 #include "platform/historylist.h"
 #include "platform/inputline.h"
 

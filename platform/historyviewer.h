@@ -8,6 +8,8 @@
 //
 // Palette (5 entries, into the history window's): as a list viewer.
 
+#include <string>
+
 #include "platform/historylist.h"
 #include "platform/listviewer.h"
 

@@ -15,6 +15,7 @@
 //
 // Palette (4 entries): passive, focused, selection, arrows.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/view.h"

@@ -15,6 +15,7 @@
 //
 // Palette (5 entries): active, inactive, focused, selected, divider.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/scrollbar.h"

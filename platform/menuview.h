@@ -13,6 +13,7 @@
 // disabled, shortcut selected. The boxes opened from a bar use their
 // parent's palette, so a bar with its own palette colours its boxes too.
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/menu.h"

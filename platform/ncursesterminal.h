@@ -23,6 +23,7 @@
 // terminal's 16 or 8. The terminal's palette is never changed.
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>

@@ -17,7 +17,9 @@
 // which builds the status line, menu bar and desktop through the Init*
 // virtuals (Run() does it if nobody did).
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>

@@ -11,6 +11,7 @@
 // Palette (3 entries): page, arrows, thumb.
 
 #include <array>
+#include <cstdint>
 
 #include "platform/view.h"
 

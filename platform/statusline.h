@@ -9,6 +9,7 @@
 // Palette (6 entries): normal, disabled, shortcut, selected, selected
 // disabled, shortcut selected.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

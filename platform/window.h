@@ -7,6 +7,7 @@
 // its subviews. While it is selected it is active and its window commands
 // (cmClose, cmZoom, cmResize, cmNext, cmPrev, by its flags) are enabled.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/frame.h"
