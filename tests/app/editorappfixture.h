@@ -21,6 +21,7 @@
 #include "document/editorview.h"
 #include "document/headerblock.h"
 #include "platform/headlessterminal.h"
+#include "tests/support/printers.h"
 #include "tests/support/tempdir.h"
 
 class TScriptedEditorApp : public TEditorApp {

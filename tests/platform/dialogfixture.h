@@ -10,6 +10,7 @@
 
 #include "platform/headlessterminal.h"
 #include "platform/program.h"
+#include "tests/support/printers.h"
 
 class TDialogFixture : public ::testing::Test {
 protected:

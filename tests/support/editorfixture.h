@@ -20,6 +20,7 @@
 #include "platform/headlessterminal.h"
 #include "platform/program.h"
 #include "tests/support/editortext.h"
+#include "tests/support/printers.h"
 #include "tests/support/tempdir.h"
 #include "text/linestore.h"
 

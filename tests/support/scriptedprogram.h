@@ -14,6 +14,7 @@
 
 #include "platform/headlessterminal.h"
 #include "platform/program.h"
+#include "tests/support/printers.h"
 
 class TScriptedProgram : public TApplication {
 public:
