@@ -19,6 +19,9 @@ TMinesGame::TMinesGame(std::uint8_t& bestTime, const TMinesRandom& random, TCloc
       bestTime_(bestTime) {
     options |= ofCentered;
     flags = wfMove | wfClose;
+    // Not resizable: a terminal resize leaves it as it is, like a dialog
+    // (a window's relative growth would scale the board out of shape).
+    growMode = 0;
     Status = new TMinesStatus(TRect(2, kGameHeight - 1, kGameWidth - 2, kGameHeight), MinesTimeText(Field.Best));
     Insert(Status);
     Board = new TMinesBoard(TRect(1, 1, kGameWidth - 1, kGameHeight - 1), Field, [this] { CellUncovered(); });

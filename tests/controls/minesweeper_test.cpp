@@ -294,6 +294,32 @@ TEST_F(MinesGameTest, CloseCommandCancels) {
     EXPECT_EQ(Run({kbAltF3}), cmCancel);
 }
 
+// The window is not resizable: a terminal that shrinks and grows back
+// leaves it as it was, board and status line in place.
+TEST_F(MinesGameTest, KeepsItsSizeWhenTheTerminalIsResized) {
+    std::vector<std::string> before, after;
+    TPoint cornerBefore, cornerAfter;
+    app.Then([&] {
+        cornerBefore = Corner();
+        before = BoardRows();
+        before.push_back(StatusRow());
+        terminal.PushResize(40, 12);
+    });
+    app.Then([&] { terminal.PushResize(80, 25); });
+    app.Then([&] {
+        cornerAfter = Corner();
+        after = BoardRows();
+        after.push_back(StatusRow());
+        terminal.PushKey(kbEsc);
+    });
+    EXPECT_EQ(Run(), cmClose);
+    EXPECT_EQ(cornerAfter, cornerBefore);
+    EXPECT_EQ(after, before);
+    const auto rows = app.Screen();
+    EXPECT_EQ(rows[static_cast<std::size_t>(cornerAfter.y)].substr(static_cast<std::size_t>(cornerAfter.x + 18), 1), "\xBB")
+        << "still 19 columns wide";
+}
+
 TEST_F(MinesGameTest, CloseIconCancels) {
     app.Then([&] {
         const TPoint c = Corner();
