@@ -1,15 +1,7 @@
 #include "app/clockview.h"
 
 #include "platform/program.h"
-
-namespace {
-
-std::string TwoDigits(int n) {
-    std::string s = std::to_string(n);
-    return s.size() < 2 ? "0" + s : s;
-}
-
-}  // namespace
+#include "text/strutil.h"
 
 // The edges are held by the limits on every side, so a drag can never put
 // the clock into the outermost columns.

@@ -64,8 +64,6 @@ void ApplyTemplateLine(const std::string& line, const std::string& upperLine, st
     target = Unquoted(WithoutLeadingBlanks(value));
 }
 
-std::string WithSlash(const std::string& dir) { return !dir.empty() && dir.back() == '/' ? dir : dir + "/"; }
-
 // "golded.conf", then "golded.cfg", in dir.
 std::string CfgInDirectory(const std::string& dir) {
     for (const char* name : {GoldedConfName, GoldedCfgName})

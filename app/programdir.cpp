@@ -2,10 +2,9 @@
 
 #include "platform/environment.h"
 #include "platform/files.h"
+#include "text/strutil.h"
 
 namespace {
-
-std::string WithSlash(const std::string& dir) { return dir.empty() || dir.back() != '/' ? dir + "/" : dir; }
 
 // $XDG_CONFIG_HOME/palvor/ or ~/.config/palvor/, created as needed; empty
 // when there is no home to put it in.

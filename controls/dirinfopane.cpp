@@ -11,8 +11,6 @@ constexpr int kTimeColumn = 38;
 // The name stops short of the size column.
 constexpr std::size_t kNameWidth = kSizeColumn - kNameColumn - 1;
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + IntToStr(n); }
-
 std::tm LocalTime(std::time_t time) {
     const std::tm* t = std::localtime(&time);
     return t ? *t : std::tm{};

@@ -1,13 +1,6 @@
 #include "editor/datetimetext.h"
 
-namespace {
-
-std::string TwoDigits(int n) {
-    const std::string digits = std::to_string(n);
-    return digits.size() < 2 ? "0" + digits : digits;
-}
-
-}  // namespace
+#include "text/strutil.h"
 
 std::string DateText(const TDateTime& now) {
     return TwoDigits(now.day) + "-" + TwoDigits(now.month) + "-" + std::to_string(now.year);

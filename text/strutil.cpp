@@ -66,6 +66,11 @@ std::string PadLeft(const std::string& s, int width) {
 
 std::string IntToStr(std::int32_t n) { return std::to_string(n); }
 
+std::string TwoDigits(int n) {
+    const std::string digits = IntToStr(n);
+    return digits.size() < 2 ? "0" + digits : digits;
+}
+
 std::int16_t StrToInt(const std::string& s) {
     std::size_t i = s.find_first_not_of(' ');
     if (i == std::string::npos) return 0;
@@ -86,6 +91,8 @@ std::string BaseName(const std::string& fileName) {
     const std::size_t slash = fileName.rfind('/');
     return slash == std::string::npos ? fileName : fileName.substr(slash + 1);
 }
+
+std::string WithSlash(const std::string& dir) { return !dir.empty() && dir.back() == '/' ? dir : dir + "/"; }
 
 std::string SubstFileName(const std::string& templ, const std::string& fileName) {
     const std::size_t at = UpperCase(templ).find("@FILE");

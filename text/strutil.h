@@ -23,6 +23,8 @@ std::string PadLeft(const std::string& s, int width);
 
 // Decimal form of n, "-" for negatives, nothing padded.
 std::string IntToStr(std::int32_t n);
+// Decimal form of n (0 or more) in at least two digits: "07", "12", "123".
+std::string TwoDigits(int n);
 
 // The 16-bit number s holds after leading blanks: an optional sign and
 // digits, nothing else. Anything else, empty, or outside -32768..32767 gives 0.
@@ -34,6 +36,8 @@ std::string SubstFileName(const std::string& templ, const std::string& fileName)
 
 // The bare name: everything after the last "/".
 std::string BaseName(const std::string& fileName);
+// The directory name ending in "/" (one added when it is not there yet).
+std::string WithSlash(const std::string& dir);
 
 // 1-based position of the first occurrence of pattern in s that starts after
 // column c (position > c), overlapping occurrences included; 0 when none.

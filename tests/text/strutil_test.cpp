@@ -64,6 +64,10 @@ TEST(StrUtil, NumbersToAndFromText) {
     EXPECT_EQ(IntToStr(-42), "-42");
     EXPECT_EQ(IntToStr(2147483647), "2147483647");
     EXPECT_EQ(IntToStr(-2147483647 - 1), "-2147483648");
+    EXPECT_EQ(TwoDigits(0), "00");
+    EXPECT_EQ(TwoDigits(7), "07");
+    EXPECT_EQ(TwoDigits(59), "59");
+    EXPECT_EQ(TwoDigits(2024), "2024");
     const struct {
         const char* In;
         int Expected;
@@ -81,6 +85,9 @@ TEST(StrUtil, SubstFileNameUsesTheBareName) {
     EXPECT_EQ(SubstFileName("KeepCase no marker", "x"), "KeepCase no marker");
     EXPECT_EQ(SubstFileName("\xAD\xA0\xE7\xA0\xAB\xAE @fIlE", "plain"), "\xAD\xA0\xE7\xA0\xAB\xAE plain");
     EXPECT_EQ(BaseName("dir/"), "");
+    EXPECT_EQ(WithSlash("/home/point"), "/home/point/");
+    EXPECT_EQ(WithSlash("/home/point/"), "/home/point/");
+    EXPECT_EQ(WithSlash(""), "/");
 }
 
 TEST(StrUtil, PositionsAfterAndBefore) {
