@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/files.h"
+#include "tests/support/envvar.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -30,10 +30,8 @@ TEST_F(ProgramDirTest, InvokedDirectoryFromArgumentOrPath) {
     EXPECT_EQ(InvokedDirectory(dir_ + "/bin/../bin//palvor"), dir_ + "/bin/");
     const std::string cwd = CurrentDirectory();
     EXPECT_EQ(InvokedDirectory("./palvor"), (cwd == "/" ? "" : cwd) + "/");
-    const std::string oldPath = std::getenv("PATH");
-    setenv("PATH", ("/nonexistent:" + dir_ + "/bin").c_str(), 1);
+    TEnvVar path("PATH", "/nonexistent:" + dir_ + "/bin");
     EXPECT_EQ(InvokedDirectory("palvor"), dir_ + "/bin/");
-    setenv("PATH", oldPath.c_str(), 1);
 }
 
 TEST_F(ProgramDirTest, SymlinkDirectoryIsNotResolved) {

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "tests/support/envvar.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -307,12 +308,10 @@ TEST(Paths, CurrentDirectoryHasNoTrailingSlashExceptAtRoot) {
 TEST_F(FilesTest, FindInPathGivesTheDirectory) {
     Put("tool", "#!/bin/sh\n", 0755);
     Put("data", "x", 0644);
-    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", ("/nonexistent:" + dir_).c_str(), 1);
+    TEnvVar path("PATH", "/nonexistent:" + dir_);
     EXPECT_EQ(FindInPath("tool"), dir_ + "/");
     EXPECT_EQ(FindInPath("data"), "") << "not executable";
     EXPECT_EQ(FindInPath("absent"), "");
-    setenv("PATH", oldPath.c_str(), 1);
 }
 
 TEST_F(FilesTest, Directories) {
