@@ -63,6 +63,11 @@ TEST_F(InputLineTest, Keys) {
         {"overwrite at the end of a full text", {"12345678", 8}, 'x', 0, {"12345678", 8, 8, 8}, true},
         {"overwrite at the end appends", {"ab", 2}, 'c', 0, {"abc", 3, 3, 3}, true},
         {"Cyrillic letters are typed", {"", 0}, static_cast<TKeyCode>(0x25AB), 0, {"\xAB", 1, 1, 1}},
+        {"Del in an empty field", {"", 0}, kbDel, 0, {"", 0, 0, 0}},
+        {"Backspace in an empty field", {"", 0}, kbBack, 0, {"", 0, 0, 0}},
+        {"Shift-End in an empty field", {"", 0}, kbEnd, kbLeftShift, {"", 0, 0, 0}},
+        {"Ctrl-Y over a selection leaves none behind", {"abc", 3, 0, 3}, kbCtrlY, 0, {"", 0, 0, 0}},
+        {"overwrite in an empty field", {"", 0}, 'x', 0, {"x", 1, 1, 1}, true},
     };
     for (const auto& c : cases) {
         Set(c.before);
