@@ -35,16 +35,19 @@ TEST_F(MacrosPty, AMacroTypesItsTextAndARunMacroChangesTheReloadedFile) {
     SendKeysSettled({e2ekeys::Down});
     const std::string run = "$RUN printf 'ran\\r\\n' >> @FILE";
     DefineMacro(e2ekeys::F(8), "16896", run);
-    SendKeysSettled({e2ekeys::Esc});
-    ASSERT_FALSE(pty.ScreenContains("═ Macros ═")) << pty.ScreenUtf8();
+    pty.Send(e2ekeys::Esc);
+    ASSERT_TRUE(pty.WaitForNoText("═ Macros ═")) << pty.ScreenUtf8();
 
     SendKeysSettled({e2ekeys::End, e2ekeys::F(9)});
     ASSERT_TRUE(pty.WaitForText("first Hello")) << pty.ScreenUtf8();
 
     pty.Send(e2ekeys::F(8));
     ASSERT_TRUE(pty.WaitForText("ran")) << pty.ScreenUtf8();
-    pty.WaitSettled();
-    EXPECT_EQ(ReadFile(file), "first Hello\r\nran\r\n") << "saved, then changed by the command";
+    const std::string changed = "first Hello\r\nran\r\n";
+    EXPECT_TRUE(pty.WaitFor([&] {
+        return ReadFile(file) == changed && pty.ScreenContains("first Hello") && pty.ScreenContains("1:1");
+    })) << pty.ScreenUtf8();
+    EXPECT_EQ(ReadFile(file), changed) << "saved, then changed by the command";
     EXPECT_TRUE(pty.ScreenContains("first Hello"));
     EXPECT_TRUE(pty.ScreenContains("1:1")) << "the editor is back in full-screen mode";
 

@@ -40,34 +40,42 @@ TEST_F(PalFilesPty, F3InsertsTheFileBetweenTheImportLines) {
     ASSERT_TRUE(pty.WaitForText("ins.txt")) << pty.ScreenUtf8();
     pty.Send("ins.txt");
     pty.Send(e2ekeys::Enter);
-    ASSERT_TRUE(pty.WaitForText("=== End: ins.txt ===")) << pty.ScreenUtf8();
-    ASSERT_TRUE(pty.WaitSettled());
+    int top = -1;
+    const auto holds = [&](int y, const std::string& text) {
+        return y < pty.Height() && pty.RowUtf8(y).find(text) != std::string::npos;
+    };
+    const auto inserted = [&] {
+        top = -1;
+        for (int y = 0; y < pty.Height() && top < 0; ++y)
+            if (holds(y, "=== Cut: ins.txt ===")) top = y;
+        return !pty.ScreenContains("Paste From File") && top >= 0 && holds(top + 1, "line one") &&
+               holds(top + 2, "line two") && holds(top + 3, "=== End: ins.txt ===") && holds(top + 4, "Hello");
+    };
+    EXPECT_TRUE(pty.WaitFor(inserted)) << pty.ScreenUtf8();
     EXPECT_FALSE(pty.ScreenContains("Paste From File")) << pty.ScreenUtf8();
-    const int top = [&] {
-        for (int y = 0; y < pty.Height(); ++y)
-            if (pty.RowUtf8(y).find("=== Cut: ins.txt ===") != std::string::npos) return y;
-        return -1;
-    }();
     ASSERT_GE(top, 0) << pty.ScreenUtf8();
-    EXPECT_NE(pty.RowUtf8(top + 1).find("line one"), std::string::npos) << pty.ScreenUtf8();
-    EXPECT_NE(pty.RowUtf8(top + 2).find("line two"), std::string::npos);
-    EXPECT_NE(pty.RowUtf8(top + 3).find("=== End: ins.txt ==="), std::string::npos);
-    EXPECT_NE(pty.RowUtf8(top + 4).find("Hello"), std::string::npos) << "the cursor's line follows";
+    EXPECT_TRUE(holds(top + 1, "line one")) << pty.ScreenUtf8();
+    EXPECT_TRUE(holds(top + 2, "line two"));
+    EXPECT_TRUE(holds(top + 3, "=== End: ins.txt ==="));
+    EXPECT_TRUE(holds(top + 4, "Hello")) << "the cursor's line follows";
 
     pty.Send(e2ekeys::F(2));
-    ASSERT_TRUE(pty.WaitSettled());
     const std::string saved = "=== Cut: ins.txt ===\r\nline one\r\nline two\r\n=== End: ins.txt ===\r\nHello\r\n";
-    EXPECT_EQ(ReadFile(dir / "msg.txt").substr(0, saved.size()), saved);
+    const auto savedStart = [&] { return ReadFile(dir / "msg.txt").substr(0, saved.size()); };
+    EXPECT_TRUE(pty.WaitFor([&] { return savedStart() == saved; }));
+    EXPECT_EQ(savedStart(), saved);
     pty.Send(e2ekeys::Esc);
     EXPECT_TRUE(ExitedCleanly()) << pty.ScreenUtf8();
 }
 
 TEST_F(PalFilesPty, PalOptionChangesTheTextColourAndIsSaved) {
     std::ofstream(dir / "Default.pal", std::ios::binary) << SamplePalette("Default.pal");
-    ASSERT_TRUE(Start({(dir / "msg.txt").string(), "-pal:Default"}) && pty.WaitForText("Hello") && pty.WaitSettled())
-        << pty.ScreenUtf8();
+    ASSERT_TRUE(Start({(dir / "msg.txt").string(), "-pal:Default"}) && pty.WaitForText("Hello")) << pty.ScreenUtf8();
     // DN's entry 76 is 87h: light gray on dark gray instead of white on blue.
     const int x = 2, y = 3;
+    EXPECT_TRUE(pty.WaitFor([&] {
+        return Near(pty.Background(x, y), {0x55, 0x55, 0x55}) && Near(pty.Foreground(x, y), {0xAA, 0xAA, 0xAA});
+    })) << pty.ScreenUtf8();
     EXPECT_TRUE(Near(pty.Background(x, y), {0x55, 0x55, 0x55})) << pty.ScreenUtf8();
     EXPECT_TRUE(Near(pty.Foreground(x, y), {0xAA, 0xAA, 0xAA}));
     pty.Send(e2ekeys::Alt("x"));

@@ -5,13 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "tests/e2e/support/palvorpty.h"
 
 namespace {
-
-using TMs = std::chrono::milliseconds;
 
 // Whether s holds HH:MM:SS at `at`: two digits, a colon, twice more.
 bool TimeAt(const std::string& s, std::size_t at) {
@@ -25,20 +21,6 @@ bool TimeAt(const std::string& s, std::size_t at) {
 
 class TransformsPty : public TPalvorPtyTest {
 protected:
-    void Keys(std::initializer_list<std::string> keys) {
-        for (const std::string& k : keys) {
-            pty.Send(k);
-            pty.WaitSettled(TMs(30));
-        }
-    }
-    bool WaitUntil(const std::function<bool()>& done, TMs timeout = TMs(5000)) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= deadline) return false;
-            pty.WaitSettled(TMs(20), TMs(100));
-        }
-        return true;
-    }
     // Screen row y inside the window's frame, trailing blanks removed.
     std::string TextRow(int y) const {
         std::string s = pty.RowCp866(y).substr(1, 78);
@@ -63,42 +45,50 @@ TEST_F(TransformsPty, DuplicateLowerCaseUndoDrawTimeAndSave) {
     const std::filesystem::path file = dir / "msg.txt";
     std::ofstream(file, std::ios::binary) << "Hello World\r\nsecond\r\n";
     ASSERT_TRUE(Start({file.string()}));
-    ASSERT_TRUE(pty.WaitForText("Hello World")) << pty.ScreenUtf8();
-    pty.WaitSettled(TMs(100));
+    ASSERT_TRUE(pty.WaitFor([&] { return FindRow("Hello World") >= 0 && FindRow("second") >= 0; }))
+        << pty.ScreenUtf8();
     const int top = FindRow("Hello World");
     ASSERT_GE(top, 0);
 
-    Keys({e2ekeys::F(6)});
-    EXPECT_TRUE(WaitUntil([&] { return Rows(top, 3) == TRows{"Hello World", "Hello World", "second"}; }))
+    SendKeysSettled({e2ekeys::F(6)});
+    EXPECT_TRUE(pty.WaitFor([&] { return Rows(top, 3) == TRows{"Hello World", "Hello World", "second"}; }))
         << pty.ScreenUtf8();
 
     const std::string ctrlK = e2ekeys::Ctrl('k');
-    Keys({ctrlK, "b", e2ekeys::Down, ctrlK, "k", ctrlK, "]"});
-    EXPECT_TRUE(WaitUntil([&] { return Rows(top, 3) == TRows{"hello world", "Hello World", "second"}; }))
+    SendKeysSettled({ctrlK, "b", e2ekeys::Down, ctrlK, "k", ctrlK, "]"});
+    EXPECT_TRUE(pty.WaitFor([&] { return Rows(top, 3) == TRows{"hello world", "Hello World", "second"}; }))
         << pty.ScreenUtf8();
 
     // The case change is no undo step: Undo takes the duplicate out.
-    Keys({"\x1b\x7f"});
-    EXPECT_TRUE(WaitUntil([&] { return Rows(top, 2) == TRows{"Hello World", "second"}; })) << pty.ScreenUtf8();
+    SendKeysSettled({"\x1b\x7f"});
+    EXPECT_TRUE(pty.WaitFor([&] { return Rows(top, 2) == TRows{"Hello World", "second"}; })) << pty.ScreenUtf8();
 
     // Line drawing: a single line after "second", then the time after it.
-    Keys({e2ekeys::Down, e2ekeys::End, e2ekeys::F(4)});
-    for (int i = 0; i < 3; ++i) Keys({"\x1b[1;2C"});  // Shift-Right
-    EXPECT_TRUE(WaitUntil([&] { return TextRow(top + 1) == "second\xC4\xC4\xC4"; })) << pty.ScreenUtf8();
-    Keys({e2ekeys::Ctrl('q'), "t"});
+    SendKeysSettled({e2ekeys::Down, e2ekeys::End, e2ekeys::F(4)});
+    for (int i = 0; i < 3; ++i) SendKeysSettled({"\x1b[1;2C"});  // Shift-Right
+    EXPECT_TRUE(pty.WaitFor([&] { return TextRow(top + 1) == "second\xC4\xC4\xC4"; })) << pty.ScreenUtf8();
+    SendKeysSettled({e2ekeys::Ctrl('q'), "t"});
     const std::string drawn = "second\xC4\xC4\xC4";
-    EXPECT_TRUE(WaitUntil([&] {
+    EXPECT_TRUE(pty.WaitFor([&] {
         const std::string row = TextRow(top + 1);
         return row.size() == drawn.size() + 8 && row.rfind(drawn, 0) == 0 && TimeAt(row, drawn.size());
     })) << pty.ScreenUtf8();
 
-    Keys({e2ekeys::F(2)});
-    EXPECT_TRUE(WaitUntil([&] { return ReadFile(file).find("\xC4\xC4\xC4") != std::string::npos; }));
+    SendKeysSettled({e2ekeys::F(2)});
+    const std::string start = "Hello World\r\nsecond\xC4\xC4\xC4";
+    // The drawn line's end, the time and the line break all in the file.
+    const auto timeAfterLine = [](const std::string& s) {
+        const std::size_t time = s.find("\xC4\xC4\xC4") + 3;
+        return TimeAt(s, time) && s.compare(time + 8, 2, "\r\n") == 0;
+    };
+    EXPECT_TRUE(pty.WaitFor([&] {
+        const std::string s = ReadFile(file);
+        return s.rfind(start, 0) == 0 && timeAfterLine(s);
+    }));
     const std::string saved = ReadFile(file);
-    EXPECT_EQ(saved.rfind("Hello World\r\nsecond\xC4\xC4\xC4", 0), 0u) << saved;
-    const std::size_t time = saved.find("\xC4\xC4\xC4") + 3;
-    EXPECT_TRUE(TimeAt(saved, time) && saved.compare(time + 8, 2, "\r\n") == 0) << saved;
-    Keys({e2ekeys::Esc});
+    EXPECT_EQ(saved.rfind(start, 0), 0u) << saved;
+    EXPECT_TRUE(timeAfterLine(saved)) << saved;
+    SendKeysSettled({e2ekeys::Esc});
     EXPECT_TRUE(ExitedCleanly());
 }
 
