@@ -21,6 +21,7 @@
 #include "document/editorview.h"
 #include "document/headerblock.h"
 #include "platform/headlessterminal.h"
+#include "tests/support/events.h"
 #include "tests/support/printers.h"
 #include "tests/support/tempdir.h"
 
@@ -76,12 +77,6 @@ protected:
     }
     std::uint8_t Attr(int x, int y) const { return app->screenBuffer.At(x, y).attr; }
 
-    static TEvent CommandEvent(std::uint16_t command) {
-        TEvent e;
-        e.what = evCommand;
-        e.message.command = command;
-        return e;
-    }
     void Command(std::uint16_t command) {
         TEvent e = CommandEvent(command);
         app->HandleEvent(e);

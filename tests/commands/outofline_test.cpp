@@ -63,17 +63,10 @@ protected:
         for (int y = 1; y <= Lines.Count(); ++y)
             EXPECT_LE(static_cast<int>(Lines.GetLine(y).size()), TLineStore::MaxLineLength) << what << " line " << y;
     }
-
-    // Ctrl-K (a key) or Ctrl-Q (a command, as the status line sends it)
-    // and the second key, given by its physical key.
 };
 
 void Press(TMessageEditor& editor, TKeyCode code, std::uint8_t modifiers = 0) {
-    TEvent event;
-    event.what = evKeyDown;
-    event.keyDown.keyCode = code;
-    event.keyDown.controlKeyState = modifiers;
-    event.keyDown.scanCode = static_cast<std::uint8_t>(code >> 8);
+    TEvent event = KeyEvent(code, modifiers);
     editor.HandleEvent(event);
 }
 

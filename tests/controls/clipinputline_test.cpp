@@ -9,6 +9,7 @@
 #include "controls/historyids.h"
 #include "platform/dialog.h"
 #include "platform/history.h"
+#include "tests/support/events.h"
 #include "tests/support/inputlinestate.h"
 #include "tests/support/scriptedprogram.h"
 #include "tests/support/tempdir.h"
@@ -42,11 +43,7 @@ protected:
     TLineState State() const { return LineState(*line); }
     // Sends the key to the line; whether it took it.
     bool Send(TKeyCode code, std::uint8_t modifiers = 0) {
-        TEvent e;
-        e.what = evKeyDown;
-        e.keyDown.keyCode = code;
-        e.keyDown.controlKeyState = modifiers;
-        e.keyDown.scanCode = static_cast<std::uint8_t>(code >> 8);
+        TEvent e = KeyEvent(code, modifiers);
         line->HandleEvent(e);
         return e.what == evNothing;
     }

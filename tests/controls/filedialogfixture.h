@@ -16,6 +16,7 @@
 #include "controls/filedialog.h"
 #include "platform/headlessterminal.h"
 #include "platform/program.h"
+#include "tests/support/events.h"
 #include "tests/support/tempdir.h"
 
 class TErrorNotingTerminal : public THeadlessTerminal {
@@ -85,10 +86,7 @@ protected:
         return dialog;
     }
     void Send(TKeyCode code, std::uint8_t modifiers = 0) {
-        TEvent e;
-        e.what = evKeyDown;
-        e.keyDown.keyCode = code;
-        e.keyDown.controlKeyState = modifiers;
+        TEvent e = KeyEvent(code, modifiers);
         app.HandleEvent(e);
     }
     void Type(const std::string& text) {
@@ -96,9 +94,7 @@ protected:
     }
     // The accept step as the default button starts it.
     void Accept() {
-        TEvent e;
-        e.what = evCommand;
-        e.message.command = cmOK;
+        TEvent e = CommandEvent(cmOK);
         dialog->HandleEvent(e);
     }
     // Row y of the dialog, columns x to x + width.

@@ -10,20 +10,14 @@
 
 #include "platform/headlessterminal.h"
 #include "platform/program.h"
+#include "tests/support/events.h"
 #include "tests/support/printers.h"
 
 class TDialogFixture : public ::testing::Test {
 protected:
     TDialogFixture() : app(terminal) { app.Initialize(); }
 
-    static TEvent Key(TKeyCode code, std::uint8_t modifiers = 0) {
-        TEvent e;
-        e.what = evKeyDown;
-        e.keyDown.keyCode = code;
-        e.keyDown.controlKeyState = modifiers;
-        e.keyDown.scanCode = static_cast<std::uint8_t>(code >> 8);
-        return e;
-    }
+    static TEvent Key(TKeyCode code, std::uint8_t modifiers = 0) { return KeyEvent(code, modifiers); }
     static TEvent Char(char c) { return Key(static_cast<TKeyCode>(static_cast<std::uint8_t>(c))); }
 
     // Sends a key through the program's routing (status line, desktop,

@@ -20,6 +20,7 @@
 #include "platform/headlessterminal.h"
 #include "platform/program.h"
 #include "tests/support/editortext.h"
+#include "tests/support/events.h"
 #include "tests/support/printers.h"
 #include "tests/support/tempdir.h"
 #include "text/linestore.h"
@@ -93,11 +94,8 @@ protected:
     }
 
     void Key(TKeyCode code, std::uint8_t modifiers = 0, std::uint8_t scan = 0) {
-        TEvent event;
-        event.what = evKeyDown;
-        event.keyDown.keyCode = code;
-        event.keyDown.controlKeyState = modifiers;
-        event.keyDown.scanCode = scan != 0 ? scan : static_cast<std::uint8_t>(code >> 8);
+        TEvent event = KeyEvent(code, modifiers);
+        if (scan != 0) event.keyDown.scanCode = scan;
         editor->HandleEvent(event);
     }
     void Command(std::uint16_t command) { editor->SendCommand(command); }
