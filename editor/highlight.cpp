@@ -28,11 +28,16 @@ bool IsMarker(char c) { return MarkerBit(c) != 0; }
 
 }  // namespace
 
+bool IsQuoteLine(const std::string& line) {
+    const std::size_t quote = line.find('>');
+    return quote != std::string::npos && quote < QuoteSearchWidth;
+}
+
 std::uint8_t LineClassEntry(const std::string& line, int lineNumber, int lineCount) {
     std::uint8_t entry = 0;
 
-    const std::size_t quote = line.find('>');
-    if (quote != std::string::npos && quote < QuoteSearchWidth) {
+    if (IsQuoteLine(line)) {
+        const std::size_t quote = line.find('>');
         const std::size_t runEnd = line.find_first_not_of('>', quote);
         const std::size_t run = (runEnd == std::string::npos ? line.size() : runEnd) - quote;
         entry = run % 2 == 1 ? QuotingEntry : Quoting2Entry;

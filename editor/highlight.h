@@ -24,6 +24,11 @@ enum : std::uint8_t {
     StyleEntryBase = 86,
 };
 
+// A quote: a ">" among the line's first seven characters, so that
+// initials in front of it ("AB>") still count. Shared by the highlighting,
+// the word wrap and the line joins.
+bool IsQuoteLine(const std::string& line);
+
 // The entry that colours the whole row of `line` (as stored), 0 when the
 // line has no class. lineNumber is 1-based; lineCount the text's length,
 // which decides whether the closing-line rules apply (last four lines).

@@ -8,23 +8,20 @@
 #include "commands/undo.h"
 #include "document/editorview.h"
 #include "editor/blockfollow.h"
+#include "editor/highlight.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
 
 namespace {
 
-// Quote prefixes are looked for among a line's first characters only.
-constexpr std::size_t kQuoteReach = 7;
 // The deleted-lines stack keeps at most this many lines.
 constexpr int kDeletedLinesKept = 99;
-
-bool HasQuoteMark(const std::string& s) { return s.substr(0, kQuoteReach).find('>') != std::string::npos; }
 
 // How many characters of a joined line go as its quote prefix: up to the
 // end of its first run of ">" (initials before it go too). 0 when the line
 // is not a quote or the line it joins holds no ">".
 std::size_t QuotePrefixLength(const std::string& joined, const std::string& target) {
-    if (!HasQuoteMark(joined) || target.find('>') == std::string::npos) return 0;
+    if (!IsQuoteLine(joined) || target.find('>') == std::string::npos) return 0;
     std::size_t end = joined.find('>');
     while (end < joined.size() && joined[end] == '>') ++end;
     return end;

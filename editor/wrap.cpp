@@ -8,12 +8,11 @@
 #include "document/editorview.h"
 #include "editor/blockfollow.h"
 #include "editor/formatblock.h"
+#include "editor/highlight.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
 
 namespace {
-
-constexpr std::size_t kQuoteReach = 7;
 
 // 1-based position of the last blank at positions margin down to 1, 0 when
 // there is none. Blanks of the line's indentation do not count: breaking
@@ -29,7 +28,7 @@ int LastBlankWithin(const std::string& w, int margin) {
 // A line the carried word must not be put in front of: a quote, or an
 // empty (all-blank) line, which separates paragraphs.
 bool KeepsItsOwnLine(const std::string& s) {
-    return s.substr(0, kQuoteReach).find('>') != std::string::npos || RTrim(s).empty();
+    return IsQuoteLine(s) || RTrim(s).empty();
 }
 
 // Ends on line y right of column p move to the front of the next line,
