@@ -19,6 +19,10 @@ struct TLineRange {
 // The block with its ends in reading order: a before b.
 TRect InReadingOrder(const TRect& block);
 
+// The columns `block` covers on `line` (the same rules as BlockRanges);
+// from == to when the line lies outside it.
+TLineRange BlockLineRange(const TRect& block, bool columnBlock, int line);
+
 // The ranges of `block` (a and b in any order; x column, y line). A column
 // block covers the same columns on every line; a stream block runs from
 // its start to the end of the first line, over whole lines, and from the

@@ -8,6 +8,7 @@
 
 #include "app/config.h"
 #include "document/editorview.h"
+#include "editor/blockranges.h"
 #include "editor/highlight.h"
 #include "platform/drawbuffer.h"
 #include "platform/program.h"
@@ -31,18 +32,12 @@ std::uint8_t AppColor(std::uint8_t entry) {
     return Application->appPalette[entry];
 }
 
-// Position p lies in the half-open reading-order range between the block's
-// two ends, whichever comes first.
-bool InStreamRange(const TRect& block, TPoint p) {
-    auto before = [](TPoint l, TPoint r) { return l.y < r.y || (l.y == r.y && l.x < r.x); };
-    const TPoint first = before(block.b, block.a) ? block.b : block.a;
-    const TPoint last = before(block.b, block.a) ? block.a : block.b;
-    return !before(p, first) && before(p, last);
-}
-
-bool InColumnRange(const TRect& block, TPoint p) {
-    return p.y >= std::min(block.a.y, block.b.y) && p.y <= std::max(block.a.y, block.b.y) &&
-           p.x >= std::min(block.a.x, block.b.x) && p.x < std::max(block.a.x, block.b.x);
+// Sets cells [from, to) of the row (text columns, scrolled by deltaX) to entry.
+void FillColumns(std::vector<std::uint8_t>& entries, int width, int deltaX, const TLineRange& range,
+                 std::uint8_t entry) {
+    const int from = std::max(range.from - deltaX, 0);
+    const int to = std::min(range.to - deltaX, width);
+    for (int i = from; i < to; ++i) entries[static_cast<std::size_t>(i)] = entry;
 }
 
 }  // namespace
@@ -71,18 +66,12 @@ void TMessageEditor::DrawLine(int line, int row) {
 
         // Equal ends make no block; the rest only shows a marked block.
         if (Block.a == Block.b) UnmarkBlock();
-        if (BlockShown && BlockMarked()) {
-            for (int i = 0; i < width; ++i) {
-                const TPoint p{DeltaX + i, line};
-                if (ColumnBlock ? InColumnRange(Block, p) : InStreamRange(Block, p))
-                    entries[static_cast<std::size_t>(i)] = SelectedTextEntry;
-            }
-        }
+        if (BlockShown && BlockMarked())
+            FillColumns(entries, width, DeltaX, BlockLineRange(Block, ColumnBlock, line), SelectedTextEntry);
         if (EditorOptions.LineHighlight && row == CurY - DeltaY) {
-            for (int i = 0; i < width; ++i) {
-                const bool selected = BlockMarked() && InStreamRange(Block, TPoint{DeltaX + i, line});
-                entries[static_cast<std::size_t>(i)] = selected ? CurrentLineSelectedEntry : CurrentLineEntry;
-            }
+            std::fill(entries.begin(), entries.begin() + width, CurrentLineEntry);
+            if (BlockMarked())
+                FillColumns(entries, width, DeltaX, BlockLineRange(Block, false, line), CurrentLineSelectedEntry);
         }
     }
     const int column = CurX - DeltaX;
