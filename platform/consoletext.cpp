@@ -1,17 +1,16 @@
 #include "platform/consoletext.h"
 
+#include "platform/colormapper.h"
 #include "platform/files.h"
+#include "platform/vgapalette.h"
 
 namespace {
 
-// SGR numbers of the eight base colours in PC order (blue 1, red 4); the
-// terminal's own order has red 1 and blue 4.
-constexpr int AnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
 std::string Sgr(std::uint8_t attr) {
-    const int fg = attr & 0x0F, bg = (attr >> 4) & 0x0F;
-    const int fgCode = (fg >= 8 ? 90 : 30) + AnsiColour[fg & 7];
-    const int bgCode = (bg >= 8 ? 100 : 40) + AnsiColour[bg & 7];
+    // The terminal's 16 named colours: the console keeps the user's theme.
+    const TTermColor c = MapAttribute(attr, StandardVgaColors(), TColorMode::Ansi16);
+    const int fgCode = c.fg < 8 ? 30 + c.fg : 90 + c.fg - 8;
+    const int bgCode = c.bg < 8 ? 40 + c.bg : 100 + c.bg - 8;
     return "\x1b[0;" + std::to_string(fgCode) + ";" + std::to_string(bgCode) + "m";
 }
 
