@@ -93,8 +93,6 @@ void SaveTtyModesForCrash(int fd) {
     if (tcgetattr(fd, &gTtyModes) == 0) gTtyFd = fd;
 }
 
-void ForgetTtyModesForCrash() { gTtyFd = -1; }
-
 bool TerminationRequested() { return gTerminate; }
 
 void RequestTermination() {

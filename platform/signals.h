@@ -24,7 +24,6 @@ void InstallSignalHandlers();
 void SetCrashResetString(const std::string& bytes);
 // Saves the current modes of `fd` (a tty) for the crash handler.
 void SaveTtyModesForCrash(int fd);
-void ForgetTtyModesForCrash();
 
 bool TerminationRequested();
 // Marks termination as requested without a signal (the terminal's input
