@@ -11,10 +11,6 @@ constexpr std::uint8_t kShadowRight = 0xDC;   // lower half block
 constexpr std::uint8_t kShadowBottom = 0xDF;  // upper half block
 constexpr std::uint8_t kShadowFull = 0xDB;    // full block
 
-void SendBroadcast(TView* receiver, std::uint16_t command, void* info) {
-    if (receiver != nullptr) Message(receiver, evBroadcast, command, info);
-}
-
 }  // namespace
 
 TButton::TButton(const TRect& bounds, const std::string& aTitle, std::uint16_t aCommand,
@@ -68,7 +64,7 @@ void TButton::DrawState(bool down) {
 
 void TButton::MakeDefault(bool enable) {
     if ((flags & bfDefault) != 0) return;
-    SendBroadcast(owner, enable ? cmGrabDefault : cmReleaseDefault, this);
+    Message(owner, evBroadcast, enable ? cmGrabDefault : cmReleaseDefault, this);
     amDefault = enable;
     DrawView();
 }
@@ -81,7 +77,7 @@ void TButton::SetState(std::uint16_t aState, bool enable) {
 
 void TButton::Press() {
     if ((flags & bfBroadcast) != 0) {
-        SendBroadcast(owner, command, this);
+        Message(owner, evBroadcast, command, this);
     } else {
         TEvent e;
         e.what = evCommand;
@@ -149,10 +145,7 @@ void TButton::HandleEvent(TEvent& event) {
             break;
         case cmCommandSetChanged: {
             bool disabled = !CommandEnabled(command);
-            if (disabled != GetState(sfDisabled)) {
-                SetState(sfDisabled, disabled);
-                DrawView();
-            }
+            if (disabled != GetState(sfDisabled)) SetState(sfDisabled, disabled);
             break;
         }
         default:
