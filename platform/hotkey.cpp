@@ -1,16 +1,7 @@
 #include "platform/hotkey.h"
 
+#include "platform/keymap.h"
 #include "text/strutil.h"
-
-namespace {
-
-// Scan codes of A to Z on the US layout.
-constexpr std::uint8_t kLetterScans[26] = {
-    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C,
-};
-
-}  // namespace
 
 char HotKey(const std::string& text) {
     auto p = text.find('~');
@@ -20,10 +11,8 @@ char HotKey(const std::string& text) {
 
 TKeyCode GetAltCode(char c) {
     c = UpCase(c);
-    if (c >= 'A' && c <= 'Z') return static_cast<TKeyCode>(kLetterScans[c - 'A'] << 8);
-    if (c >= '1' && c <= '9') return static_cast<TKeyCode>(kbAlt1 + ((c - '1') << 8));
-    if (c == '0') return kbAlt0;
-    return 0;
+    const bool letterOrDigit = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    return letterOrDigit ? CharKeyEvent(static_cast<std::uint8_t>(c), kbAltShift).keyCode : 0;
 }
 
 bool IsHotKeyPress(const TKeyDownEvent& key, char hot, bool plainToo) {
