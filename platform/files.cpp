@@ -319,7 +319,7 @@ bool ListDirectory(const std::string& dir, std::vector<TDirEntry>& out) {
     const std::string localDir = Local(dir);
     DIR* d = opendir(localDir.c_str());
     if (!d) return false;
-    const bool root = Normalize(ExpandPath(dir)) == "/";
+    const bool root = ExpandPath(dir) == "/";
     while (const dirent* e = readdir(d)) {
         const std::string local = e->d_name;
         if (local == "." || (local == ".." && root)) continue;

@@ -83,7 +83,7 @@ void TListViewer::FocusItemNum(int item) {
 }
 
 void TListViewer::SelectItem(int) {
-    if (owner != nullptr) Message(owner, evBroadcast, cmListItemSelected, this);
+    Message(owner, evBroadcast, cmListItemSelected, this);
 }
 
 void TListViewer::SetRange(int range) {
