@@ -120,6 +120,5 @@ void TMessageEditor::MoveBlock() {
 
 // Copy block: the marked block is duplicated at the cursor.
 void TMessageEditor::DuplicateBlock() {
-    if (!BlockMarked()) return;
     if (CopyBlockToClipboard(false)) PasteClipboard(false, true);
 }

@@ -148,19 +148,19 @@ void TMessageEditor::DispatchCommand(TEvent& event) {
         QuitEditor();
         break;
     case cmCut:
-        if (BlockMarked() && CopyBlockToClipboard(false)) DeleteBlock(true, true);
+        if (CopyBlockToClipboard(false)) DeleteBlock(true, true);
         flags = ufView | ufCenter;
         break;
     case cmCopy:
-        if (BlockMarked()) CopyBlockToClipboard(false);
+        CopyBlockToClipboard(false);
         flags = ufView | ufCenter;
         break;
     case cmPaste:
-        if (ClipboardAvailable()) PasteClipboard(false, true);
+        PasteClipboard(false, true);
         flags = ufView | ufCenter;
         break;
     case cmClear:
-        if (BlockMarked()) DeleteBlock(true, true);
+        DeleteBlock(true, true);
         flags = ufView | ufCenter;
         break;
     case cmUndo:
@@ -176,7 +176,7 @@ void TMessageEditor::DispatchCommand(TEvent& event) {
     case cmAlignRight:
     case cmAlignLeft:
     case cmAlignCenter:
-        if (BlockMarked()) ParagraphCommand(event.message.command);
+        ParagraphCommand(event.message.command);
         flags = ufView;
         break;
     case cmNew:
