@@ -4,6 +4,7 @@
 
 #include "platform/environment.h"
 #include "platform/files.h"
+#include "text/strutil.h"
 
 namespace {
 
@@ -75,10 +76,10 @@ std::string LocateProgram(const std::string& name, const std::string& pathList) 
     while (start <= pathList.size()) {
         std::size_t end = pathList.find(':', start);
         if (end == std::string::npos) end = pathList.size();
-        std::string dir = pathList.substr(start, end - start);
+        const std::string dir = pathList.substr(start, end - start);
         if (!dir.empty()) {
-            if (dir.back() != '/') dir += '/';
-            if (IsExecutableFile(dir + name)) return dir + name;
+            const std::string candidate = WithSlash(dir) + name;
+            if (IsExecutableFile(candidate)) return candidate;
         }
         start = end + 1;
     }
