@@ -19,7 +19,7 @@ constexpr std::size_t ClipboardLineMax = 255;
 
 // A paste as lists of pieces, checked against the line store before the
 // text is touched.
-std::vector<std::string> SplitClipboardText(const std::string& buf, bool& lastEmpty) {
+std::vector<std::string> SplitClipboardText(const std::string& buf) {
     std::vector<std::string> pieces;
     std::size_t pos = 0;
     std::string text;
@@ -29,7 +29,6 @@ std::vector<std::string> SplitClipboardText(const std::string& buf, bool& lastEm
         pieces.push_back(text);
         if (pos >= buf.size()) break;
     }
-    lastEmpty = pieces.back().empty();
     return pieces;
 }
 
@@ -111,10 +110,7 @@ bool TMessageEditor::CopyBlockToClipboard(bool /*forceFile*/) {
     OrderBlock();
     const std::string text = BlockClipboardText(Lines, Block, ColumnBlock);
     if (text.size() > TransferLimit) return OutOfMemory();
-    BufLen = static_cast<std::uint16_t>(text.size());
-    const bool written = WriteClipboardFile(text);
-    BufLen = 0;
-    return written;
+    return WriteClipboardFile(text);
 }
 
 // Inserts the clipboard text at the cursor and marks it as the block. The
@@ -125,10 +121,7 @@ bool TMessageEditor::PasteClipboard(bool /*forceFile*/, bool journal) {
     if (!ReadClipboardFile(buf) || buf.empty()) return false;
     if (buf.size() > TransferLimit) return OutOfMemory();
     buf += CrLf;
-    BufLen = static_cast<std::uint16_t>(buf.size());
-    bool lastEmpty = false;
-    const std::vector<std::string> pieces = SplitClipboardText(buf, lastEmpty);
-    BufLen = 0;
+    const std::vector<std::string> pieces = SplitClipboardText(buf);
     const int x = CurX;
     const int y = CurY;
 
@@ -136,7 +129,7 @@ bool TMessageEditor::PasteClipboard(bool /*forceFile*/, bool journal) {
         // The line end appended above leaves an empty last piece; it is no
         // part of the block and must not add or trim a line.
         std::vector<std::string> rows = pieces;
-        if (lastEmpty && rows.size() > 1) rows.pop_back();
+        if (rows.size() > 1 && rows.back().empty()) rows.pop_back();
         const int count = static_cast<int>(rows.size());
         if (y - 1 + count > Lines.Capacity()) return OutOfMemory();
         std::vector<std::string> result;
