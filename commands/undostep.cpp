@@ -42,14 +42,13 @@ void TMessageEditor::UndoLastStep() {
             DropNewest(1);
             break;
         }
-        case ukDeleted:
+        case ukDeleted: {
             if (rec.Count > index - 1) {
                 // Trimming took the oldest lines of this step: what is left
                 // cannot be put back faithfully, so it goes unreplayed.
                 UndoLog.Clear();
                 break;
             }
-        {
             if (!WriteClipboardFile(StoredText(index, rec.Count))) return;
             const TPoint cursor{CurX, CurY};
             CurX = static_cast<std::int16_t>(rec.A.x);
