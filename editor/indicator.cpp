@@ -46,13 +46,13 @@ void TPositionIndicator::Draw() {
     const std::uint8_t color = MapColor(dragging ? 2 : 1);
     TDrawBuffer buf;
     buf.MoveChar(0, dragging ? 0xC4 : 0xCD, color, size.x);
-    if (Modified) buf.PutChar(0, ModifiedMark);
 
     char position[32];
     std::snprintf(position, sizeof position, " %d:%d ", static_cast<int>(Line), static_cast<int>(Column) + 1);
     const std::string text = position;
     const int colon = static_cast<int>(text.find(':')) + 1;
     buf.MoveStr(std::max(0, ColonCell + 1 - colon), text, color);
+    // After the position, which a long line number pushes into cell 0.
     if (Modified) buf.PutChar(0, ModifiedMark);
 
     char code[16];
