@@ -9,6 +9,7 @@
 #include "platform/label.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
+#include "text/strutil.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TPickFileDialog::TPickFileDialog(const std::string& title, const std::string& ac
 
     Ext = ext;
     DefaultMask = "*." + ext;
-    Mask = JoinPath(homeDir_, DefaultMask);
+    Mask = WithSlash(homeDir_) + DefaultMask;
     NameLine->SetText(DefaultMask);
     ReadDirectory();
     NameLine->Select();
@@ -59,7 +60,7 @@ TPickFileDialog::~TPickFileDialog() { ChangeDirectory(homeDir_); }
 
 void TPickFileDialog::ReadDirectory() {
     rereading_ = true;
-    const std::string pattern = NamePart(Mask);
+    const std::string pattern = BaseName(Mask);
     if (ReadDirLists(DirectoryPart(Mask), pattern, Entries)) Ext = PatternExtension(pattern);
     FileList->Reset();
     DirList->Reset();
@@ -73,9 +74,9 @@ std::string TPickFileDialog::DirectoryMask(const TDirEntry* dir) const {
 bool TPickFileDialog::Accept() {
     const std::string listed = DirectoryPart(Mask);
     const std::string typed = NameLine->Data;
-    std::string name = !typed.empty() && typed[0] == '/' ? typed : JoinPath(listed, typed);
+    std::string name = !typed.empty() && typed[0] == '/' ? typed : WithSlash(listed) + typed;
     name = ExpandPath(name);  // takes out "..", "." and a trailing "/"
-    if (ChangeDirectory(name)) name = JoinPath(name, "*." + Ext);
+    if (ChangeDirectory(name)) name = WithSlash(name) + "*." + Ext;
 
     const std::string dir = DirectoryPart(name);
     if (!ChangeDirectory(dir)) {
@@ -83,17 +84,17 @@ bool TPickFileDialog::Accept() {
         ShowError("Invalid Directory");
         return false;
     }
-    name = NamePart(name);
+    name = BaseName(name);
 
     if (name.find('*') == std::string::npos) {
         // A file already there is taken whatever its name; a new one must
         // have a name made of file-name characters.
-        if (!ValidFileName(name) && !FileExists(JoinPath(dir, name))) {
+        if (!ValidFileName(name) && !FileExists(WithSlash(dir) + name)) {
             ChangeDirectory(listed);
             ShowError("Invalid Filename");
             return false;
         }
-        chosen_ = dir == homeDir_ ? name : JoinPath(dir, name);
+        chosen_ = dir == homeDir_ ? name : WithSlash(dir) + name;
         std::string changed = dir;
         if (Application) Message(Application, evBroadcast, cmDirectoryChanged, &changed);
         NameLine->SetText(chosen_);
@@ -102,7 +103,7 @@ bool TPickFileDialog::Accept() {
     }
 
     const bool fromNameLine = current == NameLine;
-    Mask = JoinPath(dir, name);
+    Mask = WithSlash(dir) + name;
     ReadDirectory();
     InfoPane->Mode = TInfoMode::Directory;
     NameLine->SetText(DirectoryMask(DirList->FocusedEntry()));

@@ -1,7 +1,7 @@
 #pragma once
 
 // The name rules of the file dialog: masks, the characters a new file name
-// may hold, and joining and cutting paths. Pure functions over CP866 names.
+// may hold, and a path's directory. Pure functions over CP866 names.
 
 #include <string>
 
@@ -26,12 +26,6 @@ bool IsFileNameLetter(char c);
 // letters and "!", "-", ".", "_", "~", "+", ",", "=", "@", "#". Not empty.
 bool ValidFileName(const std::string& name);
 
-// dir and name with one "/" between them (the root "/" has its own).
-std::string JoinPath(const std::string& dir, const std::string& name);
-
 // Everything before the last "/" ("/" for a name in the root); empty when
 // there is no "/".
 std::string DirectoryPart(const std::string& path);
-
-// Everything after the last "/" (the whole name when there is none).
-std::string NamePart(const std::string& path);
