@@ -271,17 +271,17 @@ void TKeyParser::Finish() {
 }
 
 // A complete CSI sequence (xterm "Control Sequences": PC-style function
-// keys, SGR mouse, modifyOtherKeys) and the rxvt and kitty forms; false
-// when it names no key.
-bool TKeyParser::FinishCsi(const std::string& body, char final) {
+// keys, SGR mouse, modifyOtherKeys) and the rxvt and kitty forms; one
+// that names no key is dropped.
+void TKeyParser::FinishCsi(const std::string& body, char final) {
     char marker = 0;
     const std::vector<int> p = ParseParams(body, marker);
-    if (p.empty()) return false;
+    if (p.empty()) return;
     if (marker == '<') {
         if (final == 'M' || final == 'm') SgrMouse(p, final == 'm');
-        return true;
+        return;
     }
-    if (marker != 0) return false;
+    if (marker != 0) return;
     const std::uint8_t mods = ModifiersOf(Param(p, 1, 1));
     switch (final) {
     case '~': {
@@ -290,60 +290,59 @@ bool TKeyParser::FinishCsi(const std::string& body, char final) {
             // xterm modifyOtherKeys: CSI 27 ; modifier ; character ~
             const int ch = Param(p, 2, -1);
             if (ch >= 0) PushChar(static_cast<char32_t>(ch), mods);
-            return true;
+            return;
         }
         if (auto key = TildeKey(number)) PushKey(NamedKeyEvent(*key, mods));
-        return true;
+        return;
     }
     case 'u': {
         // The "fixterms" / kitty form: CSI character ; modifier u
         const int ch = Param(p, 0, -1);
         if (ch >= 0) PushChar(static_cast<char32_t>(ch), mods);
-        return true;
+        return;
     }
     case '^': case '$': case '@': {
         // rxvt: '^' Ctrl, '$' Shift, '@' Ctrl+Shift after the VT220 number.
         const std::uint8_t rx = final == '^' ? kbCtrlShift : final == '$' ? kbLeftShift : kbCtrlShift | kbLeftShift;
         if (auto key = TildeKey(Param(p, 0, 0))) PushKey(NamedKeyEvent(*key, rx));
-        return true;
+        return;
     }
-    case 'Z': PushKey(NamedKeyEvent(TNamedKey::Tab, kbLeftShift)); return true;
+    case 'Z': PushKey(NamedKeyEvent(TNamedKey::Tab, kbLeftShift)); return;
     case 'a': case 'b': case 'c': case 'd':
         PushKey(NamedKeyEvent(*LetterKey(final), kbLeftShift));   // rxvt Shift-arrows
-        return true;
+        return;
     default:
-        if (auto key = LetterKey(final)) { PushKey(NamedKeyEvent(*key, mods)); return true; }
-        return false;
+        if (auto key = LetterKey(final)) PushKey(NamedKeyEvent(*key, mods));
+        return;
     }
 }
 
 // A complete SS3 sequence (xterm "Control Sequences", application mode):
-// cursor keys, F1-F4, the keypad, rxvt Ctrl-arrows; false when it names no
-// key.
-bool TKeyParser::FinishSs3(const std::string& body, char final) {
+// cursor keys, F1-F4, the keypad, rxvt Ctrl-arrows; one that names no key
+// is dropped.
+void TKeyParser::FinishSs3(const std::string& body, char final) {
     // ESC O final, with an optional modifier: "ESC O 2 Q" or "ESC O 1;2 Q".
     char marker = 0;
     std::vector<int> p = ParseParams(body, marker);
-    if (marker != 0) return false;
+    if (marker != 0) return;
     const int modParam = p.size() >= 2 ? Param(p, 1, 1) : Param(p, 0, 1);
     std::uint8_t mods = ModifiersOf(modParam);
     switch (final) {
     case 'a': case 'b': case 'c': case 'd':
         PushKey(NamedKeyEvent(*LetterKey(final), kbCtrlShift));   // rxvt Ctrl-arrows
-        return true;
-    case 'M': PushKey(NamedKeyEvent(TNamedKey::Enter, mods)); return true;   // keypad Enter
-    case 'm': PushKey(NamedKeyEvent(TNamedKey::GrayMinus, mods)); return true;
-    case 'k': PushKey(NamedKeyEvent(TNamedKey::GrayPlus, mods)); return true;
+        return;
+    case 'M': PushKey(NamedKeyEvent(TNamedKey::Enter, mods)); return;   // keypad Enter
+    case 'm': PushKey(NamedKeyEvent(TNamedKey::GrayMinus, mods)); return;
+    case 'k': PushKey(NamedKeyEvent(TNamedKey::GrayPlus, mods)); return;
     default: break;
     }
     if (final >= 'j' && final <= 'y') {
         // The rest of the application keypad: * , . / and the digits.
         static constexpr char kPad[] = "*+,-./0123456789";
         PushChar(static_cast<char32_t>(kPad[final - 'j']), 0);
-        return true;
+        return;
     }
-    if (auto key = LetterKey(final)) { PushKey(NamedKeyEvent(*key, mods)); return true; }
-    return false;
+    if (auto key = LetterKey(final)) PushKey(NamedKeyEvent(*key, mods));
 }
 
 void TKeyParser::FinishX10Mouse() {

@@ -75,8 +75,8 @@ private:
     void SequenceByte(std::uint8_t byte);
     void Restart();
     void Finish();
-    bool FinishCsi(const std::string& body, char final);
-    bool FinishSs3(const std::string& body, char final);
+    void FinishCsi(const std::string& body, char final);
+    void FinishSs3(const std::string& body, char final);
     void FinishX10Mouse();
     void SgrMouse(const std::vector<int>& params, bool release);
     void Mouse(int code, int x, int y, bool release);
