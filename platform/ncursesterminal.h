@@ -89,7 +89,7 @@ private:
     bool repaint_ = true;
     TColorMode colorMode_ = TColorMode::Indexed256;
     TColorTable colors_{};
-    std::vector<short> pairs_;          // attribute -> colour pair (0: not made yet)
+    std::vector<short> pairs_;          // attribute -> colour pair (-1: not made yet)
     short nextPair_ = 1;
     wchar_t glyphs_[256] = {};
     TClickTracker clicks_;
