@@ -1,7 +1,6 @@
 #include "platform/group.h"
 
 #include <algorithm>
-#include <cstring>
 
 TGroup::TGroup(const TRect& bounds) : TView(bounds) {
     options |= ofSelectable;
@@ -17,6 +16,14 @@ TGroup::~TGroup() {
         delete *it;
     }
 }
+
+namespace {
+
+bool CanTakeFocus(const TView* v) {
+    return (v->options & ofSelectable) && (v->state & sfVisible) && !(v->state & sfDisabled);
+}
+
+}  // namespace
 
 // ---- membership
 
@@ -64,13 +71,8 @@ void TGroup::Remove(TView* view) {
     view->owner = nullptr;
     if (!current) {
         // The front-most selectable view takes over (the next window).
-        for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-            TView* v = *it;
-            if ((v->options & ofSelectable) && (v->state & sfVisible) && !(v->state & sfDisabled)) {
-                SetCurrent(v);
-                break;
-            }
-        }
+        auto it = std::find_if(children_.rbegin(), children_.rend(), CanTakeFocus);
+        if (it != children_.rend()) SetCurrent(*it);
     }
     if (shown) DrawView();
 }
@@ -98,14 +100,6 @@ void TGroup::SetCurrent(TView* view, TSelectMode mode) {
         if (state & sfFocused) view->SetState(sfFocused, true);
     }
 }
-
-namespace {
-
-bool CanTakeFocus(const TView* v) {
-    return (v->options & ofSelectable) && (v->state & sfVisible) && !(v->state & sfDisabled);
-}
-
-}  // namespace
 
 // The next view in Tab order that can take the focus, or nullptr.
 static TView* FindNext(const std::vector<TView*>& kids, TView* current, bool backwards) {
