@@ -204,8 +204,8 @@ void TProgram::TakeResize() {
     }
     tooSmall_ = false;
     screen = &screenBuffer;
+    // Draws everything once, also when the size stayed (Resume).
     ChangeBounds(TRect(0, 0, s.x, s.y));
-    Redraw();
 }
 
 // Fills the screen with the size it needs in place of the views, which
