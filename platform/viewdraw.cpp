@@ -134,8 +134,8 @@ void TView::WriteRun(int x, int y, int count, const TCell* cells) {
     if (!Exposed()) return;
     TScreenBuffer* screen = ScreenOf(this);
     if (!screen) return;
-    int originX = MakeGlobal({x, y}).x;
-    int gy = MakeGlobal({x, y}).y;
+    const TPoint start = MakeGlobal({x, y});
+    const int originX = start.x, gy = start.y;
     VisitRow(this, x, y, count, [&](int x1, int x2, bool shadow) {
         const TCell* src = cells + (x1 - originX);
         if (!shadow) {
