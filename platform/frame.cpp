@@ -129,14 +129,6 @@ void SendToWindow(TFrame* frame, TWindow* win, std::uint16_t command) {
     frame->PutEvent(e);
 }
 
-// Moves or resizes the window with the mouse inside its owner.
-void DragWindow(TWindow* win, TEvent& event, std::uint8_t mode) {
-    TPoint mn, mx;
-    win->SizeLimits(mn, mx);
-    TRect limits = win->owner ? win->owner->GetExtent() : win->GetBounds();
-    win->DragView(event, win->dragMode | mode, limits, mn, mx);
-}
-
 }  // namespace
 
 void TFrame::HandleEvent(TEvent& event) {
@@ -156,13 +148,13 @@ void TFrame::HandleEvent(TEvent& event) {
                    ((active && m.x >= size.x - 5 && m.x <= size.x - 3) || event.mouse.doubleClick)) {
             SendToWindow(this, win, cmZoom);
         } else if (win->flags & wfMove) {
-            DragWindow(win, event, dmDragMove);
+            win->DragWindow(event, dmDragMove);
         }
         ClearEvent(event);
         return;
     }
     if ((win->flags & wfGrow) && m.x >= size.x - 2 && m.y == size.y - 1) {
-        DragWindow(win, event, dmDragGrow);
+        win->DragWindow(event, dmDragGrow);
         ClearEvent(event);
     }
 }

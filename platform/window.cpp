@@ -38,6 +38,13 @@ void TWindow::Zoom() {
     }
 }
 
+void TWindow::DragWindow(TEvent& event, std::uint8_t mode) {
+    TPoint mn, mx;
+    SizeLimits(mn, mx);
+    TRect limits = owner ? owner->GetExtent() : GetBounds();
+    DragView(event, dragMode | mode, limits, mn, mx);
+}
+
 void TWindow::HandleEvent(TEvent& event) {
     TGroup::HandleEvent(event);
     if (event.what == evCommand) {
@@ -45,13 +52,8 @@ void TWindow::HandleEvent(TEvent& event) {
         switch (event.message.command) {
         case cmResize:
             if ((flags & (wfMove | wfGrow)) && forMe) {
-                TPoint mn, mx;
-                SizeLimits(mn, mx);
-                TRect limits = owner ? owner->GetExtent() : GetBounds();
-                std::uint8_t mode = dragMode | ((flags & wfMove) ? dmDragMove : 0) |
-                                    ((flags & wfGrow) ? dmDragGrow : 0);
                 TEvent keys;
-                DragView(keys, mode, limits, mn, mx);
+                DragWindow(keys, ((flags & wfMove) ? dmDragMove : 0) | ((flags & wfGrow) ? dmDragGrow : 0));
                 ClearEvent(event);
             }
             break;

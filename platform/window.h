@@ -46,6 +46,9 @@ public:
     virtual std::string GetTitle(int maxSize);
     virtual void Close();
     virtual void Zoom();
+    // Moves or resizes the window (DragView `mode` bits added to dragMode)
+    // inside its owner, within its size limits.
+    void DragWindow(TEvent& event, std::uint8_t mode);
 
     void HandleEvent(TEvent& event) override;
     void SetState(std::uint16_t aState, bool enable) override;
