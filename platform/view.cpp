@@ -69,6 +69,10 @@ void TView::CalcBounds(TRect& bounds, TPoint delta) {
     if (growMode & gfGrowHiX) grow(bounds.b.x, s.x, delta.x);
     if (growMode & gfGrowLoY) grow(bounds.a.y, s.y, delta.y);
     if (growMode & gfGrowHiY) grow(bounds.b.y, s.y, delta.y);
+    ClampToSizeLimits(bounds);
+}
+
+void TView::ClampToSizeLimits(TRect& bounds) {
     TPoint mn, mx;
     SizeLimits(mn, mx);
     bounds.b.x = bounds.a.x + std::clamp(bounds.Width(), mn.x, std::max(mn.x, mx.x));
@@ -81,10 +85,7 @@ void TView::SizeLimits(TPoint& min, TPoint& max) {
 }
 
 void TView::Locate(TRect bounds) {
-    TPoint mn, mx;
-    SizeLimits(mn, mx);
-    bounds.b.x = bounds.a.x + std::clamp(bounds.Width(), mn.x, std::max(mn.x, mx.x));
-    bounds.b.y = bounds.a.y + std::clamp(bounds.Height(), mn.y, std::max(mn.y, mx.y));
+    ClampToSizeLimits(bounds);
     if (bounds == GetBounds()) return;
     if (!owner || !(state & sfVisible)) {
         ChangeBounds(bounds);

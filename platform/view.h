@@ -247,6 +247,8 @@ public:
 
 private:
     friend class TGroup;
+    // Holds the size of `bounds` inside SizeLimits (its top-left stays).
+    void ClampToSizeLimits(TRect& bounds);
     // Writes one clipped run of cells of row y (view coordinates).
     void WriteRun(int x, int y, int count, const TCell* cells);
 };
