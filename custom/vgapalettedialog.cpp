@@ -7,6 +7,7 @@
 #include "custom/defaultpalettes.h"
 #include "platform/button.h"
 #include "platform/program.h"
+#include "text/strutil.h"
 
 namespace {
 
@@ -56,11 +57,9 @@ TVgaPaletteDialog::TVgaPaletteDialog(const TVgaColors& colors)
 }
 
 std::string TVgaPaletteDialog::ComponentLabel(const std::string& name, int value) {
-    std::string text = name;
-    if (text.size() < 12) text.resize(12, ' ');
     char digits[8];
     std::snprintf(digits, sizeof digits, "%2d", value);
-    return text + digits;
+    return PadRight(name, 12) + digits;
 }
 
 int TVgaPaletteDialog::ComponentOf(const void* bar) const {
