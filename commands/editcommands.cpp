@@ -5,17 +5,11 @@
 #include "commands/editordialog.h"
 #include "commands/undo.h"
 #include "document/editorview.h"
+#include "editor/highlight.h"
 #include "app/globals.h"
 #include "platform/msgbox.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
-
-namespace {
-
-// A line counts as quoted when a ">" stands among its first 7 characters.
-bool QuotedLine(const std::string& s) { return s.substr(0, 7).find('>') != std::string::npos; }
-
-}  // namespace
 
 TRect TMessageEditor::SavePromptBounds() const {
     const int x = size.x / 2 - SavePromptWidth / 2;
@@ -61,7 +55,7 @@ void TMessageEditor::DeleteQuotes() {
     int removable = 0;
     for (int i = CurY; i < Lines.Count(); ++i) {
         const std::string s = RTrim(i == CurY ? WorkLine : Lines.GetLine(i));
-        if (!QuotedLine(s) && !s.empty()) break;
+        if (!IsQuoteLine(s) && !s.empty()) break;
         ++removable;
     }
     if (removable == 0 && Lines.Full()) {
