@@ -15,6 +15,8 @@
 #include <ncursesw/curses.h>
 
 #include "platform/cp866.h"
+#include "platform/ncursesterminalcaps.h"
+#include "platform/ncursesterminalglyphs.h"
 #include "platform/signals.h"
 #include "platform/vgapalette.h"
 
@@ -53,14 +55,14 @@ std::string DirectName(const std::string& term) {
     return base + "-direct";
 }
 
-// A stand-in for a glyph the locale cannot show.
-wchar_t AsciiFallback(std::uint8_t ch) {
-    if (ch == 0xB3 || ch == 0xBA) return L'|';
-    if (ch == 0xC4 || ch == 0xCD) return L'-';
-    if (ch >= 0xB0 && ch <= 0xB2) return L'#';
-    if (ch >= 0xB4 && ch <= 0xDA) return L'+';
-    if (ch >= 0xDB && ch <= 0xDF) return L'#';
-    return L'?';
+// Whether the loaded terminal description draws colour numbers as RGB:
+// the RGB capability (a flag, or a number or string of bits per colour) or
+// a colour count of 2^24.
+bool DescribesDirectColor() {
+    char rgb[] = "RGB";
+    const char* s = tigetstr(rgb);
+    return tigetflag(rgb) > 0 || tigetnum(rgb) > 0 || (s != nullptr && s != reinterpret_cast<char*>(-1)) ||
+           COLORS >= 1 << 24;
 }
 
 }  // namespace
@@ -106,13 +108,13 @@ bool TNcursesTerminal::Start(std::string& error) {
         // terminal's default it costs the fewest bytes. Every cell we draw
         // has colours of its own.
         use_default_colors();
-        colorMode_ = ChooseColorMode(COLORS, wantDirect);
+        colorMode_ = ChooseColorMode(COLORS, wantDirect || DescribesDirectColor());
     } else {
         colorMode_ = TColorMode::Ansi8;
     }
     colors_ = StandardVgaColors();
     pairs_.assign(256, -1);
-    BuildGlyphs();
+    BuildTermGlyphs(glyphs_);
     parser_ = std::make_unique<TKeyParser>(TerminfoKeys());
 
     static constexpr std::initializer_list<const char*> kTitled = {
@@ -136,7 +138,15 @@ bool TNcursesTerminal::Start(std::string& error) {
 TNcursesTerminal::~TNcursesTerminal() {
     if (screen_ == nullptr) return;
     SetCrashResetString("");
-    if (!suspended_) LeaveModes();
+    if (!suspended_) {
+        LeaveModes();
+        // Without an alternate screen the editor's picture would stay, and
+        // the sign-off line printed next would run into the status line.
+        if (Cap("rmcup").empty()) {
+            const std::string clear = ExpandedCapability("clear");
+            WriteRaw(clear.empty() ? "\r\n" : clear);
+        }
+    }
     delscreen(screen_);
 }
 
@@ -163,18 +173,6 @@ void TNcursesTerminal::WriteRaw(const std::string& bytes) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return;
         done += static_cast<std::size_t>(n);
-    }
-}
-
-// The glyph of every CP866 byte as the locale can show it: its Unicode
-// character, or an ASCII stand-in where the locale's encoding has none.
-void TNcursesTerminal::BuildGlyphs() {
-    for (int b = 0; b < 256; ++b) {
-        const wchar_t g = static_cast<wchar_t>(Cp866ToUnicode(static_cast<std::uint8_t>(b)));
-        char buf[MB_LEN_MAX];
-        std::mbstate_t state{};
-        const bool shows = std::wcrtomb(buf, g, &state) != static_cast<std::size_t>(-1) && wcwidth(g) == 1;
-        glyphs_[b] = shows ? g : AsciiFallback(static_cast<std::uint8_t>(b));
     }
 }
 
@@ -342,8 +340,9 @@ void TNcursesTerminal::Flush(TScreenBuffer& screen) {
         count = std::min(count, COLS - x);
         run.resize(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
-            const wchar_t text[2] = {glyphs_[cells[i].ch], L'\0'};
-            attr_t attrs = A_NORMAL;
+            const TTermGlyph& glyph = glyphs_[cells[i].ch];
+            const wchar_t text[2] = {glyph.ch, L'\0'};
+            attr_t attrs = glyph.altCharset ? A_ALTCHARSET : A_NORMAL;
             if (colorMode_ == TColorMode::Ansi8) {
                 if (!has_colors() && (cells[i].attr >> 4) > (cells[i].attr & 0x0F)) attrs |= A_REVERSE;
                 if (cells[i].attr & 0x08) attrs |= A_BOLD;

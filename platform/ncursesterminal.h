@@ -14,13 +14,16 @@
 // kMouseAutoRepeat), earlier than its own timeout.
 //
 // Output: each cell's CP866 byte as its Unicode glyph in the locale's
-// encoding; only cells that changed since the last flush are handed to
+// encoding (see ncursesterminalglyphs.h for a locale without it); only cells that changed since the last flush are handed to
 // ncurses, which sends the least it can. Colours: see colormapper.h; the
-// direct (24-bit) mode is used when COLORTERM says truecolor/24bit and a
-// direct-colour terminfo entry for the terminal exists ("<TERM>-direct",
-// e.g. xterm-direct), because ncurses can only send RGB colours through
-// such an entry; otherwise the nearest of the 256 colours, else the
-// terminal's 16 or 8. The terminal's palette is never changed.
+// direct (24-bit) mode is used when the terminal's description says it
+// draws RGB colours (the RGB capability or 2^24 colours, as xterm-direct
+// and tmux-direct do), or when COLORTERM says truecolor/24bit and a
+// direct-colour terminfo entry for the terminal exists ("<TERM>-direct"),
+// because ncurses can only send RGB colours through such an entry;
+// otherwise the nearest of the 256 colours, else the terminal's 16 or 8.
+// The terminal's palette is never changed. On leaving, a terminal without
+// an alternate screen is cleared, so what is printed next stands on its own.
 
 #include <chrono>
 #include <cstdint>
@@ -32,6 +35,7 @@
 #include "platform/colormapper.h"
 #include "platform/frontbuffer.h"
 #include "platform/keyparser.h"
+#include "platform/ncursesterminalglyphs.h"
 #include "platform/terminal.h"
 
 struct screen;
@@ -74,7 +78,6 @@ private:
     bool TakeParsed(TInputEvent& out);
     bool ReadInput();
     void FollowResize();
-    void BuildGlyphs();
     std::vector<TKeySequence> TerminfoKeys() const;
     short PairFor(std::uint8_t attr);
     void ApplyCursor(const TScreenBuffer& screen);
@@ -91,7 +94,7 @@ private:
     TColorTable colors_{};
     std::vector<short> pairs_;          // attribute -> colour pair (-1: not made yet)
     short nextPair_ = 1;
-    wchar_t glyphs_[256] = {};
+    TTermGlyph glyphs_[256] = {};
     TClickTracker clicks_;
     TPoint mouseWhere_;
     TClock::time_point lastByte_;

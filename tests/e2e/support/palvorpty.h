@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 #include <sys/wait.h>
@@ -52,6 +53,8 @@ protected:
         options.env["HOME"] = dir.string();
         options.env["GOLDED"] = options.env["GED"] = options.env["XDG_CONFIG_HOME"] = "";
         options.workDir = dir.string();
+        for (const auto& [name, value] : env) options.env[name] = value;
+        options.charset = charset;
         std::vector<std::string> argv = {Binary()};
         argv.insert(argv.end(), args.begin(), args.end());
         return pty.Start(Binary(), argv, options);
@@ -73,4 +76,8 @@ protected:
 
     std::filesystem::path dir;
     TPtyHarness pty;
+    // Set before Start: more environment for the program (an empty value
+    // unsets), and the terminal's character set when it is not UTF-8.
+    std::map<std::string, std::string> env;
+    std::string charset;
 };

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iconv.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -36,6 +37,54 @@ std::string CellText(VTermScreen* screen, int x, int y) {
     return out;
 }
 
+// `in` converted with the iconv descriptor `cd` (unconvertible bytes as '?').
+std::string Convert(void* cd, const std::string& in) {
+    std::string out;
+    char* src = const_cast<char*>(in.data());
+    std::size_t left = in.size();
+    while (left > 0) {
+        char buf[4096];
+        char* dst = buf;
+        std::size_t room = sizeof buf;
+        const std::size_t r = iconv(static_cast<iconv_t>(cd), &src, &left, &dst, &room);
+        out.append(buf, static_cast<std::size_t>(dst - buf));
+        if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
+            out += '?';
+            ++src;
+            --left;
+        }
+    }
+    return out;
+}
+
+// libvterm 0.1 reads the colour-space field of the direct-colour form
+// "38:2:<space>:R:G:B" (which xterm-direct sends with the space left out)
+// as the red value; xterm skips it. The form without it, "38:2:R:G:B", is
+// what libvterm understands.
+void DropColourSpaceFields(std::string& bytes) {
+    for (const char* form : {"38:2::", "48:2::"}) {
+        for (std::size_t at = bytes.find(form); at != std::string::npos; at = bytes.find(form, at))
+            bytes.erase(at + 5, 1);
+    }
+}
+
+// The length of `bytes` without an escape sequence cut off at its end,
+// which waits for the rest of it in the next read.
+std::size_t CompleteLength(const std::string& bytes) {
+    const std::size_t esc = bytes.rfind('\x1b');
+    if (esc == std::string::npos || bytes.size() - esc > 64) return bytes.size();
+    if (esc + 1 == bytes.size()) return esc;
+    if (bytes[esc + 1] != '[') return bytes.size();
+    for (std::size_t i = esc + 2; i < bytes.size(); ++i)
+        if (bytes[i] >= 0x40 && bytes[i] <= 0x7E) return bytes.size();
+    return esc;
+}
+
+void CloseIconv(void*& cd) {
+    if (cd) iconv_close(static_cast<iconv_t>(cd));
+    cd = nullptr;
+}
+
 TPtyRgb ToRgb(VTermScreen* screen, VTermColor color) {
     vterm_screen_convert_color_to_rgb(screen, &color);
     return TPtyRgb{color.rgb.red, color.rgb.green, color.rgb.blue};
@@ -45,6 +94,8 @@ TPtyRgb ToRgb(VTermScreen* screen, VTermColor color) {
 
 TPtyHarness::~TPtyHarness() {
     Kill();
+    CloseIconv(fromCharset_);
+    CloseIconv(toCharset_);
     if (vt_) vterm_free(vt_);
     if (master_ >= 0) close(master_);
 }
@@ -58,6 +109,16 @@ bool TPtyHarness::Start(const std::string& program, const std::vector<std::strin
     if (master_ >= 0) close(master_);
     master_ = -1;
     exitStatus_ = 0;
+    cutOff_.clear();
+    CloseIconv(fromCharset_);
+    CloseIconv(toCharset_);
+    if (!options.charset.empty()) {
+        const iconv_t from = iconv_open("UTF-8", options.charset.c_str());
+        const iconv_t to = iconv_open(options.charset.c_str(), "UTF-8");
+        if (from != reinterpret_cast<iconv_t>(-1)) fromCharset_ = from;
+        if (to != reinterpret_cast<iconv_t>(-1)) toCharset_ = to;
+        if (!fromCharset_ || !toCharset_) return false;
+    }
     width_ = options.width;
     height_ = options.height;
     winsize ws{};
@@ -119,7 +180,8 @@ void TPtyHarness::OnOutput(const char* bytes, std::size_t len, void* self) {
     }
 }
 
-void TPtyHarness::Send(const std::string& bytes) {
+void TPtyHarness::Send(const std::string& typed) {
+    const std::string bytes = toCharset_ ? Convert(toCharset_, typed) : typed;
     std::size_t done = 0;
     while (done < bytes.size() && master_ >= 0) {
         ssize_t n = write(master_, bytes.data() + done, bytes.size() - done);
@@ -137,7 +199,12 @@ bool TPtyHarness::Pump(TMs wait) {
     const ssize_t n = read(master_, buf, sizeof buf);
     if (n <= 0) return false;   // EIO: the program has closed the terminal
     received_ += static_cast<std::size_t>(n);
-    vterm_input_write(vt_, buf, static_cast<std::size_t>(n));
+    std::string bytes = cutOff_ + std::string(buf, static_cast<std::size_t>(n));
+    cutOff_ = bytes.substr(CompleteLength(bytes));
+    bytes.resize(bytes.size() - cutOff_.size());
+    DropColourSpaceFields(bytes);
+    if (fromCharset_) bytes = Convert(fromCharset_, bytes);
+    vterm_input_write(vt_, bytes.data(), bytes.size());
     return true;
 }
 

@@ -30,6 +30,10 @@ struct TPtyOptions {
     // Set beside TERM=xterm-256color and LANG=C.UTF-8 (an empty value unsets).
     std::map<std::string, std::string> env;
     std::string workDir;   // empty: the current directory
+    // The terminal's character set when it is not UTF-8 (an iconv name such
+    // as "KOI8-R"): the program's output is read in it and what Send gets
+    // as UTF-8 is sent in it, as a terminal in that set would.
+    std::string charset;
 };
 
 class TPtyHarness {
@@ -45,7 +49,8 @@ public:
     // the pty or the process could not be made.
     bool Start(const std::string& program, const std::vector<std::string>& args, const TPtyOptions& options = {});
 
-    // Sends bytes as typed on the keyboard (see e2ekeys below).
+    // Sends bytes as typed on the keyboard (see e2ekeys below), in the
+    // terminal's character set.
     void Send(const std::string& bytes);
 
     // The longest a test waits for something that normally takes a moment.
@@ -105,6 +110,9 @@ private:
     std::size_t received_ = 0;
     bool cursorVisible_ = true;
     std::string title_;
+    void* fromCharset_ = nullptr;   // iconv descriptors (iconv_t), null for UTF-8
+    void* toCharset_ = nullptr;
+    std::string cutOff_;   // the start of an escape sequence the last read cut off
 };
 
 // Keys as an xterm (TERM=xterm-256color, normal cursor-key mode) sends them.
