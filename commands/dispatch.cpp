@@ -5,10 +5,10 @@
 
 #include "commands/clipboard.h"
 #include "commands/editorcommands.h"
-#include "commands/undo.h"
 #include "document/editorview.h"
 #include "editor/keyboardlayout.h"
 #include "platform/group.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 
 namespace {

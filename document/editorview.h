@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "document/editorstate.h"
 #include "platform/event.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
@@ -295,12 +296,3 @@ private:
     bool mouseDragging_ = false;
     TPoint mouseAnchor_{-1, -1};
 };
-
-// The editor view of this run; set by the window, null before.
-extern TMessageEditor* EditorView;
-// Working copy of the cursor's line, shared by the editing code.
-extern std::string WorkLine;
-// Code of the character under the cursor, 0 beyond the end of its line.
-extern std::uint8_t CharUnderCursor;
-// Overwrite mode (Ins); false: insert mode.
-extern bool Overwrite;

@@ -6,12 +6,13 @@
 #include <span>
 #include <vector>
 
-#include "app/config.h"
 #include "document/editorview.h"
 #include "editor/blockranges.h"
 #include "editor/highlight.h"
 #include "platform/drawbuffer.h"
 #include "platform/program.h"
+#include "state/config.h"
+#include "state/globals.h"
 #include "text/linestore.h"
 
 namespace {
