@@ -65,8 +65,6 @@ void TMessageEditor::DrawLine(int line, int row) {
             buf.MoveStr(0, text.substr(static_cast<std::size_t>(DeltaX), static_cast<std::size_t>(width)), 0);
         HighlightRow(text, DeltaX, line, Lines.Count(), std::span(entries.data(), static_cast<std::size_t>(width)));
 
-        // Equal ends make no block; the rest only shows a marked block.
-        if (Block.a == Block.b) UnmarkBlock();
         if (BlockShown && BlockMarked())
             FillColumns(entries, width, DeltaX, BlockLineRange(Block, ColumnBlock, line), SelectedTextEntry);
         if (EditorOptions.LineHighlight && row == CurY - DeltaY) {

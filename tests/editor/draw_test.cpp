@@ -70,10 +70,14 @@ TEST_F(EditorTest, CharactersShowAsStoredFromDeltaX) {
     EXPECT_EQ(Row(0), std::string(Width, ' '));
 }
 
-TEST_F(EditorTest, EqualBlockEndsResetTheBlockWhenDrawn) {
+// Drawing only reads the state; the update step is where equal ends stop
+// being a block.
+TEST_F(EditorTest, EqualBlockEndsResetTheBlockOnUpdateNotWhenDrawn) {
     SetText({"abc", "def"});
     editor->Block = TRect(1, 1, 1, 1);
     editor->DrawView();
+    EXPECT_EQ(editor->Block, TRect(1, 1, 1, 1));
+    editor->Update(ufUpdate);
     EXPECT_FALSE(editor->BlockMarked());
     EXPECT_EQ(editor->Block, TRect(-1, -1, -1, -1));
 }
