@@ -211,10 +211,12 @@ void TMessageEditor::DispatchCommand(TEvent& event) {
         break;
     // --- transforms ---
     case cmInsertDate:
-        flags = ufView | (InsertDate() ? ufModified : 0);
+        InsertDate();
+        flags = ufView;
         break;
     case cmInsertTime:
-        flags = ufView | (InsertTime() ? ufModified : 0);
+        InsertTime();
+        flags = ufView;
         break;
     case cmDuplicateLine:
         DuplicateLine();

@@ -50,7 +50,6 @@ void TMessageEditor::KeepCursorInView() {
 
 void TMessageEditor::DoUpdate() {
     ++LockCount;
-    if (UpdateFlags & ufModified) Modified = true;
     if (UpdateFlags != 0) {
         // Equal ends make no block: normalised here, so drawing only reads.
         if (Block.a == Block.b) UnmarkBlock();

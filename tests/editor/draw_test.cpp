@@ -97,15 +97,16 @@ TEST_F(EditorTest, UpdateKeepsTheCursorInViewAndPlacesTheHardwareCursor) {
 }
 
 TEST_F(EditorTest, LockDefersTheUpdateUntilTheLastUnlock) {
-    SetText({"abc"});
+    SetText({std::string(100, 'x')}, 0, 1);
+    editor->CurX = 50;
     editor->Lock();
     editor->Lock();
-    editor->Update(ufModified);
-    EXPECT_FALSE(editor->Modified);
+    editor->Update(ufUpdate);
+    EXPECT_EQ(editor->DeltaX, 0);
     editor->Unlock();
-    EXPECT_FALSE(editor->Modified);
+    EXPECT_EQ(editor->DeltaX, 0);
     editor->Unlock();
-    EXPECT_TRUE(editor->Modified);
+    EXPECT_EQ(editor->DeltaX, 50 - Width + 8);
     EXPECT_EQ(editor->UpdateFlags, 0);
 }
 
