@@ -67,6 +67,25 @@ bool DescribesDirectColor() {
 
 }  // namespace
 
+// The ncurses cells made so far, in a small direct-mapped cache: most
+// screens use few pairs of character and attribute, and making a cell
+// costs more than finding it.
+struct TNcursesTerminal::TCells {
+    static constexpr int kBits = 10;
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+    struct TSlot {
+        std::uint32_t key = kNone;   // ch | attr << 8
+        cchar_t cell{};
+    };
+    std::vector<TSlot> slots = std::vector<TSlot>(std::size_t{1} << kBits);
+    std::vector<cchar_t> run;
+
+    static std::uint32_t Key(TCell c) { return static_cast<std::uint32_t>(c.ch) | static_cast<std::uint32_t>(c.attr) << 8; }
+    TSlot& SlotOf(std::uint32_t key) { return slots[(key * 2654435761u) >> (32 - kBits)]; }
+};
+
+TNcursesTerminal::TNcursesTerminal() = default;
+
 std::unique_ptr<TNcursesTerminal> TNcursesTerminal::Open(std::string& error) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         error = "standard input and output must be a terminal";
@@ -100,6 +119,9 @@ bool TNcursesTerminal::Start(std::string& error) {
     raw();
     noecho();
     nonl();
+    // No look at the keyboard in the middle of each update: the event
+    // loop flushes only when the input has run dry anyway.
+    typeahead(-1);
     intrflush(stdscr, FALSE);
     keypad(stdscr, FALSE);
     if (has_colors()) {
@@ -115,6 +137,7 @@ bool TNcursesTerminal::Start(std::string& error) {
     colors_ = StandardVgaColors();
     pairs_.assign(256, -1);
     BuildTermGlyphs(glyphs_);
+    ForgetCells();
     parser_ = std::make_unique<TKeyParser>(TerminfoKeys());
 
     static constexpr std::initializer_list<const char*> kTitled = {
@@ -334,23 +357,12 @@ void TNcursesTerminal::Flush(TScreenBuffer& screen) {
         clearok(curscr, TRUE);
         repaint_ = false;
     }
-    std::vector<cchar_t> run;
-    front_.Update(screen, [&](int x, int y, const TCell* cells, int count) {
-        if (y >= LINES || x >= COLS) return;
-        count = std::min(count, COLS - x);
-        run.resize(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            const TTermGlyph& glyph = glyphs_[cells[i].ch];
-            const wchar_t text[2] = {glyph.ch, L'\0'};
-            attr_t attrs = glyph.altCharset ? A_ALTCHARSET : A_NORMAL;
-            if (colorMode_ == TColorMode::Ansi8) {
-                if (!has_colors() && (cells[i].attr >> 4) > (cells[i].attr & 0x0F)) attrs |= A_REVERSE;
-                if (cells[i].attr & 0x08) attrs |= A_BOLD;
-            }
-            setcchar(&run[static_cast<std::size_t>(i)], text, attrs, PairFor(cells[i].attr), nullptr);
-        }
-        mvwadd_wchnstr(stdscr, y, x, run.data(), count);
-    });
+    const int sent = front_.Update(
+        screen, [this](int x, int y, const TCell* cells, int count) { PutRun(x, y, cells, count); });
+    // Nothing new to show: ncurses need not look at the screen at all.
+    if (sent == 0 && screen.Cursor() == shownCursor_ && screen.CursorShape() == shownCursorShape_) return;
+    shownCursor_ = screen.Cursor();
+    shownCursorShape_ = screen.CursorShape();
     ApplyCursor(screen);
     wnoutrefresh(stdscr);
     doupdate();
@@ -362,6 +374,30 @@ void TNcursesTerminal::Flush(TScreenBuffer& screen) {
         shownShape_ = shape;
         shapeKnown_ = true;
     }
+}
+
+void TNcursesTerminal::PutRun(int x, int y, const TCell* cells, int count) {
+    if (y >= LINES || x >= COLS) return;
+    count = std::min(count, COLS - x);
+    cells_->run.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const TCell cell = cells[i];
+        const std::uint32_t key = TCells::Key(cell);
+        TCells::TSlot& slot = cells_->SlotOf(key);
+        if (slot.key != key) {
+            const TTermGlyph& glyph = glyphs_[cell.ch];
+            const wchar_t text[2] = {glyph.ch, L'\0'};
+            attr_t attrs = glyph.altCharset ? A_ALTCHARSET : A_NORMAL;
+            if (colorMode_ == TColorMode::Ansi8) {
+                if (!has_colors() && (cell.attr >> 4) > (cell.attr & 0x0F)) attrs |= A_REVERSE;
+                if (cell.attr & 0x08) attrs |= A_BOLD;
+            }
+            setcchar(&slot.cell, text, attrs, PairFor(cell.attr), nullptr);
+            slot.key = key;
+        }
+        cells_->run[static_cast<std::size_t>(i)] = slot.cell;
+    }
+    mvwadd_wchnstr(stdscr, y, x, cells_->run.data(), count);
 }
 
 void TNcursesTerminal::ApplyCursor(const TScreenBuffer& screen) {
@@ -379,12 +415,18 @@ void TNcursesTerminal::ApplyCursor(const TScreenBuffer& screen) {
 
 void TNcursesTerminal::Invalidate() { repaint_ = true; }
 
+void TNcursesTerminal::ForgetCells() {
+    if (!cells_) cells_ = std::make_unique<TCells>();
+    for (TCells::TSlot& slot : cells_->slots) slot.key = TCells::kNone;
+}
+
 void TNcursesTerminal::SetColors(const TColorTable& colors) {
     colors_ = colors;
     // Redefine the pairs from scratch with the new colours; the repaint
     // shows them everywhere. The terminal's own palette is left alone.
     std::fill(pairs_.begin(), pairs_.end(), static_cast<short>(-1));
     nextPair_ = 1;
+    ForgetCells();
     repaint_ = true;
 }
 

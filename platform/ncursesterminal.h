@@ -70,7 +70,7 @@ public:
 private:
     using TClock = std::chrono::steady_clock;
 
-    TNcursesTerminal() = default;
+    TNcursesTerminal();
     bool Start(std::string& error);
     void EnterModes();
     void LeaveModes();
@@ -80,6 +80,10 @@ private:
     void FollowResize();
     std::vector<TKeySequence> TerminfoKeys() const;
     short PairFor(std::uint8_t attr);
+    struct TCells;
+    // Hands a run of cells to ncurses at (x, y).
+    void PutRun(int x, int y, const TCell* cells, int count);
+    void ForgetCells();
     void ApplyCursor(const TScreenBuffer& screen);
 
     screen* screen_ = nullptr;
@@ -95,6 +99,9 @@ private:
     std::vector<short> pairs_;          // attribute -> colour pair (-1: not made yet)
     short nextPair_ = 1;
     TTermGlyph glyphs_[256] = {};
+    std::unique_ptr<TCells> cells_;     // ncurses cells made, and the run being handed over
+    TPoint shownCursor_{-1, -1};
+    TCursorShape shownCursorShape_ = TCursorShape::Hidden;
     TClickTracker clicks_;
     TPoint mouseWhere_;
     TClock::time_point lastByte_;

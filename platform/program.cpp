@@ -100,7 +100,7 @@ bool TProgram::NextInput(TEvent& event) {
         // the idle step runs before the program sleeps, so the clock, the
         // status line and the menus follow at once, even under fast typing.
         const bool poll = idleDue_;
-        std::chrono::milliseconds timeout = kIdleInterval;
+        std::chrono::milliseconds timeout = UntilNextSecond();
         if (mouseHeld_) timeout = mouseAutoStarted_ ? kMouseAutoRepeat : kMouseAutoDelay;
         if (poll) timeout = std::chrono::milliseconds{0};
         TInputEvent in;
@@ -163,6 +163,14 @@ void TProgram::Idle() {
         commandSetChanged = false;
         Message(this, evBroadcast, cmCommandSetChanged, nullptr);
     }
+}
+
+// Nothing that is shown changes without input but the clock's seconds, so
+// the program sleeps until the next one (never longer than kIdleInterval).
+std::chrono::milliseconds TProgram::UntilNextSecond() const {
+    if (!clock) return kIdleInterval;
+    const int hundredths = std::clamp(clock().hundredths, 0, 99);
+    return std::min(kIdleInterval, std::chrono::milliseconds{(100 - hundredths) * 10});
 }
 
 void TProgram::Terminate() { terminating_ = true; }

@@ -5,7 +5,7 @@
 // keeps the application palette and the colour table.
 //
 // Event loop: GetEvent shows the screen (one flush per drained queue), then
-// waits for input at most kIdleInterval; on every timeout it calls Idle, and
+// waits for input until the clock's next second; on every timeout it calls Idle, and
 // also once as soon as the input after an event has run dry.
 // A mouse button held down produces evMouseAuto. Key presses and clicks on
 // the status line go to the status line first. A terminal resize is taken
@@ -31,8 +31,9 @@
 #include "platform/statusline.h"
 #include "platform/terminal.h"
 
-// Longest wait for input before the idle step runs again.
-constexpr std::chrono::milliseconds kIdleInterval{250};
+// Longest wait for input before the idle step runs again; the wait ends
+// earlier, at the clock's next second.
+constexpr std::chrono::milliseconds kIdleInterval{1000};
 // First delay and repeat interval of evMouseAuto while a button is held.
 constexpr std::chrono::milliseconds kMouseAutoDelay{400};
 constexpr std::chrono::milliseconds kMouseAutoRepeat{100};
@@ -58,7 +59,7 @@ public:
     const TPalette& GetPalette() const override;
     bool ModalAborted() const override;
 
-    // Called while waiting for input, at least every kIdleInterval: updates
+    // Called while waiting for input, at every second of the clock: updates
     // the status line and broadcasts cmCommandSetChanged when commands changed.
     virtual void Idle();
 
@@ -110,6 +111,7 @@ public:
 
 private:
     bool NextInput(TEvent& event);
+    std::chrono::milliseconds UntilNextSecond() const;
     void TakeResize();
     void ShowTooSmallNotice();
     void PlaceCursor();

@@ -166,10 +166,16 @@ public:
 }  // namespace
 
 // Once the input after an event has run dry, the idle step runs before the
-// program sleeps; asleep, it runs again on every timeout.
+// program sleeps; asleep, it runs again on every timeout, which comes at
+// the clock's next second.
 TEST(Program, IdleRunsAsSoonAsTheInputRunsDry) {
     TWaitNotingTerminal term;
     TTestApp app(term);
+    app.clock = [] {
+        TDateTime t;
+        t.hundredths = 40;
+        return t;
+    };
     term.PushKey('x');
     TEvent e;
     app.GetEvent(e);
@@ -179,5 +185,5 @@ TEST(Program, IdleRunsAsSoonAsTheInputRunsDry) {
     EXPECT_EQ(app.idleCalls, 1) << "before any wait";
     app.GetEvent(e);
     EXPECT_EQ(app.idleCalls, 2);
-    EXPECT_EQ(term.waits, (std::vector<long long>{0, 0, kIdleInterval.count()}));
+    EXPECT_EQ(term.waits, (std::vector<long long>{0, 0, 600}));
 }
