@@ -357,6 +357,18 @@ void TNcursesTerminal::Flush(TScreenBuffer& screen) {
         clearok(curscr, TRUE);
         repaint_ = false;
     }
+    // A block of rows that moved is moved on ncurses' screen as well, so
+    // only the rows it brings in and the cells that differ are handed over.
+    // ncurses finds the scroll itself and sends the same bytes either way.
+    const TRowScroll scroll = front_.FindScroll(screen);
+    if (scroll.by != 0 && scroll.bottom < LINES) {
+        scrollok(stdscr, TRUE);
+        wsetscrreg(stdscr, scroll.top, scroll.bottom);
+        wscrl(stdscr, scroll.by);
+        wsetscrreg(stdscr, 0, LINES - 1);
+        scrollok(stdscr, FALSE);
+        front_.Scroll(scroll);
+    }
     const int sent = front_.Update(
         screen, [this](int x, int y, const TCell* cells, int count) { PutRun(x, y, cells, count); });
     // Nothing new to show: ncurses need not look at the screen at all.
