@@ -3,8 +3,8 @@
 // current line, current column) and mapped to attributes at the end.
 
 #include <algorithm>
+#include <array>
 #include <span>
-#include <vector>
 
 #include "document/editorview.h"
 #include "editor/blockranges.h"
@@ -34,7 +34,7 @@ std::uint8_t AppColor(std::uint8_t entry) {
 }
 
 // Sets cells [from, to) of the row (text columns, scrolled by deltaX) to entry.
-void FillColumns(std::vector<std::uint8_t>& entries, int width, int deltaX, const TLineRange& range,
+void FillColumns(std::array<std::uint8_t, kMaxViewWidth>& entries, int width, int deltaX, const TLineRange& range,
                  std::uint8_t entry) {
     const int from = std::max(range.from - deltaX, 0);
     const int to = std::min(range.to - deltaX, width);
@@ -56,7 +56,8 @@ void TMessageEditor::DrawLine(int line, int row) {
     const int width = std::min(size.x, kMaxViewWidth - 1);
     if (width <= 0) return;
     TDrawBuffer buf;
-    std::vector<std::uint8_t> entries(static_cast<std::size_t>(width) + 1, NormalTextEntry);
+    std::array<std::uint8_t, kMaxViewWidth> entries;
+    std::fill(entries.begin(), entries.begin() + width + 1, NormalTextEntry);
     buf.MoveChar(0, ' ', 0, width + 1);
 
     if (line <= Lines.Count()) {
@@ -77,6 +78,14 @@ void TMessageEditor::DrawLine(int line, int row) {
     if (EditorOptions.ColumnHighlight && column >= 0 && column < width)
         entries[static_cast<std::size_t>(column)] = CurrentColumnEntry;
 
-    for (int i = 0; i <= width; ++i) buf.PutAttribute(i, AppColor(entries[static_cast<std::size_t>(i)]));
+    // Entries come in runs: each run's colour is looked up once.
+    std::uint8_t entry = entries[0], color = AppColor(entry);
+    for (int i = 0; i <= width; ++i) {
+        if (entries[static_cast<std::size_t>(i)] != entry) {
+            entry = entries[static_cast<std::size_t>(i)];
+            color = AppColor(entry);
+        }
+        buf.PutAttribute(i, color);
+    }
     WriteLine(0, row - 1, width, 1, buf);
 }

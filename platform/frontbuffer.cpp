@@ -1,6 +1,7 @@
 #include "platform/frontbuffer.h"
 
 #include <algorithm>
+#include <cstring>
 
 int TFrontBuffer::Update(TScreenBuffer& screen, const TEmit& emit) {
     const int w = screen.Width(), h = screen.Height();
@@ -40,6 +41,7 @@ int TFrontBuffer::Update(TScreenBuffer& screen, const TEmit& emit) {
 
 int TFrontBuffer::Alike(const TScreenBuffer& screen, int y, int shownRow) const {
     const TCell* shown = &cells_[static_cast<std::size_t>(shownRow) * width_];
+    if (std::memcmp(shown, &screen.At(0, y), sizeof(TCell) * static_cast<std::size_t>(width_)) == 0) return width_;
     int same = 0;
     for (int x = 0; x < width_; ++x) same += shown[x] == screen.At(x, y);
     return same;
@@ -86,6 +88,8 @@ TRowScroll TFrontBuffer::FindScroll(const TScreenBuffer& screen) const {
                 }
                 run = movedSum = staySum = 0;
             }
+            // The nearest distance that explains (nearly) every changed row wins.
+            if (bestRows >= changedRows - 2) return best;
         }
     }
     return best;
