@@ -52,13 +52,15 @@ void TScrollBar::SetParams(int aValue, int aMin, int aMax, int aPgStep, int aArS
     aMax = std::max(aMax, aMin);
     aValue = std::clamp(aValue, aMin, aMax);
     bool changed = aValue != value;
-    bool redraw = changed || aMin != minVal || aMax != maxVal;
+    // The bar shows only where its thumb is: a new value or range that
+    // leaves the thumb in its cell draws nothing new.
+    const int thumb = ThumbPos();
     value = aValue;
     minVal = aMin;
     maxVal = aMax;
     pgStep = aPgStep;
     arStep = aArStep;
-    if (redraw) DrawView();
+    if (ThumbPos() != thumb) DrawView();
     if (changed) ScrollDraw();
 }
 
