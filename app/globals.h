@@ -21,6 +21,11 @@ inline std::string CurFileName;
 inline bool WriteTearline = false;
 // The command-line arguments after the program name, converted to CP866.
 inline std::vector<std::string> ProgramArgs;
+// The character set of message files (a name CharsetName gave), chosen at
+// start-up from "-cs:", GoldED's XLATLOCALSET or the locale; CP866 before.
+inline std::string ChosenCharset = "CP866";
+// ChosenCharset came from "-cs:": a file's content does not overrule it.
+inline bool CharsetForced = false;
 
 // ProgramDir + "Block.tmp": the clipboard file.
 inline std::string ClipboardFileName() { return ProgramDir + "Block.tmp"; }

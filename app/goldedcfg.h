@@ -33,8 +33,10 @@ inline std::string ImportBegin;
 inline std::string ImportEnd;
 
 // Resets the completions and templates from EditorOptions, finds GoldED's
-// configuration (FindGoldedCfg) and applies every line of it. A file that
-// cannot be read leaves the defaults.
+// configuration (FindGoldedCfg), completes the choice of ChosenCharset
+// (unless CharsetForced) and applies every line of it, decoded from that
+// set by the file's content. A file that cannot be read leaves the
+// defaults.
 void ImportGoldedCfg();
 
 // The GoldED configuration file to read, empty when there is none: the

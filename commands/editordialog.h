@@ -30,6 +30,10 @@ enum : int {
                           //   first character (TPoint), to place the box clear of the hit's row
     dlgAsciiTable = 11,   // the ASCII table; a chosen code in the high byte, else cmCancel
     dlgLineTooLong = 12,  // "Line too long: the replacement was not made." no info
+    dlgLoadReport = 13,   // what a load left out, cut or replaced           the report's lines,
+                          //   separated by "\n"
+    dlgSaveIncomplete = 14, // "This text was not loaded completely. ...     no info
+                          //   Save anyway?" Yes/No
 };
 
 // The longest search and replacement text.

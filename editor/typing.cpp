@@ -8,7 +8,9 @@
 #include "app/goldedcfg.h"
 #include "commands/undo.h"
 #include "document/editorview.h"
+#include "document/messagefile.h"
 #include "editor/blockfollow.h"
+#include "platform/charset.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
 
@@ -66,7 +68,9 @@ std::uint8_t TMessageEditor::TypeChar(char c) {
     const auto code = static_cast<unsigned char>(c);
     std::string w = PadRight(RTrim(Lines.GetLine(CurY)), CurX);
     if (code < 32 || code == 255 || w.size() >= kTypingLimit) return ufLine;
-    if (code == 141) c = 'H';
+    // In CP866 the byte of "Н" is FidoNet's soft line end; in another set
+    // the letter is a letter.
+    if (code == 141 && IsCp866(MessageCharset)) c = 'H';
 
     // Work out the whole keystroke first, so one that would not fit the
     // line store is refused before anything changes.

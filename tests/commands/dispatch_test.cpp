@@ -159,7 +159,7 @@ TEST_F(SavePrompt, YesSavesUnderTheFileNameThenQuits) {
     Command(cmQuit);
     EXPECT_TRUE(Quitted());
     EXPECT_FALSE(editor->Modified);
-    EXPECT_NE(TTestDir::Read(dir / "msg.txt").find("saved text\r\n"), std::string::npos);
+    EXPECT_NE(TTestDir::Read(dir / "msg.txt").find("saved text\n"), std::string::npos);
 }
 
 TEST_F(SavePrompt, NewWithModifiedTextAndFailedSaveAbandons) {
@@ -331,7 +331,7 @@ TEST_F(EditorTest, SaveAfterCursorKeysKeepsEveryLine) {
     CurFileName = dir / "msg.txt";
     Key(kbDown);
     Command(cmSave);
-    EXPECT_NE(TTestDir::Read(dir / "msg.txt").find("one\r\ntwo\r\n"), std::string::npos);
+    EXPECT_NE(TTestDir::Read(dir / "msg.txt").find("one\ntwo\n"), std::string::npos);
 }
 
 }  // namespace

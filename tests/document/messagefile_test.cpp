@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "platform/charset.h"
 #include "tests/support/editortext.h"
 #include "tests/support/tempdir.h"
 #include "text/linestore.h"
@@ -32,6 +33,9 @@ protected:
         CurFileName.clear();
         WriteTearline = false;
         MessageLineEnd = TLineEnd::CrLf;
+        ChosenCharset = MessageCharset = Cp866Charset;
+        CharsetForced = false;
+        IncompleteSource.clear();
     }
     TTestDir dir;
 };
@@ -41,6 +45,7 @@ struct TReadCase {
     std::string bytes;
     std::vector<std::string> lines;
     TLineEnd lineEnd;
+    int endMarkLine = 0;  // the line of a 1Ah that more bytes follow
 };
 
 TEST_F(MessageFileTest, LineEndsAndEndOfTextReadAsDesigned) {
@@ -50,15 +55,16 @@ TEST_F(MessageFileTest, LineEndsAndEndOfTextReadAsDesigned) {
         {"LF only", "one\ntwo\n", {"one", "two"}, TLineEnd::Lf},
         {"mixed, first LF", "a\nb\r\nc\rd", {"a", "b", "c", "d"}, TLineEnd::Lf},
         {"mixed, first CR LF", "a\r\nb\nc", {"a", "b", "c"}, TLineEnd::CrLf},
-        {"no final line end", "last", {"last"}, TLineEnd::CrLf},
+        {"no final line end", "last", {"last"}, TLineEnd::Lf},
         {"empty lines", "\r\n\r\n", {"", ""}, TLineEnd::CrLf},
         {"LF then CR are two ends", "a\n\rb", {"a", "", "b"}, TLineEnd::Lf},
         {"CR CR LF", "a\r\r\nb", {"a", "", "b"}, TLineEnd::CrLf},
-        {"1Ah in a line", "ab\x1A" "cd\r\nef\r\n", {"ab"}, TLineEnd::CrLf},
-        {"1Ah after a line end", "ab\n\x1A\n\n", {"ab"}, TLineEnd::Lf},
-        {"1Ah before any line end", "ab\x1A\n", {"ab"}, TLineEnd::CrLf},
+        {"1Ah in a line", "ab\x1A" "cd\r\nef\r\n", {"ab"}, TLineEnd::Lf, 1},
+        {"1Ah after a line end", "ab\n\x1A\n\n", {"ab"}, TLineEnd::Lf, 2},
+        {"1Ah before any line end", "ab\x1A\n", {"ab"}, TLineEnd::Lf, 1},
+        {"1Ah as the last byte", "ab\r\n\x1A", {"ab"}, TLineEnd::CrLf},
         {"tab reads as one blank", "a\tb\t\tc\n", {"a b  c"}, TLineEnd::Lf},
-        {"empty file", "", {}, TLineEnd::CrLf},
+        {"empty file", "", {}, TLineEnd::Lf},
         {"CP866 bytes kept", "\x8F\xE0\xA8\xA2\xA5\xE2\x01\x7F\xFF\r\n", {"\x8F\xE0\xA8\xA2\xA5\xE2\x01\x7F\xFF"},
          TLineEnd::CrLf},
     };
@@ -67,7 +73,9 @@ TEST_F(MessageFileTest, LineEndsAndEndOfTextReadAsDesigned) {
         MessageLineEnd = c.lineEnd == TLineEnd::Lf ? TLineEnd::CrLf : TLineEnd::Lf;
         const TLoadResult result = LoadLines(c.bytes);
         EXPECT_TRUE(result.Loaded);
-        EXPECT_TRUE(result.Message.empty());
+        EXPECT_EQ(result.EndMarkLine, c.endMarkLine);
+        EXPECT_EQ(result.Complete, c.endMarkLine == 0);
+        EXPECT_EQ(result.Message.empty(), c.endMarkLine == 0) << result.Message;
         EXPECT_EQ(StoredLines(), c.lines);
         EXPECT_EQ(MessageLineEnd, c.lineEnd);
     }
@@ -143,7 +151,7 @@ TEST_F(MessageFileTest, LoadWithoutANameStartsANewText) {
     EXPECT_TRUE(LoadFile("").Loaded);
     EXPECT_EQ(StoredLines(), std::vector<std::string>{" "});
     EXPECT_EQ(CurFileName, "");
-    EXPECT_EQ(MessageLineEnd, TLineEnd::CrLf);
+    EXPECT_EQ(MessageLineEnd, TLineEnd::Lf);
 }
 
 TEST_F(MessageFileTest, UnreadableFileChangesNothing) {
