@@ -102,8 +102,8 @@ std::string LoadReport(const TLoadedText& text, std::size_t maxLines, std::size_
         parts.push_back("Reading stopped after " + IntToStr(static_cast<std::int32_t>(text.ReadStopped)) +
                         " bytes; the rest of the file was left out.");
     if (text.EndMarkLine > 0)
-        parts.push_back("The text ends at an end-of-file mark (1Ah) in line " + IntToStr(text.EndMarkLine) +
-                        "; what follows it was left out.");
+        parts.push_back("Text after an end-of-file mark (1Ah) in line " + IntToStr(text.EndMarkLine) +
+                        " was left out.");
     if (text.LinesCut > 0)
         parts.push_back(Plural(static_cast<std::size_t>(text.LinesCut), " line was", " lines were") + " longer than " +
                         IntToStr(static_cast<std::int32_t>(maxLength)) + " characters and cut.");
