@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
 #include "document/textloader.h"
 #include "platform/charset.h"
 #include "platform/filereader.h"
 #include "platform/files.h"
+#include "state/cmdargs.h"
+#include "state/globals.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
 
@@ -17,13 +18,6 @@ constexpr char MsgPidStart[] = "\x01MSGPID";
 // The bytes read from the file at a time.
 constexpr std::size_t PieceSize = 64 * 1024;
 
-bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
-
-// The "/n" argument (exactly so: "/N" does not count) keeps the text's own
-// tearline and asks for the kludge line instead.
-bool NoTearlineRequested() { return std::find(ProgramArgs.begin(), ProgramArgs.end(), "/n") != ProgramArgs.end(); }
-
-// The kludge is written unless one of the leading kludge lines already is it.
 // Loads the text source gives into Lines, the program-wide text changed
 // only when the whole read worked.
 TLoadResult LoadFrom(const TPieceSource& source) {
@@ -48,7 +42,7 @@ TLoadResult LoadFrom(const TPieceSource& source) {
 bool NeedsMsgPidKludge() {
     if (WriteTearline) return false;
     for (int i = 1; i <= Lines.Count() && !Lines.LineRef(i).empty() && Lines.LineRef(i)[0] == KludgeMark; ++i)
-        if (StartsWith(Lines.LineRef(i), MsgPidStart)) return false;
+        if (Lines.LineRef(i).starts_with(MsgPidStart)) return false;
     return true;
 }
 
@@ -102,7 +96,7 @@ TLoadResult LoadFile(const std::string& fileName) {
             result.Message = FileErrorMessage(result.Error, fileName);
             return result;
         }
-        WriteTearline = !NoTearlineRequested();
+        WriteTearline = !NoTearlineArgument(ProgramArgs);
         if (WriteTearline) ReplaceTearline();
     }
     UndoLog.Clear();
@@ -116,7 +110,7 @@ void ReplaceTearline() {
     const int last = std::max(Lines.Count(), 1);
     for (int index : {last, std::max(last - 1, 1)}) {
         std::string line = Lines.GetLine(index);
-        if (StartsWith(line, "---")) line = Tearline;
+        if (line.starts_with("---")) line = Tearline;
         // Stored back even when unchanged: an empty text thereby gets its one line.
         Lines.SetLine(index, line);
     }

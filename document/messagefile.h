@@ -17,23 +17,16 @@
 #include <cstddef>
 #include <string>
 
-#include "document/textreader.h"
+#include "document/editorstate.h"
+#include "text/textreader.h"
 
 inline constexpr const char* Tearline = "--- Palvor v1.60";
 // The program-identification kludge line, 21 bytes.
 inline constexpr const char* MsgPidKludge = "\x01MSGPID: Palvor v1.60";
 
-// How every line of the text ends when it is written: the first line end
-// of the file last loaded; LF for a text whose file gave none or that came
-// from no file.
-inline TLineEnd MessageLineEnd = TLineEnd::Lf;
-// The character set the text is written in: the one the file last loaded
-// was read in; ChosenCharset for a text that came from no file.
-inline std::string MessageCharset = "CP866";
-// The full name of the file the text was loaded from incompletely (lines
-// left out or cut, characters replaced) or could not be loaded from, until
-// the user agrees to save over it; empty otherwise.
-inline std::string IncompleteSource;
+// How every line of the text ends when it is written (MessageLineEnd), the
+// set it is written in (MessageCharset) and the file it was not loaded from
+// completely (IncompleteSource): document/editorstate.h.
 
 enum class TFileError { None, Read, Write, Create };
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "document/textreader.h"
+#include "text/textreader.h"
 
 struct TLoadedText {
     std::vector<std::string> Lines;  // CP866, a tab read as one blank

@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/config.h"
-#include "app/goldedcfg.h"
-#include "commands/undo.h"
 #include "document/editorview.h"
 #include "document/messagefile.h"
 #include "editor/blockfollow.h"
 #include "platform/charset.h"
+#include "state/config.h"
+#include "state/globals.h"
+#include "state/goldedcfg.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
 

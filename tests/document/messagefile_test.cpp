@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
 #include "platform/charset.h"
+#include "state/globals.h"
 #include "tests/support/editortext.h"
 #include "tests/support/tempdir.h"
 #include "text/linestore.h"

@@ -1,6 +1,6 @@
-#include "app/charsetchoice.h"
+#include "state/charsetchoice.h"
 
-#include "document/textreader.h"
+#include "text/textreader.h"
 #include "platform/charset.h"
 #include "text/strutil.h"
 

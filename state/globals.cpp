@@ -1,0 +1,20 @@
+#include "state/globals.h"
+
+TEditorOptions EditorOptions{};
+TMacroTable MacroTable{};
+std::string ProgramDir;
+std::string ConfigFileName;
+std::string StartDir;
+std::string CurFileName;
+bool WriteTearline = false;
+std::vector<std::string> ProgramArgs;
+// From "-cs:", GoldED's XLATLOCALSET or the locale; CP866 before the start-up.
+std::string ChosenCharset = "CP866";
+bool CharsetForced = false;
+bool WinClipboard = false;
+TCompletionTable CompletionTable;
+int CompletionCount = 0;
+std::string ImportBegin;
+std::string ImportEnd;
+
+std::string ClipboardFileName() { return ProgramDir + "Block.tmp"; }
