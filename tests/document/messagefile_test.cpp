@@ -342,3 +342,50 @@ TEST(OverwritePrompt, ThreeLines) {
 }
 
 }  // namespace
+
+// A file in another set is read into CP866 and written back in its set,
+// byte for byte when nothing was edited or replaced.
+TEST_F(MessageFileTest, TextGoesBackInTheSetItCameIn) {
+    const struct {
+        const char* what;
+        std::string chosen;
+        bool forced;
+        std::string bytes;
+        std::string charset;
+        const char* eol;
+    } cases[] = {
+        {"UTF-8 by its content", Cp866Charset, false, "\x01MSGID: 1\n\xD0\x9F\xD1\x80\xD0\xB8\n> \xD0\xB6\n", "UTF-8", "\n"},
+        {"KOI8-R chosen", "KOI8-R", false, "\x01MSGID: 1\n\xF0\xD2\xC9\n> \xD6\n", "KOI8-R", "\n"},
+        {"CP1251 forced", "CP1251", true, "\x01MSGID: 1\r\n\xCF\xF0\xE8\r\n> \xE6\r\n", "CP1251", "\r\n"},
+        {"CP866 as always", Cp866Charset, false, "\x01MSGID: 1\r\n\x8F\xE0\xA8\r\n> \xA6\r\n", "CP866", "\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChosenCharset = c.chosen;
+        CharsetForced = c.forced;
+        ProgramArgs = {"msg", "/n"};
+        const std::string name = dir.Write("msg.txt", c.bytes);
+        const TLoadResult result = LoadFile(name);
+        EXPECT_TRUE(result.Complete);
+        EXPECT_EQ(MessageCharset, c.charset);
+        EXPECT_EQ(StoredLines(), (std::vector<std::string>{"\x01MSGID: 1", "\x8F\xE0\xA8", "> \xA6"}));
+        EXPECT_EQ(MessageFileBytes(), "\x01MSGPID: Palvor v1.60" + std::string(c.eol) + c.bytes)
+            << "the kludge first, then the file as it came";
+        EXPECT_EQ(MessageTitle(), c.charset == "CP866" ? name : name + " [" + c.charset + "]");
+    }
+    ProgramArgs.clear();
+    EXPECT_TRUE(LoadFile("").Loaded);
+    EXPECT_EQ(MessageCharset, ChosenCharset) << "a new text takes the chosen set";
+}
+
+TEST_F(MessageFileTest, OnlyTheIncompleteSourceNeedsAgreement) {
+    const std::string cut = dir.Write("cut.txt", std::string(300, 'x') + "\n");
+    const std::string whole = dir.Write("whole.txt", "x\n");
+    EXPECT_FALSE(LoadFile(cut).Complete);
+    EXPECT_EQ(IncompleteSource, cut);
+    EXPECT_TRUE(SaveLosesText(cut));
+    EXPECT_FALSE(SaveLosesText(whole)) << "another name loses nothing";
+    EXPECT_TRUE(LoadFile(whole).Complete);
+    EXPECT_FALSE(SaveLosesText(whole));
+    EXPECT_TRUE(IncompleteSource.empty());
+}
