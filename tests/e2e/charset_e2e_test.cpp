@@ -98,16 +98,6 @@ protected:
         ASSERT_TRUE(pty.WaitForText("F10 Menu")) << pty.ScreenUtf8();
         pty.WaitSettled();
     }
-    void Press(const std::string& keys) {
-        pty.Send(keys);
-        pty.WaitSettled();
-    }
-    bool Quit() {
-        pty.Send(e2ekeys::Esc);
-        if (pty.WaitFor([&] { return pty.ScreenContains("Save?") || !pty.Running(); }) && pty.Running())
-            pty.Send("n");
-        return ExitedCleanly();
-    }
     // Text line n (1-based) as the screen shows it, without the frame.
     std::string ShownLine(int n) const {
         std::string row = pty.RowUtf8(TextRow + n - 1);

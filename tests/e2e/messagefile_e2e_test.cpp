@@ -78,17 +78,6 @@ protected:
         ASSERT_TRUE(pty.WaitForText("F10 Menu")) << pty.ScreenUtf8();
         pty.WaitSettled();
     }
-    void Press(const std::string& keys) {
-        pty.Send(keys);
-        pty.WaitSettled();
-    }
-    // Esc, answering the save question with No when it comes.
-    bool Quit() {
-        pty.Send(e2ekeys::Esc);
-        if (pty.WaitFor([&] { return pty.ScreenContains("Save?") || !pty.Running(); }) && pty.Running())
-            pty.Send("n");
-        return ExitedCleanly();
-    }
     bool Indicator(const std::string& position) const {
         return pty.RowUtf8(BottomRow).find(" " + position + " ") != std::string::npos;
     }

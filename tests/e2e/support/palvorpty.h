@@ -65,6 +65,19 @@ protected:
             pty.WaitSettled(quiet);
         }
     }
+    // Sends keys and waits for the screen to settle.
+    void Press(const std::string& keys) {
+        pty.Send(keys);
+        pty.WaitSettled();
+    }
+    // Esc, answering the save question with No when it comes; true when the
+    // program then ended with exit code 0.
+    bool Quit() {
+        pty.Send("\x1b");
+        if (pty.WaitFor([&] { return pty.ScreenContains("Save?") || !pty.Running(); }) && pty.Running())
+            pty.Send("n");
+        return ExitedCleanly();
+    }
     // Waits for the end and says whether it was exit code 0.
     bool ExitedCleanly() {
         int status = 0;
