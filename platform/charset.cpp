@@ -60,7 +60,19 @@ std::string LocaleCharset() {
 
 void TUtf8Scan::Feed(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size() && valid_; ++i) {
-        switch (decoder_.Feed(static_cast<std::uint8_t>(bytes[i]))) {
+        const auto byte = static_cast<std::uint8_t>(bytes[i]);
+        if (!decoder_.Pending()) {
+            // The bulk of a message: ASCII, and two-byte sequences (Cyrillic,
+            // Latin), which are well-formed whenever they are complete.
+            if (byte < 0x80) continue;
+            if (byte >= 0xC2 && byte <= 0xDF && i + 1 < bytes.size() &&
+                (static_cast<std::uint8_t>(bytes[i + 1]) & 0xC0) == 0x80) {
+                multiByte_ = true;
+                ++i;
+                continue;
+            }
+        }
+        switch (decoder_.Feed(byte)) {
         case TUtf8Decoder::TResult::Char:
             if (decoder_.Value() >= 0x80) multiByte_ = true;
             break;
@@ -98,7 +110,8 @@ bool TCharsetConverter::Valid() const { return valid_; }
 // a run stopped by a bad character is converted again up to that point.
 std::size_t TCharsetConverter::Run(const char*& in, std::size_t& inLeft, std::string& out, int& error) {
     const auto cd = static_cast<iconv_t>(cd_);
-    std::string buffer(inLeft * 8 + 64, '\0');
+    std::string& buffer = buffer_;
+    if (buffer.size() < inLeft * 8 + 64) buffer.resize(inLeft * 8 + 64);
     while (true) {
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
         char* src = const_cast<char*>(in);

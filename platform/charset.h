@@ -79,6 +79,7 @@ private:
     std::size_t Run(const char*& in, std::size_t& inLeft, std::string& out, int& error);
 
     void* cd_ = nullptr;  // iconv_t; null for the copying converter
+    std::string buffer_;  // iconv's output, kept from one conversion to the next
     bool valid_ = true;
     bool fromUtf8_ = false;
 };

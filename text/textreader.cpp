@@ -5,8 +5,8 @@
 namespace {
 
 constexpr char EndOfText = '\x1A';
-// The bytes that end a line or the text.
-constexpr std::string_view LineBreaks("\r\n\x1A", 3);
+// A byte that ends a line or the text.
+bool IsBreak(char c) { return c == '\r' || c == '\n' || c == EndOfText; }
 
 }  // namespace
 
@@ -53,11 +53,11 @@ bool TTextReader::Next(std::string& line) {
                 continue;
             }
         }
-        const std::size_t stop = piece_.find_first_of(LineBreaks, pos_);
-        const std::size_t end = stop == std::string_view::npos ? piece_.size() : stop;
+        std::size_t end = pos_;
+        while (end < piece_.size() && !IsBreak(piece_[end])) ++end;
         Append(piece_.substr(pos_, end - pos_));
         pos_ = end;
-        if (stop == std::string_view::npos) break;
+        if (pos_ == piece_.size()) break;
         const char c = piece_[pos_++];
         if (c == EndOfText) {
             endMarkLine_ = lines_ + 1;
