@@ -2,9 +2,9 @@
 
 // Loading and saving the message file, without any user interface: the
 // functions change the program-wide text (Lines and the other two line
-// stores), CurFileName, WriteTearline and MessageLineEnd, and return what
-// happened, so the editor view shows the messages and keeps its own fields
-// (FileName, Modified, the block) in step.
+// stores), CurFileName, WriteTearline, MessageLineEnd, MessageCharset and
+// IncompleteSource, and return what happened, so the editor view shows the
+// messages and keeps its own fields (FileName, Modified, the block) in step.
 //
 // The file is read in pieces, in its character set (ChosenCharset, which
 // the content may overrule, see ContentCharset) converted to CP866: CR LF,
@@ -42,7 +42,8 @@ struct TLoadResult {
     std::size_t CharsReplaced = 0;  // characters CP866 lacks, transliterated
     int EndMarkLine = 0;   // the line of a 1Ah that more bytes followed; 0: none
     bool Complete = true;  // nothing of the file was left out, cut or replaced
-    // For the user when not empty: the read error, or what was cut.
+    // For the user when not empty: the read error, or what was left out,
+    // cut or replaced.
     std::string Message;
 };
 

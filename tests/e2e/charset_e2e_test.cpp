@@ -265,7 +265,14 @@ TEST_F(CsPty, TextWithoutLineEndIsSavedWithLf) {
 }
 
 // A file of any size is read with a bounded buffer: the whole run of the
-// editor on a 200 MB file stays under 20 MB.
+// editor on a 200 MB file stays under 20 MB (under AddressSanitizer, whose
+// shadow memory alone takes more, still far below the file's size).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long MaxRssKiB = 80 * 1024;
+#else
+constexpr long MaxRssKiB = 20 * 1024;
+#endif
+
 TEST_F(CsPty, AHugeFileLoadsInBoundedMemory) {
     {
         std::ofstream out(Message(), std::ios::binary);
@@ -278,7 +285,7 @@ TEST_F(CsPty, AHugeFileLoadsInBoundedMemory) {
     ASSERT_TRUE(Quit());
     rusage usage{};
     ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
-    EXPECT_LT(usage.ru_maxrss, 20 * 1024) << "peak resident set in KiB";
+    EXPECT_LT(usage.ru_maxrss, MaxRssKiB) << "peak resident set in KiB";
     std::filesystem::remove(Message());
 }
 
