@@ -131,7 +131,7 @@ void TEditWindow::HandleCommand(TEvent& event) {
 
 void TEditWindow::HandleEvent(TEvent& event) {
     if (event.what == evBroadcast && event.message.command == cmUpdateTitle) {
-        title = MessageTitle();
+        title = MessageTitle(MaxTitleLength);
         if (frame) frame->DrawView();
     }
     HandleCommand(event);
@@ -149,5 +149,5 @@ void TEditWindow::SizeLimits(TPoint& min, TPoint& max) {
 }
 
 std::string TEditWindow::GetTitle(int maxSize) {
-    return MessageTitle().substr(0, static_cast<std::size_t>(std::clamp(maxSize, 0, MaxTitleLength)));
+    return MessageTitle(static_cast<std::size_t>(std::clamp(maxSize, 0, MaxTitleLength)));
 }

@@ -147,9 +147,11 @@ TSaveResult SaveFileAs(const std::string& fileName) {
     return result;
 }
 
-std::string MessageTitle() {
-    if (IsCp866(MessageCharset)) return CurFileName;
-    return CurFileName + (CurFileName.empty() ? "[" : " [") + MessageCharset + "]";
+std::string MessageTitle(std::size_t maxLength) {
+    const std::string set = IsCp866(MessageCharset) ? std::string() : "[" + MessageCharset + "]";
+    if (set.empty() || set.size() >= maxLength) return CurFileName.substr(0, maxLength);
+    if (CurFileName.empty()) return set;
+    return CurFileName.substr(0, std::min(CurFileName.size(), maxLength - set.size() - 1)) + " " + set;
 }
 
 std::string OverwritePromptText(const std::string& fileName) {

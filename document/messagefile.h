@@ -95,9 +95,10 @@ TSaveResult SaveFile();
 // CurFileName := fileName. A failed write leaves CurFileName as it was.
 TSaveResult SaveFileAs(const std::string& fileName);
 
-// The window's title: CurFileName, followed by the character set in
-// brackets when it is not CP866 ("golded.msg [UTF-8]").
-std::string MessageTitle();
+// The window's title in at most maxLength characters: CurFileName, followed
+// by the character set in brackets when it is not CP866 ("golded.msg
+// [UTF-8]"); a name too long for both is cut so that the set still shows.
+std::string MessageTitle(std::size_t maxLength);
 
 // The question asked before Save As overwrites an existing file; its three
 // lines are separated by "\n" and meant to be shown centred.

@@ -371,11 +371,31 @@ TEST_F(MessageFileTest, TextGoesBackInTheSetItCameIn) {
         EXPECT_EQ(StoredLines(), (std::vector<std::string>{"\x01MSGID: 1", "\x8F\xE0\xA8", "> \xA6"}));
         EXPECT_EQ(MessageFileBytes(), "\x01MSGPID: Palvor v1.60" + std::string(c.eol) + c.bytes)
             << "the kludge first, then the file as it came";
-        EXPECT_EQ(MessageTitle(), c.charset == "CP866" ? name : name + " [" + c.charset + "]");
+        EXPECT_EQ(MessageTitle(200), c.charset == "CP866" ? name : name + " [" + c.charset + "]");
     }
     ProgramArgs.clear();
     EXPECT_TRUE(LoadFile("").Loaded);
     EXPECT_EQ(MessageCharset, ChosenCharset) << "a new text takes the chosen set";
+}
+
+TEST_F(MessageFileTest, TheTitleKeepsTheCharsetWhenTheNameIsCut) {
+    CurFileName = "/home/user/golded.msg";
+    MessageCharset = Utf8Charset;
+    const struct {
+        std::size_t room;
+        const char* title;
+    } cases[] = {
+        {80, "/home/user/golded.msg [UTF-8]"},
+        {29, "/home/user/golded.msg [UTF-8]"},
+        {20, "/home/user/g [UTF-8]"},
+        {7, "/home/u"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MessageTitle(c.room), c.title) << c.room;
+    CurFileName.clear();
+    EXPECT_EQ(MessageTitle(80), "[UTF-8]");
+    MessageCharset = Cp866Charset;
+    CurFileName = "/home/user/golded.msg";
+    EXPECT_EQ(MessageTitle(8), "/home/us");
 }
 
 TEST_F(MessageFileTest, OnlyTheIncompleteSourceNeedsAgreement) {
