@@ -223,20 +223,33 @@ TEST_F(CsPty, EndOfFileMarkIsReportedWithItsLine) {
     ASSERT_TRUE(Quit());
 }
 
+// A name the text could not be read from is not replaced unasked: an
+// unreadable file (not for root, who reads every file) or a directory.
 TEST_F(CsPty, AnUnreadableFileAsksBeforeItIsReplaced) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    WriteFile(Message(), "secret\n");
-    ::chmod(Message().c_str(), 0200);
-    ASSERT_TRUE(Start({Message().string()}));
-    ASSERT_TRUE(pty.WaitForText("Error reading file")) << pty.ScreenUtf8();
-    Press(e2ekeys::Enter);
-    Press("new");
-    Press(e2ekeys::F(2));
-    EXPECT_TRUE(pty.ScreenContains("This text was not loaded completely.")) << pty.ScreenUtf8();
-    Press("n");
-    ASSERT_TRUE(Quit());
-    ::chmod(Message().c_str(), 0600);
-    EXPECT_EQ(ReadFile(Message()), "secret\n");
+    for (const bool directory : {false, true}) {
+        SCOPED_TRACE(directory ? "directory" : "unreadable file");
+        const std::filesystem::path name = dir / (directory ? "dir.msg" : "golded.msg");
+        if (directory) {
+            std::filesystem::create_directory(name);
+        } else {
+            if (geteuid() == 0) continue;
+            WriteFile(name, "secret\n");
+            ::chmod(name.c_str(), 0200);
+        }
+        ASSERT_TRUE(Start({name.string()}));
+        ASSERT_TRUE(pty.WaitForText("Error reading file")) << pty.ScreenUtf8();
+        Press(e2ekeys::Enter);
+        Press("new");
+        Press(e2ekeys::F(2));
+        EXPECT_TRUE(pty.ScreenContains("This text was not loaded completely.")) << pty.ScreenUtf8();
+        Press("n");
+        ASSERT_TRUE(Quit());
+        pty.Kill();
+        if (!directory) {
+            ::chmod(name.c_str(), 0600);
+            EXPECT_EQ(ReadFile(name), "secret\n");
+        }
+    }
 }
 
 // A text whose file gave no line end is written with LF; one that had a
