@@ -160,7 +160,7 @@ bool TMessageEditor::SaveText() {
 }
 
 bool TMessageEditor::SaveTextAs() {
-    std::string name = CurFileName.empty() ? std::string("*.*") : CurFileName;
+    std::string name = "*.*";
     if (RunEditorDialog(dlgSaveAs, &name) == cmCancel || name.empty()) return false;
     if (FileExists(name) &&
         MessageBox(CentredLines(OverwritePromptText(name)), mfWarning | mfOKCancel) != cmOK)
