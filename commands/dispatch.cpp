@@ -203,8 +203,7 @@ void TMessageEditor::DispatchCommand(TEvent& event) {
         flags = ufView;
         break;
     case cmDeleteQuotes:
-        DeleteQuotes();
-        flags = ufView;
+        flags = ufView | (DeleteQuotes() ? ufModified : 0);
         break;
     case cmCtrlQ:
         PendingPrefix = TKeyPrefix::CtrlQ;

@@ -50,8 +50,8 @@ void TMessageEditor::NewText() {
 
 // Replaces the quoted block at the cursor (with the empty lines in it and
 // right after it) by one empty line for the reply. The last line of the
-// text is never removed.
-void TMessageEditor::DeleteQuotes() {
+// text is never removed. False when the edit was refused.
+bool TMessageEditor::DeleteQuotes() {
     int removable = 0;
     for (int i = CurY; i < Lines.Count(); ++i) {
         const std::string s = RTrim(i == CurY ? WorkLine : Lines.GetLine(i));
@@ -60,7 +60,7 @@ void TMessageEditor::DeleteQuotes() {
     }
     if (removable == 0 && Lines.Full()) {
         RefuseEdit();
-        return;
+        return false;
     }
     JournalCursor(TPoint{CurX, CurY});
     Lines.SetLine(CurY, WorkLine);
@@ -78,6 +78,7 @@ void TMessageEditor::DeleteQuotes() {
     Lines.InsertLine(CurY, std::string());
     WorkLine = Lines.GetLine(CurY);
     CurX = 0;
+    return true;
 }
 
 void TMessageEditor::InsertFromAsciiTable() {

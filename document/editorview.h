@@ -146,7 +146,7 @@ public:
     TRect SavePromptBounds() const;
     void QuitEditor();
     void NewText();
-    void DeleteQuotes();
+    bool DeleteQuotes();
     void InsertFromAsciiTable();
 
     // --- file commands (document/editorview.cpp) ---

@@ -221,8 +221,10 @@ TEST_P(DeleteQuotes, ReplacesTheQuoteByOneEmptyLine) {
     editor->CurY = static_cast<std::int16_t>(c.cursorLine);
     editor->CurX = 2;
     WorkLine = Lines.GetLine(c.cursorLine);
+    editor->Modified = false;
     Command(cmDeleteQuotes);
     EXPECT_EQ(Text(), c.after) << c.name;
+    EXPECT_TRUE(editor->Modified) << c.name << ": an edit like any other";
     EXPECT_EQ(editor->CurX, 0);
     EXPECT_EQ(editor->CurY, c.cursorLine);
 }

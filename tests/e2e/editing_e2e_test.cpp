@@ -169,3 +169,17 @@ TEST_F(EditingPty, AbbreviationsFromTheGoldedConfigurationExpandWhileTyping) {
     pty.Send("I said btw, it works");
     EXPECT_TRUE(pty.WaitForText("I said by the way, it works")) << pty.ScreenUtf8();
 }
+
+// Deleting the quote is an edit: leaving asks to save, and Yes writes the
+// text without it.
+TEST_F(EditingPty, DeleteQuotedTextMarksTheTextModified) {
+    std::ofstream(dir / "msg.txt", std::ios::binary) << "Hi\r\n> quoted\r\n> more\r\n\r\nbye\r\n";
+    Start();
+    Keys({e2ekeys::Down, e2ekeys::Alt("z")});
+    ASSERT_TRUE(pty.WaitForNoText("quoted")) << pty.ScreenUtf8();
+    Keys({e2ekeys::Esc});
+    ASSERT_TRUE(pty.WaitForText("Save?")) << pty.ScreenUtf8();
+    Keys({"y"});
+    EXPECT_TRUE(ExitedCleanly()) << pty.ScreenUtf8();
+    EXPECT_EQ(ReadFile(dir / "msg.txt"), "Hi\r\n\r\nbye\r\n");
+}
