@@ -1,6 +1,7 @@
 // Inserting a file and importing a DN palette in the real program in a
 // pseudo-terminal: F3 puts the chosen file between GoldED's import lines,
-// Paste As UUE decodes with the standard decoder, and "-pal:" changes the colour of the text and is kept for the next run.
+// Paste As UUE gives what the standard decoder reads back, and "-pal:"
+// changes the colour of the text and is kept for the next run.
 
 #include <cstdlib>
 
