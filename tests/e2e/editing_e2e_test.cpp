@@ -1,6 +1,7 @@
 // Editing through the real palvor binary in a pseudo-terminal: marking,
-// the clipboard file and undo; word wrap and Justify; abbreviations from
-// a GoldED configuration beside the program.
+// the clipboard file and undo; word wrap, Justify and formatting around
+// quotes; delete quoted text; abbreviations from a GoldED configuration
+// beside the program.
 
 #include <gtest/gtest.h>
 
