@@ -30,6 +30,7 @@ enum : int {
                           //   first character (TPoint), to place the box clear of the hit's row
     dlgAsciiTable = 11,   // the ASCII table; a chosen code in the high byte, else cmCancel
     dlgLineTooLong = 12,  // "Line too long: the replacement was not made." no info
+    dlgClipboardError = 13,  // "Clipboard error: %s."                      what went wrong
 };
 
 // The longest search and replacement text.

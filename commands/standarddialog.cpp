@@ -82,6 +82,7 @@ std::uint16_t StandardEditorDialog(int dialog, TEditorDialogInfo info) {
     case dlgAsciiTable: return RunAsciiChart();
     case dlgLineTooLong:
         return Message("Line too long: the replacement was not made.", info, mfError | mfOKButton);
+    case dlgClipboardError: return Message("Clipboard error: %s.", info, mfError | mfOKButton);
     default: return cmCancel;
     }
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/clipboardtool.h"
 #include "platform/event.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
@@ -177,8 +178,10 @@ public:
     void DuplicateBlock();
 
     // --- clipboard (commands/clipboard.cpp) ---
+    // Whether a paste would find text: the clipboard file exists, or the
+    // desktop clipboard holds text (asked at most every moment).
     bool ClipboardAvailable() const;
-    // False (nothing changed, message shown) on a clipboard file error.
+    // False (nothing changed, message shown) on a clipboard error.
     bool CopyBlockToClipboard(bool forceFile);
     // Inserts the clipboard text at the cursor and marks it. False (text
     // unchanged, message shown) on a file error or when it would not fit.
@@ -294,6 +297,8 @@ public:
 private:
     bool mouseDragging_ = false;
     TPoint mouseAnchor_{-1, -1};
+    // The desktop clipboard's last answer to "is there text?".
+    mutable TClipboardProbe ClipboardProbe;
 };
 
 // The editor view of this run; set by the window, null before.

@@ -14,6 +14,7 @@
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
 
+#include "platform/clipboardtool.h"
 #include "platform/cp866.h"
 #include "platform/signals.h"
 #include "platform/vgapalette.h"
@@ -397,6 +398,12 @@ void TNcursesTerminal::SetTitle(const std::string& cp866Title) {
     const std::string tsl = Cap("tsl"), fsl = Cap("fsl");
     if (!tsl.empty() && !fsl.empty() && tsl.find('%') == std::string::npos) WriteRaw(tsl + text + fsl);
     else WriteRaw("\x1b]2;" + text + "\x07");
+}
+
+// xterm's "Manipulate Selection Data" (OSC 52), for the clipboard
+// selection "c"; tmux passes it on with set-clipboard on.
+void TNcursesTerminal::OfferClipboard(const std::string& cp866Text) {
+    if (!suspended_) WriteRaw(Osc52Sequence(DesktopText(cp866Text)));
 }
 
 void TNcursesTerminal::Bell() {

@@ -58,6 +58,7 @@ public:
     void SetColors(const TColorTable& colors) override;
     void SetTitle(const std::string& cp866Title) override;
     void Bell() override;
+    void OfferClipboard(const std::string& cp866Text) override;
     void Suspend() override;
     void Resume() override;
 

@@ -98,6 +98,8 @@ public:
     void Resume();
     void SetTitle(const std::string& cp866Title);
     void Bell();
+    // Offers a copied text to the terminal's clipboard (see TTerminal).
+    void OfferClipboard(const std::string& cp866Text);
 
     // The program's time source (the system clock unless a test sets one).
     TClock clock;

@@ -53,6 +53,11 @@ public:
     virtual void SetTitle(const std::string& cp866Title) = 0;
     virtual void Bell() = 0;
 
+    // Offers a copied text to the terminal's own clipboard (OSC 52), for
+    // terminals and multiplexers that pass it on to the desktop; one that
+    // does not know the request ignores it. Nothing by default.
+    virtual void OfferClipboard(const std::string& /*cp866Text*/) {}
+
     // Leave full-screen mode around an external program, and come back.
     virtual void Suspend() = 0;
     virtual void Resume() = 0;
