@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 #include <sys/wait.h>
@@ -51,6 +52,9 @@ protected:
         // home directory) gets into the test.
         options.env["HOME"] = dir.string();
         options.env["GOLDED"] = options.env["GED"] = options.env["XDG_CONFIG_HOME"] = "";
+        // Nor the desktop's clipboard.
+        options.env["WAYLAND_DISPLAY"] = options.env["DISPLAY"] = "";
+        for (const auto& [name, value] : env) options.env[name] = value;
         options.workDir = dir.string();
         std::vector<std::string> argv = {Binary()};
         argv.insert(argv.end(), args.begin(), args.end());
@@ -73,4 +77,6 @@ protected:
 
     std::filesystem::path dir;
     TPtyHarness pty;
+    // Variables set (or, empty, unset) for the program on top of the above.
+    std::map<std::string, std::string> env;
 };
