@@ -22,7 +22,6 @@ public:
     void Invalidate() override { front_.Invalidate(); }
     void SetColors(const TColorTable& colors) override;
     void SetTitle(const std::string& cp866Title) override { title_ = cp866Title; }
-    void OfferClipboard(const std::string& cp866Text) override { offered_ = cp866Text; }
     void Bell() override { ++bells_; }
     void Suspend() override { suspended_ = true; ++suspends_; }
     void Resume() override;
@@ -54,8 +53,6 @@ public:
     int LastFlushCells() const { return lastFlushCells_; }
     int FlushCount() const { return flushes_; }
     const std::string& Title() const { return title_; }
-    // The last text offered to the terminal's clipboard.
-    const std::string& Offered() const { return offered_; }
     int BellCount() const { return bells_; }
     const TColorTable& Colors() const { return colors_; }
     bool Suspended() const { return suspended_; }
@@ -74,7 +71,6 @@ private:
     TCursorShape shape_ = TCursorShape::Hidden;
     TColorTable colors_{};
     std::string title_;
-    std::string offered_;
     int lastFlushCells_ = 0;
     int flushes_ = 0;
     int bells_ = 0;
