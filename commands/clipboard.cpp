@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
 #include "commands/editordialog.h"
-#include "commands/undo.h"
 #include "document/editorview.h"
 #include "platform/clipboardtool.h"
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/program.h"
+#include "state/globals.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
-
-bool WinClipboard = false;
 
 namespace {
 

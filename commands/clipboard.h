@@ -16,10 +16,6 @@
 
 class TLineStore;
 
-// Whether the desktop clipboard takes the place of the clipboard file for
-// copy, cut, paste and the input lines; set when the editor window is
-// built, from what the desktop offers (platform/clipboardtool.h).
-extern bool WinClipboard;
 
 // The most text one copy or paste carries; larger blocks and clipboard
 // files are refused with the out-of-memory message rather than cut.

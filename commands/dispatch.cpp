@@ -5,10 +5,10 @@
 
 #include "commands/clipboard.h"
 #include "commands/editorcommands.h"
-#include "commands/undo.h"
 #include "document/editorview.h"
 #include "editor/keyboardlayout.h"
 #include "platform/group.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 
 namespace {
@@ -203,17 +203,20 @@ void TMessageEditor::DispatchCommand(TEvent& event) {
         flags = ufView;
         break;
     case cmDeleteQuotes:
-        flags = ufView | (DeleteQuotes() ? ufModified : 0);
+        DeleteQuotes();
+        flags = ufView;
         break;
     case cmCtrlQ:
         PendingPrefix = TKeyPrefix::CtrlQ;
         break;
     // --- transforms ---
     case cmInsertDate:
-        flags = ufView | (InsertDate() ? ufModified : 0);
+        InsertDate();
+        flags = ufView;
         break;
     case cmInsertTime:
-        flags = ufView | (InsertTime() ? ufModified : 0);
+        InsertTime();
+        flags = ufView;
         break;
     case cmDuplicateLine:
         DuplicateLine();

@@ -3,11 +3,11 @@
 
 #include "commands/editorcommands.h"
 #include "commands/editordialog.h"
-#include "commands/undo.h"
 #include "document/editorview.h"
 #include "editor/highlight.h"
-#include "app/globals.h"
 #include "platform/msgbox.h"
+#include "state/globals.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
 
@@ -50,8 +50,8 @@ void TMessageEditor::NewText() {
 
 // Replaces the quoted block at the cursor (with the empty lines in it and
 // right after it) by one empty line for the reply. The last line of the
-// text is never removed. False when the edit was refused.
-bool TMessageEditor::DeleteQuotes() {
+// text is never removed.
+void TMessageEditor::DeleteQuotes() {
     int removable = 0;
     for (int i = CurY; i < Lines.Count(); ++i) {
         const std::string s = RTrim(i == CurY ? WorkLine : Lines.GetLine(i));
@@ -60,8 +60,9 @@ bool TMessageEditor::DeleteQuotes() {
     }
     if (removable == 0 && Lines.Full()) {
         RefuseEdit();
-        return false;
+        return;
     }
+    Modified = true;
     JournalCursor(TPoint{CurX, CurY});
     Lines.SetLine(CurY, WorkLine);
     for (int n = 0; n < removable; ++n) {
@@ -78,7 +79,6 @@ bool TMessageEditor::DeleteQuotes() {
     Lines.InsertLine(CurY, std::string());
     WorkLine = Lines.GetLine(CurY);
     CurX = 0;
-    return true;
 }
 
 void TMessageEditor::InsertFromAsciiTable() {

@@ -1,6 +1,5 @@
 #include "controls/clipinputline.h"
 
-#include <algorithm>
 
 #include "commands/clipboard.h"
 #include "controls/asciichart.h"
