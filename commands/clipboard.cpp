@@ -55,6 +55,14 @@ bool ReportDesktopOutcome(TClipboardOutcome outcome, const std::string& program)
     return false;
 }
 
+// The desktop's tool; its absence (it went away since the start) is
+// reported.
+std::optional<TClipboardTool> DesktopTool() {
+    std::optional<TClipboardTool> tool = FindClipboardTool();
+    if (!tool) ReportDesktopOutcome(TClipboardOutcome::Failed, "desktop clipboard");
+    return tool;
+}
+
 // A copy is offered to the terminal as well, for a clipboard beyond this
 // machine (over ssh, in tmux); PALVOR_OSC52=0 keeps it to the file.
 void OfferToTerminal(const std::string& text) {
@@ -136,8 +144,8 @@ bool PutUserClipboard(const std::string& text) {
         OfferToTerminal(text);
         return true;
     }
-    const std::optional<TClipboardTool> tool = FindClipboardTool();
-    if (!tool) return ReportDesktopOutcome(TClipboardOutcome::Failed, "desktop clipboard");
+    const std::optional<TClipboardTool> tool = DesktopTool();
+    if (!tool) return false;
     return ReportDesktopOutcome(PutDesktopText(*tool, text), tool->CopyPath);
 }
 
@@ -149,8 +157,8 @@ bool ReadUserClipboard(std::string& out, bool forceFile) {
         out.clear();
         return OutOfMemory();
     }
-    const std::optional<TClipboardTool> tool = FindClipboardTool();
-    if (!tool) return ReportDesktopOutcome(TClipboardOutcome::Failed, "desktop clipboard");
+    const std::optional<TClipboardTool> tool = DesktopTool();
+    if (!tool) return false;
     return ReportDesktopOutcome(GetDesktopText(*tool, TransferLimit, out), tool->PastePath) && !out.empty();
 }
 
@@ -159,8 +167,8 @@ bool ReadClipboardHead(std::string& out, std::size_t count) {
     if (!WinClipboard) {
         if (!ReadClipboardFile(out)) return false;
     } else {
-        const std::optional<TClipboardTool> tool = FindClipboardTool();
-        if (!tool) return ReportDesktopOutcome(TClipboardOutcome::Failed, "desktop clipboard");
+        const std::optional<TClipboardTool> tool = DesktopTool();
+        if (!tool) return false;
         const TClipboardOutcome outcome = GetDesktopText(*tool, count, out);
         if (outcome != TClipboardOutcome::TooLarge && !ReportDesktopOutcome(outcome, tool->PastePath)) return false;
     }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <poll.h>
+#include <unistd.h>
 
 #include "tests/support/tempdir.h"
 
@@ -50,15 +52,18 @@ TEST(RunPiped, WaitsForTheHelperNotForWhatItLeavesInTheBackground) {
 }
 
 TEST(RunPiped, AHangingHelperIsKilledWithItsGroup) {
-    TTestDir dir;
-    const std::string pidFile = dir / "pid";
-    const TPipedResult r = Shell("sleep 30 & echo $! > " + pidFile + "; wait", std::nullopt, 1000, kShort);
+    // The helper and its background child inherit the write end of this
+    // pipe; it reports its end once both are gone.
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const TPipedResult r = Shell("sleep 30 & wait", std::nullopt, 1000, kShort);
+    ::close(fds[1]);
     EXPECT_EQ(r.Kind, TKind::TimedOut);
-    const pid_t child = std::stoi(TTestDir::Read(pidFile));
-    // Killed, perhaps not yet reaped by init: gone or a zombie.
-    const bool gone = ::kill(child, 0) != 0 ||
-                      TTestDir::Read("/proc/" + std::to_string(child) + "/stat").find(") Z") != std::string::npos;
-    EXPECT_TRUE(gone);
+    pollfd end{fds[0], POLLIN, 0};
+    EXPECT_EQ(::poll(&end, 1, static_cast<int>(kLimit.count())), 1) << "the background child still runs";
+    char c;
+    EXPECT_EQ(::read(fds[0], &c, 1), 0);
+    ::close(fds[0]);
 }
 
 TEST(RunPiped, TooMuchOutputStopsTheHelper) {
