@@ -180,3 +180,20 @@ TEST_F(ClipboardPty, WithoutAToolACopyIsOfferedToTheTerminal) {
         EXPECT_EQ(pty.ClipboardRequest(), offer ? "c;0J/RgNC40LLQtdGC" : "");
     }
 }
+
+// Block copy puts the block on the desktop clipboard and duplicates it
+// from the file; formatting works through the file and leaves the
+// desktop clipboard alone.
+TEST_F(ClipboardPty, BlockCopyAndFormattingWithTheDesktopClipboard) {
+    Wayland();
+    SetClip("kept");
+    Run();
+    MarkFirstWord();
+    Keys({e2ekeys::End, e2ekeys::Ctrl('k'), "c"});
+    ASSERT_TRUE(pty.WaitForText("Привет мирПривет")) << pty.ScreenUtf8();
+    EXPECT_EQ(Clip(), "Привет");
+    SetClip("kept");
+    Keys({e2ekeys::Alt("r")});
+    ASSERT_TRUE(pty.WaitForText("    Привет мирПривет")) << "the block's line, right-aligned\n" << pty.ScreenUtf8();
+    EXPECT_EQ(Clip(), "kept");
+}
