@@ -15,6 +15,7 @@
 #include <ncursesw/curses.h>
 
 #include "platform/cp866.h"
+#include "platform/localecharset.h"
 #include "platform/signals.h"
 #include "platform/vgapalette.h"
 
@@ -24,6 +25,9 @@ namespace {
 // gives the reports in SGR form, which has no 223-column limit.
 constexpr const char* kMouseOn = "\x1b[?1002h\x1b[?1006h";
 constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1002l";
+// xterm's bracketed paste: a paste comes framed by CSI 200 ~ and CSI 201 ~.
+constexpr const char* kPasteOn = "\x1b[?2004h";
+constexpr const char* kPasteOff = "\x1b[?2004l";
 // xterm's title stack: keep the user's title and give it back at the end.
 constexpr const char* kTitlePush = "\x1b[22;2t";
 constexpr const char* kTitlePop = "\x1b[23;2t";
@@ -113,7 +117,7 @@ bool TNcursesTerminal::Start(std::string& error) {
     colors_ = StandardVgaColors();
     pairs_.assign(256, -1);
     BuildGlyphs();
-    parser_ = std::make_unique<TKeyParser>(TerminfoKeys());
+    parser_ = std::make_unique<TKeyParser>(TerminfoKeys(), LocaleInputDecoder(), Cp866Transliterator());
 
     static constexpr std::initializer_list<const char*> kTitled = {
         "xterm", "rxvt", "screen", "tmux", "alacritty", "kitty", "foot", "st-", "vte", "gnome",
@@ -125,7 +129,7 @@ bool TNcursesTerminal::Start(std::string& error) {
 
     // What a crash must undo: the alternate screen, hidden cursor, colours,
     // mouse reports, cursor shape.
-    std::string reset = Cap("sgr0") + Cap("cnorm") + Cap("rmcup") + kMouseOff;
+    std::string reset = Cap("sgr0") + Cap("cnorm") + Cap("rmcup") + kMouseOff + kPasteOff;
     if (shapeSupported_) reset += "\x1b[0 q";
     reset += "\r\n";
     SetCrashResetString(reset);
@@ -141,7 +145,7 @@ TNcursesTerminal::~TNcursesTerminal() {
 }
 
 void TNcursesTerminal::EnterModes() {
-    std::string modes = kMouseOn;
+    std::string modes = std::string(kMouseOn) + kPasteOn;
     if (titleSupported_) modes += kTitlePush;
     WriteRaw(modes);
     repaint_ = true;
@@ -149,7 +153,7 @@ void TNcursesTerminal::EnterModes() {
 }
 
 void TNcursesTerminal::LeaveModes() {
-    std::string modes = kMouseOff;
+    std::string modes = std::string(kMouseOff) + kPasteOff;
     if (shapeSupported_) modes += "\x1b[0 q";
     if (titleSupported_) modes += kTitlePop;
     WriteRaw(modes);
