@@ -121,7 +121,12 @@ bool TMessageEditor::PasteClipboard(bool /*forceFile*/, bool journal) {
     if (!ReadClipboardFile(buf) || buf.empty()) return false;
     if (buf.size() > TransferLimit) return OutOfMemory();
     buf += CrLf;
-    const std::vector<std::string> pieces = SplitClipboardText(buf);
+    return InsertPieces(SplitClipboardText(buf), journal);
+}
+
+// The pieces go in whole or not at all: every resulting line is checked
+// against the line store before the text is touched.
+bool TMessageEditor::InsertPieces(const std::vector<std::string>& pieces, bool journal) {
     const int x = CurX;
     const int y = CurY;
 

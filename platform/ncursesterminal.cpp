@@ -262,6 +262,21 @@ bool TNcursesTerminal::WaitEvent(TInputEvent& out, std::chrono::milliseconds tim
             return true;
         }
         if (TerminationRequested()) return false;
+        if (TakeStopRequested() && !suspended_) {
+            // Stopped from outside: the terminal as the user's shell wants
+            // it, then back with everything drawn anew.
+            Suspend();
+            StopForShell();
+            Resume();
+        }
+        if (TakeContinued()) {
+            // Continued (also after a stop nobody announced): whatever is
+            // on the screen now, the next flush paints all of it.
+            FollowResize();
+            out = TInputEvent{};
+            out.resized = true;
+            return true;
+        }
 
         const auto now = TClock::now();
         const milliseconds pending = parser_->PendingTimeout();
@@ -412,6 +427,8 @@ void TNcursesTerminal::Suspend() {
     LeaveModes();
     suspended_ = true;
 }
+
+void TNcursesTerminal::StopForShell() { ::StopForShell(); }
 
 void TNcursesTerminal::Resume() {
     if (!suspended_) return;

@@ -62,6 +62,7 @@ public:
     void Bell() override;
     void Suspend() override;
     void Resume() override;
+    void StopForShell() override;
 
     TColorMode ColorMode() const { return colorMode_; }
 
