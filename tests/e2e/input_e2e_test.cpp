@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iconv.h>
 #include <sstream>
 
 #include "tests/e2e/support/palvorpty.h"
+#include "tests/support/iconvtext.h"
 
 namespace {
 
@@ -27,18 +27,6 @@ std::vector<std::string> FileLines(const std::string& bytes) {
         lines.push_back(line);
     }
     return lines;
-}
-
-std::string Convert(const char* to, const std::string& utf8) {
-    iconv_t cd = iconv_open(to, "UTF-8");
-    std::string out(utf8.size() * 2 + 8, '\0');
-    char* src = const_cast<char*>(utf8.data());
-    char* dst = out.data();
-    std::size_t srcLeft = utf8.size(), dstLeft = out.size();
-    iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    out.resize(out.size() - dstLeft);
-    return out;
 }
 
 class InputPty : public TPalvorPtyTest {
@@ -136,7 +124,7 @@ TEST_F(InputPty, TypingInAKoi8rTerminalStoresCp866) {
     options.env["LANG"] = options.env["LC_ALL"] = "ru_RU.KOI8-R";
     StartEditor(options);
 
-    const auto koi8 = [](const std::string& utf8) { return Convert("KOI8-R", utf8); };
+    const auto koi8 = [](const std::string& utf8) { return ConvertText("KOI8-R", "UTF-8", utf8); };
     const std::string ctrlK = e2ekeys::Ctrl('k');
     // "и" lies on B, "л" on K, "н" on Y: mark the line, then cut it.
     Keys({"abc", e2ekeys::Home, ctrlK, koi8("и"), e2ekeys::End, ctrlK, koi8("л"), ctrlK, koi8("н")});
@@ -146,7 +134,7 @@ TEST_F(InputPty, TypingInAKoi8rTerminalStoresCp866) {
     std::vector<std::string> saved = Saved();
     ASSERT_EQ(saved.size(), 1u);
     // The blank a new text's line starts with stays behind the typing.
-    EXPECT_EQ(saved[0].substr(0, saved[0].find_last_not_of(' ') + 1), Convert("CP866", "Привет, ЁЖ ъ") + "<=");
+    EXPECT_EQ(saved[0].substr(0, saved[0].find_last_not_of(' ') + 1), ConvertText("CP866", "UTF-8", "Привет, ЁЖ ъ") + "<=");
 }
 
 // Ctrl-Z under a shell with job control: the shell gets the terminal back

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/iconvtext.h"
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -323,34 +325,22 @@ std::string TypedCp866(const char* charset, const std::string& bytes, TTranslite
     return typed;
 }
 
-std::string Convert(const char* to, const char* from, const std::string& text) {
-    iconv_t cd = iconv_open(to, from);
-    std::string out(text.size() * 4 + 4, '\0');
-    char* src = const_cast<char*>(text.data());
-    char* dst = out.data();
-    std::size_t srcLeft = text.size(), dstLeft = out.size();
-    iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    out.resize(out.size() - dstLeft);
-    return out;
-}
-
 }  // namespace
 
 TEST(KeyParser, SingleByteTerminalSets) {
     // The same Cyrillic text typed in each set arrives as the same CP866
     // bytes, also where the set puts letters or box lines at 80h-9Fh.
     const std::string text = "Съешь ещё этих мягких булок, ЁЖ ЪЭЮЯ";
-    const std::string cp866 = Convert("CP866", "UTF-8", text);
+    const std::string cp866 = ConvertText("CP866", "UTF-8", text);
     for (const char* set : {"KOI8-R", "KOI8-U", "CP1251", "CP866", "ISO-8859-5"}) {
         SCOPED_TRACE(set);
-        EXPECT_EQ(TypedCp866(set, Convert(set, "UTF-8", text)), cp866);
+        EXPECT_EQ(TypedCp866(set, ConvertText(set, "UTF-8", text)), cp866);
     }
     // KOI8-U's Ukrainian letters; CP866 has ї and є of them.
-    EXPECT_EQ(TypedCp866("KOI8-U", Convert("KOI8-U", "UTF-8", "єї")), "\xF3\xF5");
+    EXPECT_EQ(TypedCp866("KOI8-U", ConvertText("KOI8-U", "UTF-8", "єї")), "\xF3\xF5");
     // KOI8-R's 80h-9Fh are box lines, CP1251's 80h-9Fh letters such as Ђ
     // (none in CP866): never control codes, never lost.
-    EXPECT_EQ(TypedCp866("KOI8-R", "\x80\x81\x8A"), Convert("CP866", "UTF-8", "─│┼"));
+    EXPECT_EQ(TypedCp866("KOI8-R", "\x80\x81\x8A"), ConvertText("CP866", "UTF-8", "─│┼"));
     EXPECT_EQ(TypedCp866("CP1251", "\x80", [](char32_t) { return std::string("D"); }), "D");
     EXPECT_EQ(TypedCp866("CP1251", "\x80"), "?");
     // CP866 bytes 80h-9Fh are А-Я.
@@ -370,7 +360,7 @@ TEST(KeyParser, PhysicalKeysOfCyrillicInAnotherSet) {
     // Ctrl-K then the key of "л" in the Russian layout is Ctrl-K K: the
     // scan code comes from the CP866 letter, whatever set brought it.
     TKeyParser parser({}, std::make_unique<TByteTableDecoder>(UpperHalfOf("KOI8-R")));
-    auto events = Feed(parser, Convert("KOI8-R", "UTF-8", "л") + "\x1b" + Convert("KOI8-R", "UTF-8", "ф"));
+    auto events = Feed(parser, ConvertText("KOI8-R", "UTF-8", "л") + "\x1b" + ConvertText("KOI8-R", "UTF-8", "ф"));
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].keyDown.keyCode, 0x25AB);
     EXPECT_EQ(events[0].keyDown.scanCode, 0x25);
@@ -407,7 +397,7 @@ TEST(KeyParser, BracketedPasteIsOneEvent) {
 
 TEST(KeyParser, BracketedPasteInASingleByteSet) {
     TKeyParser parser({}, std::make_unique<TByteTableDecoder>(UpperHalfOf("KOI8-R")));
-    auto events = Feed(parser, Paste(Convert("KOI8-R", "UTF-8", "Ёж\nЯ")));
+    auto events = Feed(parser, Paste(ConvertText("KOI8-R", "UTF-8", "Ёж\nЯ")));
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].paste.text, "\xF0\xA6\n\x9F");
 }
