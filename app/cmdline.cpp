@@ -27,19 +27,6 @@ std::string CheckedFileName(const std::string& firstArg) {
     return firstArg;
 }
 
-std::int16_t StartLineArgument(const std::vector<std::string>& args) {
-    std::int16_t line = 1;
-    for (const std::string& a : args)
-        if (UpperCase(a.substr(0, 2)) == "-N") line = StrToInt(a.substr(2));
-    return line;
-}
-
-bool NoTearlineArgument(const std::vector<std::string>& args) {
-    for (const std::string& a : args)
-        if (a == "/n") return true;
-    return false;
-}
-
 std::vector<std::string> PaletteArguments(const std::vector<std::string>& args) {
     std::vector<std::string> names;
     for (const std::string& a : args) {

@@ -3,7 +3,6 @@
 // The command line: which argument means what, and the usage text.
 // Arguments are CP866 strings (ProgramArgs), the program name excluded.
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,13 +18,6 @@ bool IsVersionRequest(const std::string& firstArg);
 // is not taken as a file name (a character outside 27h..3Ah, 41h..AFh,
 // E0h..EFh, or a leading "-" or "/").
 std::string CheckedFileName(const std::string& firstArg);
-
-// The start line: the number after the last argument beginning "-N" (any
-// case); 1 when there is none, 0 when its rest is not a number.
-std::int16_t StartLineArgument(const std::vector<std::string>& args);
-
-// True when some argument is exactly "/n".
-bool NoTearlineArgument(const std::vector<std::string>& args);
 
 // The palette file names of the "-pal:" arguments, in order: the name from
 // the sixth character on, ".PAL" appended when it has no ".".

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "app/cmdline.h"
-#include "app/config.h"
-#include "app/globals.h"
-#include "app/goldedcfg.h"
 #include "app/programdir.h"
 #include "document/headerblock.h"
 #include "editor/linedraw.h"
 #include "platform/console.h"
 #include "platform/consoletext.h"
 #include "platform/files.h"
+#include "state/config.h"
+#include "state/globals.h"
+#include "state/goldedcfg.h"
 #include "text/strutil.h"
 
 namespace {

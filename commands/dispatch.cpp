@@ -5,11 +5,11 @@
 
 #include "commands/clipboard.h"
 #include "commands/editorcommands.h"
-#include "commands/undo.h"
 #include "document/editorview.h"
 #include "editor/keyboardlayout.h"
 #include "platform/group.h"
 #include "platform/program.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 
 namespace {
@@ -228,10 +228,12 @@ void TMessageEditor::DispatchCommand(TEvent& event) {
         break;
     // --- transforms ---
     case cmInsertDate:
-        flags = ufView | (InsertDate() ? ufModified : 0);
+        InsertDate();
+        flags = ufView;
         break;
     case cmInsertTime:
-        flags = ufView | (InsertTime() ? ufModified : 0);
+        InsertTime();
+        flags = ufView;
         break;
     case cmDuplicateLine:
         DuplicateLine();

@@ -6,8 +6,8 @@
 
 #include "commands/clipboard.h"
 #include "commands/editordialog.h"
-#include "commands/undo.h"
 #include "document/editorview.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "document/rescue.h"
 
-#include "app/globals.h"
 #include "document/messagefile.h"
 #include "platform/files.h"
+#include "state/globals.h"
 #include "text/strutil.h"
 
 namespace {

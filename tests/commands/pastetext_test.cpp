@@ -1,7 +1,7 @@
 // Pastes from the terminal: one insertion, exactly as pasted, whatever
 // the typing options say, one undo step, refused whole past the limits.
 
-#include "app/config.h"
+#include "state/config.h"
 #include "tests/support/editorfixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/globals.h"
 #include "document/messagefile.h"
+#include "state/globals.h"
 #include "tests/support/tempdir.h"
 #include "text/linestore.h"
 
