@@ -141,6 +141,7 @@ TNcursesTerminal::~TNcursesTerminal() {
     if (screen_ == nullptr) return;
     SetCrashResetString("");
     if (!suspended_) LeaveModes();
+    SetStopDeferred(false);
     delscreen(screen_);
 }
 
@@ -268,6 +269,9 @@ bool TNcursesTerminal::WaitEvent(TInputEvent& out, std::chrono::milliseconds tim
             Suspend();
             StopForShell();
             Resume();
+            out = TInputEvent{};
+            out.resized = true;
+            return true;
         }
         if (TakeContinued()) {
             // Continued (also after a stop nobody announced): whatever is
@@ -425,13 +429,18 @@ void TNcursesTerminal::Bell() {
 void TNcursesTerminal::Suspend() {
     if (suspended_) return;
     LeaveModes();
+    SetStopDeferred(false);
     suspended_ = true;
 }
 
-void TNcursesTerminal::StopForShell() { ::StopForShell(); }
+void TNcursesTerminal::StopForShell() {
+    ::StopForShell();
+    TakeContinued();   // Resume draws everything anyway
+}
 
 void TNcursesTerminal::Resume() {
     if (!suspended_) return;
+    SetStopDeferred(true);
     suspended_ = false;
     reset_prog_mode();
     refresh();

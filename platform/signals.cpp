@@ -122,16 +122,19 @@ bool TakeStopRequested() { return gStopRequested.exchange(false); }
 
 bool TakeContinued() { return gContinued.exchange(false); }
 
+void SetStopDeferred(bool deferred) {
+    if (deferred) Install(SIGTSTP, OnStop, SA_RESTART);
+    else Install(SIGTSTP, SIG_DFL, 0);
+    gStopRequested = false;
+}
+
 void StopForShell() {
-    Install(SIGTSTP, SIG_DFL, 0);
     sigset_t stop, old;
     sigemptyset(&stop);
     sigaddset(&stop, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &stop, &old);
     kill(0, SIGTSTP);   // returns after SIGCONT
     sigprocmask(SIG_SETMASK, &old, nullptr);
-    Install(SIGTSTP, OnStop, SA_RESTART);
-    gStopRequested = false;
 }
 
 int SignalWakeFd() { return gWakePipe[0]; }

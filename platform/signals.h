@@ -41,11 +41,16 @@ bool TakeWindowChanged();
 bool TakeStopRequested();
 bool TakeContinued();
 
+// Whether SIGTSTP only asks (TakeStopRequested), as while the screen is
+// ours, or stops the process at once, as while the terminal is the
+// shell's (a program we run, stopped with Ctrl-Z, stops us with it).
+void SetStopDeferred(bool deferred);
+
 // Stops the job the process belongs to, as the shell's own Ctrl-Z would
-// (SIGTSTP with its default action, to the process group, so that a shell
-// or mail reader waiting for us stops too and the user's shell takes the
-// terminal), and returns once it is continued. Call with the terminal
-// restored. In a group no shell watches (an orphaned one) nothing stops.
+// (SIGTSTP to the process group, so that a shell or mail reader waiting
+// for us stops too and the user's shell takes the terminal), and returns
+// once it is continued. Pre: SetStopDeferred(false), the terminal restored.
+// In a group no shell watches (an orphaned one) nothing stops.
 void StopForShell();
 
 // A descriptor that becomes readable when a signal arrived; poll it beside

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -137,9 +138,23 @@ TEST_F(InputPty, TypingInAKoi8rTerminalStoresCp866) {
     EXPECT_EQ(saved[0].substr(0, saved[0].find_last_not_of(' ') + 1), ConvertText("CP866", "UTF-8", "Привет, ЁЖ ъ") + "<=");
 }
 
-// Ctrl-Z under a shell with job control: the shell gets the terminal back
-// with the editor's screen gone; after fg the screen is whole again.
-TEST_F(InputPty, CtrlZStopsForTheShellAndFgBringsTheScreenBack) {
+// Under a shell with job control, Ctrl-Z (or a SIGTSTP sent from
+// elsewhere) gives the shell the terminal back with the editor's screen
+// gone; after fg the screen is whole again.
+class StopPty : public InputPty, public ::testing::WithParamInterface<bool> {
+protected:
+    // The editor's process: the shell's only child.
+    pid_t EditorPid() const {
+        const std::string task = std::to_string(pty.Pid());
+        std::ifstream children("/proc/" + task + "/task/" + task + "/children");
+        pid_t pid = 0;
+        children >> pid;
+        return pid;
+    }
+};
+
+TEST_P(StopPty, TheShellGetsTheTerminalAndFgBringsTheScreenBack) {
+    const bool byKey = GetParam();
     const std::string script = "set -m; \"$0\" \"$1\"; echo \"editor stopped\"; read answer; fg >/dev/null";
     ASSERT_TRUE(pty.Start("/bin/bash", {"bash", "-c", script, Binary(), Message().string()}, Options()));
     ASSERT_TRUE(pty.WaitForText("1:1")) << pty.ScreenUtf8();
@@ -148,20 +163,28 @@ TEST_F(InputPty, CtrlZStopsForTheShellAndFgBringsTheScreenBack) {
     pty.WaitSettled(TMs(100));
     const std::string before = pty.ScreenUtf8();
 
-    pty.Send(e2ekeys::Ctrl('z'));
+    if (byKey) {
+        pty.Send(e2ekeys::Ctrl('z'));
+    } else {
+        const pid_t editor = EditorPid();
+        ASSERT_GT(editor, 0);
+        ASSERT_EQ(kill(editor, SIGTSTP), 0);
+    }
     ASSERT_TRUE(pty.WaitForText("editor stopped")) << pty.ScreenUtf8();
     EXPECT_FALSE(pty.ScreenContains("F1 Help")) << "the terminal is the shell's again\n" << pty.ScreenUtf8();
 
     pty.Send("\r");
     ASSERT_TRUE(pty.WaitForText("F1 Help")) << pty.ScreenUtf8();
     pty.WaitSettled(TMs(150));
-    // The whole screen, but for the clock's seconds.
-    const std::string after = pty.ScreenUtf8();
+    // The whole screen, but for the clock's seconds in the top row.
     const auto withoutClock = [](const std::string& screen) { return screen.substr(screen.find('\n')); };
-    EXPECT_EQ(withoutClock(after), withoutClock(before));
+    EXPECT_EQ(withoutClock(pty.ScreenUtf8()), withoutClock(before));
 
     pty.Send(e2ekeys::Esc);
     ASSERT_TRUE(pty.WaitForText("File Was Modified.")) << pty.ScreenUtf8();
     Keys({e2ekeys::Tab, e2ekeys::Enter});
     EXPECT_TRUE(ExitedCleanly()) << pty.ScreenUtf8();
 }
+
+INSTANTIATE_TEST_SUITE_P(Stop, StopPty, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "CtrlZ" : "SigtstpFromOutside"); });
