@@ -102,6 +102,7 @@ private:
     void StartChar(std::uint8_t byte, std::uint8_t modifiers);
     void PasteByte(std::uint8_t byte);
     void KeepPasted(const std::string& bytes);
+    void PasteTimedOut();
     void FinishPaste();
 
     std::map<std::string, std::pair<TNamedKey, std::uint8_t>> terminfo_;
