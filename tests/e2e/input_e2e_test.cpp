@@ -84,6 +84,21 @@ TEST_F(InputPty, APasteGoesInAsPastedWithAutoIndentOnAndUndoesInOneStep) {
     EXPECT_TRUE(pty.WaitForText(" 2:5 ")) << pty.ScreenUtf8();
 }
 
+// In the Find dialog's input line a paste gives its first line: the
+// search then finds it.
+TEST_F(InputPty, APasteIntoADialogsInputLineTakesItsFirstLine) {
+    std::ofstream(Message(), std::ios::binary) << "the cat\r\nthe dog\r\n";
+    StartEditor(Options());
+    Keys({e2ekeys::F(7)});
+    ASSERT_TRUE(pty.WaitForText("Text to find")) << pty.ScreenUtf8();
+    pty.Send("\x1b[200~dog\rcat\r\x1b[201~");
+    pty.WaitSettled(TMs(100));
+    Keys({e2ekeys::Enter});
+    ASSERT_TRUE(pty.WaitForNoText("Text to find")) << pty.ScreenUtf8();
+    EXPECT_TRUE(pty.WaitForText(" 2:8 ")) << pty.ScreenUtf8();
+    EXPECT_FALSE(pty.ScreenContains("not found")) << pty.ScreenUtf8();
+}
+
 TEST_F(InputPty, TheWheelScrollsTheTextThreeLines) {
     std::ofstream file(Message(), std::ios::binary);
     for (int i = 1; i <= 60; ++i) file << "line " << i << "\r\n";
@@ -109,6 +124,23 @@ TEST_F(InputPty, TheWheelScrollsTheTextThreeLines) {
     EXPECT_TRUE(pty.WaitFor([&] { return pty.RowUtf8(top).find("line 1 ") != std::string::npos; }))
         << pty.ScreenUtf8();
     EXPECT_TRUE(pty.ScreenContains(" 7:1 ")) << "the cursor's line stayed in view";
+}
+
+// The wheel over the file dialog's list scrolls it three rows.
+TEST_F(InputPty, TheWheelScrollsTheFileList) {
+    for (int i = 0; i < 40; ++i) std::ofstream(dir / ("f" + std::to_string(100 + i) + ".txt"));
+    StartEditor(Options());
+    Keys({e2ekeys::F(3)});
+    ASSERT_TRUE(pty.WaitForText("f100.txt")) << pty.ScreenUtf8();
+    pty.WaitSettled(TMs(100));
+    int row = -1, col = -1;
+    for (int y = 0; y < pty.Height() && row < 0; ++y) {
+        const std::string text = pty.RowCp866(y);
+        if (const auto at = text.find("f100.txt"); at != std::string::npos) row = y, col = static_cast<int>(at);
+    }
+    pty.Send("\x1b[<65;" + std::to_string(col + 2) + ";" + std::to_string(row + 1) + "M");
+    EXPECT_TRUE(pty.WaitFor([&] { return pty.RowCp866(row).substr(static_cast<std::size_t>(col), 8) == "f103.txt"; }))
+        << pty.ScreenUtf8();
 }
 
 // A KOI8-R terminal sends KOI8-R bytes: the letters are stored as CP866,
