@@ -205,7 +205,12 @@ bool TMessageEditor::PasteClipboard(bool forceFile, bool journal) {
     // A line end always follows the text, as behind the clipboard file's,
     // so a desktop text pastes exactly like the same text in the file.
     buf += CrLf;
-    const std::vector<std::string> pieces = SplitClipboardText(buf);
+    return InsertPieces(SplitClipboardText(buf), journal);
+}
+
+// The pieces go in whole or not at all: every resulting line is checked
+// against the line store before the text is touched.
+bool TMessageEditor::InsertPieces(const std::vector<std::string>& pieces, bool journal) {
     const int x = CurX;
     const int y = CurY;
 

@@ -52,7 +52,7 @@ TMessageEditor::TMessageEditor(const TRect& bounds, TScrollBar* hScrollBar, TScr
     const std::string& name = fileName;
     growMode = gfGrowHiX | gfGrowHiY;
     options |= ofSelectable;
-    eventMask = evMouseDown | evKeyDown | evCommand | evBroadcast;
+    eventMask = evMouseDown | evMouseWheel | evKeyDown | evPaste | evCommand | evBroadcast;
     ShowCursor();
     ColumnBlock = false;
     UndoLog.Clear();

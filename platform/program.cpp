@@ -274,6 +274,12 @@ void TProgram::Resume() {
     TakeResize();
 }
 
+void TProgram::SuspendToShell() {
+    Suspend();
+    terminal.StopForShell();
+    Resume();
+}
+
 void TProgram::SetTitle(const std::string& cp866Title) { terminal.SetTitle(cp866Title); }
 
 void TProgram::Bell() { terminal.Bell(); }

@@ -61,4 +61,7 @@ public:
     // Leave full-screen mode around an external program, and come back.
     virtual void Suspend() = 0;
     virtual void Resume() = 0;
+    // Between Suspend and Resume: stops the program's job for the shell
+    // (Ctrl-Z) and returns when it is continued.
+    virtual void StopForShell() {}
 };

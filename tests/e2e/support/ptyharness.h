@@ -88,6 +88,8 @@ public:
     // Bytes the program wrote to the terminal so far.
     std::size_t BytesReceived() const { return received_; }
     bool Running() const { return pid_ > 0; }
+    // The program's process id while it runs.
+    pid_t Pid() const { return pid_; }
 
 private:
     // Reads what is there within `wait`; false on timeout or end of output.
