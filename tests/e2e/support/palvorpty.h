@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 #include <sys/wait.h>
@@ -41,8 +42,9 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    // Starts the program with args on a width x height terminal.
-    bool Start(const std::vector<std::string>& args, int width = 80, int height = 25) {
+    // The terminal and environment of a test run: the test's directory as
+    // program directory, home and working directory.
+    TPtyOptions Options(int width = 80, int height = 25) const {
         TPtyOptions options;
         options.width = width;
         options.height = height;
@@ -51,7 +53,17 @@ protected:
         // home directory) gets into the test.
         options.env["HOME"] = dir.string();
         options.env["GOLDED"] = options.env["GED"] = options.env["XDG_CONFIG_HOME"] = "";
+        // Nor the desktop's clipboard.
+        options.env["WAYLAND_DISPLAY"] = options.env["DISPLAY"] = "";
+        for (const auto& [name, value] : env) options.env[name] = value;
         options.workDir = dir.string();
+        return options;
+    }
+    // Starts the program with args on a width x height terminal.
+    bool Start(const std::vector<std::string>& args, int width = 80, int height = 25) {
+        return Start(args, Options(width, height));
+    }
+    bool Start(const std::vector<std::string>& args, const TPtyOptions& options) {
         std::vector<std::string> argv = {Binary()};
         argv.insert(argv.end(), args.begin(), args.end());
         return pty.Start(Binary(), argv, options);
@@ -86,4 +98,6 @@ protected:
 
     std::filesystem::path dir;
     TPtyHarness pty;
+    // Variables set (or, empty, unset) for the program on top of the above.
+    std::map<std::string, std::string> env;
 };
