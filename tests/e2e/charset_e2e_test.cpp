@@ -20,16 +20,6 @@
 
 namespace {
 
-void WriteFile(const std::filesystem::path& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-}
-
-std::string Join(const std::vector<std::string>& lines, const std::string& eol) {
-    std::string out;
-    for (const std::string& line : lines) out += line + eol;
-    return out;
-}
-
 // UTF-8 text in another set, as a file in it holds it.
 std::string Encode(const std::string& utf8, const std::string& charset) {
     std::size_t replaced = 0;

@@ -15,17 +15,6 @@
 
 namespace {
 
-void WriteFile(const std::filesystem::path& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-}
-
-// The lines joined, each followed by eol.
-std::string Join(const std::vector<std::string>& lines, const std::string& eol) {
-    std::string out;
-    for (const std::string& line : lines) out += line + eol;
-    return out;
-}
-
 // The 256-colour fallback draws the nearest colour, not the exact one.
 bool Near(TPtyRgb got, TPtyRgb want) {
     auto close = [](int a, int b) { return std::abs(a - b) <= 48; };

@@ -59,6 +59,16 @@ protected:
         options.workDir = dir.string();
         return options;
     }
+    static void WriteFile(const std::filesystem::path& name, const std::string& bytes) {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+    // The lines joined, each followed by eol, as a file holds them.
+    static std::string Join(const std::vector<std::string>& lines, const std::string& eol) {
+        std::string out;
+        for (const std::string& line : lines) out += line + eol;
+        return out;
+    }
+
     // Starts the program with args on a width x height terminal.
     bool Start(const std::vector<std::string>& args, int width = 80, int height = 25) {
         return Start(args, Options(width, height));
