@@ -17,13 +17,14 @@
 
 #include "platform/charset.h"
 #include "tests/e2e/support/palvorpty.h"
+#include "tests/support/iconvtext.h"
 
 namespace {
 
-// UTF-8 text in another set, as a file in it holds it.
+// UTF-8 text in another set, as a file in it holds it (by iconv itself,
+// not the program's own conversion).
 std::string Encode(const std::string& utf8, const std::string& charset) {
-    std::size_t replaced = 0;
-    return EncodeFromCp866(DecodeToCp866(utf8, Utf8Charset, replaced), charset);
+    return ConvertText(charset.c_str(), "UTF-8", utf8);
 }
 
 // The lines of a file as the mail reader reads them back: fgets, LF
