@@ -27,6 +27,13 @@ std::string CheckedFileName(const std::string& firstArg) {
     return firstArg;
 }
 
+std::optional<std::string> CharsetArgument(const std::vector<std::string>& args) {
+    std::optional<std::string> name;
+    for (const std::string& a : args)
+        if (UpperCase(a.substr(0, 4)) == "-CS:") name = a.substr(4);
+    return name;
+}
+
 std::vector<std::string> PaletteArguments(const std::vector<std::string>& args) {
     std::vector<std::string> names;
     for (const std::string& a : args) {
@@ -49,5 +56,16 @@ std::vector<TConsoleLine> UsageLines(const std::string& programPath) {
         {0x0E, "Editinternal No"},
         {0x0E, "Editor " + programPath + " @File -N@Line /n"},
         {0x0E, "Edithardlines No"},
+    };
+}
+
+std::vector<TConsoleLine> CharsetHelpLines() {
+    return {
+        {0x0F, ""},
+        {0x0F, "-cs:Name  The message file's character set, for example -cs:utf-8, -cs:koi8-r,"},
+        {0x0F, "          -cs:cp1251 or -cs:cp866. Without it: GoldED's XLATLOCALSET; else,"},
+        {0x0F, "          when a golded.cfg was found, the locale's set; else CP866. A file"},
+        {0x0F, "          that is valid UTF-8 with non-ASCII letters is read as UTF-8 unless"},
+        {0x0F, "          -cs: says otherwise. The file is saved in the set it was read in."},
     };
 }

@@ -9,16 +9,18 @@
 #include "commands/editorcommands.h"
 #include "document/editorview.h"
 #include "document/headerview.h"
+#include "document/messagefile.h"
 #include "editor/indicator.h"
+#include "platform/clipboardtool.h"
 #include "platform/program.h"
 #include "platform/scrollbar.h"
 #include "state/config.h"
 #include "state/globals.h"
 
 TEditWindow::TEditWindow(const TRect& bounds) : TWindow(bounds, "", wnNoNumber) {
-    // There is no system clipboard service to ask: the clipboard is the
-    // file, and paste stays off until the editor finds a text in it.
-    WinClipboard = false;
+    // The desktop clipboard takes the file's place when its tools are
+    // there; paste stays off until the editor finds a text in either.
+    WinClipboard = FindClipboardTool().has_value();
     DisableCommand(cmPaste);
 
     options |= ofSelectable | ofTopSelect;
@@ -130,7 +132,7 @@ void TEditWindow::HandleCommand(TEvent& event) {
 
 void TEditWindow::HandleEvent(TEvent& event) {
     if (event.what == evBroadcast && event.message.command == cmUpdateTitle) {
-        title = CurFileName;
+        title = MessageTitle(MaxTitleLength);
         if (frame) frame->DrawView();
     }
     HandleCommand(event);
@@ -148,5 +150,5 @@ void TEditWindow::SizeLimits(TPoint& min, TPoint& max) {
 }
 
 std::string TEditWindow::GetTitle(int maxSize) {
-    return CurFileName.substr(0, static_cast<std::size_t>(std::clamp(maxSize, 0, MaxTitleLength)));
+    return MessageTitle(static_cast<std::size_t>(std::clamp(maxSize, 0, MaxTitleLength)));
 }

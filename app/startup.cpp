@@ -2,12 +2,14 @@
 
 #include <clocale>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "app/cmdline.h"
 #include "app/programdir.h"
 #include "document/headerblock.h"
 #include "editor/linedraw.h"
+#include "platform/charset.h"
 #include "platform/console.h"
 #include "platform/consoletext.h"
 #include "platform/files.h"
@@ -70,12 +72,26 @@ TStartupResult StartUp(int argc, char** argv) {
     // it is answered before the program directory may be created.
     if (IsUsageRequest(firstArg)) {
         const std::string programPath = InvokedDirectory(argv0) + BaseName(argv0);
-        Print(stdout, FormatConsoleLines(UsageLines(programPath), StdoutIsTerminal()));
+        std::vector<TConsoleLine> lines = UsageLines(programPath);
+        if (firstArg == "--help") {
+            const std::vector<TConsoleLine> more = CharsetHelpLines();
+            lines.insert(lines.end(), more.begin(), more.end());
+        }
+        Print(stdout, FormatConsoleLines(lines, StdoutIsTerminal()));
         return {true, 0};
     }
     if (IsVersionRequest(firstArg)) {
         Print(stdout, std::string(VersionText) + "\n");
         return {true, 0};
+    }
+
+    if (const std::optional<std::string> charset = CharsetArgument(ProgramArgs)) {
+        ChosenCharset = CharsetName(*charset);
+        if (ChosenCharset.empty()) {
+            PrintLine(stderr, 0x0C, "Palvor: unknown character set \"" + *charset + "\" (-cs:).", false);
+            return {true, 2};
+        }
+        CharsetForced = true;
     }
 
     ProgramDir = ComputeProgramDir(argv0, CurrentProgramDirEnv());

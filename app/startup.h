@@ -7,13 +7,14 @@
 #include <string>
 
 struct TStartupResult {
-    bool Finished = false;  // usage or version shown: end at once
+    bool Finished = false;  // usage or version shown, or a bad "-cs:": end at once
     int ExitCode = 0;
 };
 
 // Converts the arguments, computes ProgramDir, ConfigFileName and the file
-// name, shows usage/version when asked, reads the configuration, imports
-// "-pal:" palettes and sets StartDir.
+// name, shows usage/version when asked, refuses an unknown "-cs:" set (exit
+// status 2) and takes a known one as ChosenCharset, reads the
+// configuration, imports "-pal:" palettes and sets StartDir.
 TStartupResult StartUp(int argc, char** argv);
 
 // Writes the configuration (a failure is reported on standard error),

@@ -10,8 +10,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "document/editorstate.h"
+#include "document/messagefile.h"
+#include "platform/clipboardtool.h"
 #include "platform/event.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
@@ -68,6 +71,10 @@ public:
     // (owned by the window) and may be null, so tests need no window.
     TMessageEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
                    TPositionIndicator* indicator, const std::string& fileName);
+
+    // The messages of the load at construction (a read error, what was left
+    // out, cut or replaced), kept until the screen is complete; shown once.
+    void ShowStartMessages();
 
     // File commands go to the message-file code; everything else to Dispatch.
     void HandleEvent(TEvent& event) override;
@@ -155,6 +162,9 @@ public:
     bool SaveText();
     // Save As (cmSaveAs): asks for the name, then writes.
     bool SaveTextAs();
+    // Before a save over the file the text was not loaded from completely
+    // (IncompleteSource): asks once whether to replace it. False: No.
+    bool MaySaveOver(const std::string& name);
     // Open (cmOpen): after the save question for a modified text, asks for
     // a file and loads it; nothing changes when none is chosen.
     void OpenText();
@@ -176,18 +186,38 @@ public:
     void DuplicateBlock();
 
     // --- clipboard (commands/clipboard.cpp) ---
+    // Whether a paste would find text: the clipboard file exists, or the
+    // desktop clipboard holds text (asked at most every moment).
     bool ClipboardAvailable() const;
-    // False (nothing changed, message shown) on a clipboard file error.
+    // False (nothing changed, message shown) on a clipboard error.
     bool CopyBlockToClipboard(bool forceFile);
     // Inserts the clipboard text at the cursor and marks it. False (text
     // unchanged, message shown) on a file error or when it would not fit.
     bool PasteClipboard(bool forceFile, bool journal);
+    // Inserts lines at the cursor as Paste does (the first joins the text
+    // before the cursor, the last the text after it; in column mode a
+    // rectangle) and marks them as the block, the cursor staying. False
+    // (nothing changed, the out-of-memory message shown) when the result
+    // would pass the line store's limits.
+    bool InsertPieces(const std::vector<std::string>& pieces, bool journal);
+
+    // --- pastes from the terminal (commands/pastetext.cpp) ---
+
+    // A paste: one insertion of its lines as Paste inserts the clipboard
+    // (no indentation, wrap, abbreviations or macros, insert mode whatever
+    // Ins says), one undo step, the cursor after it. Refused whole with the
+    // out-of-memory message when it would not fit.
+    bool InsertPastedText(const TPasteEvent& paste);
 
     // --- mouse marking (editor/mouse.cpp) ---
 
     // A press places the cursor; dragging (with auto-scroll outside the
     // view) marks or moves an end of the block until the button is released.
     void MouseMarking(TEvent& event);
+    // The wheel: three lines up or down (fewer at the ends of the text);
+    // the cursor keeps its line while that stays in view, else goes to the
+    // nearest line in view, keeping its column.
+    void WheelScroll(std::uint8_t direction);
 
     // --- typing and line editing (editor/typing.cpp, editor/lineedit.cpp) ---
     std::uint8_t TypeChar(char c);
@@ -290,6 +320,11 @@ public:
     bool InsertUueFile(const std::string& name);
 
 private:
+    std::string startReport_;                     // the construction's load report, not shown yet
+    TFileError startError_ = TFileError::None;   // the construction's read error, not shown yet
+    std::string startErrorName_;                  // the file startError_ names
     bool mouseDragging_ = false;
     TPoint mouseAnchor_{-1, -1};
+    // The desktop clipboard's last answer to "is there text?".
+    mutable TClipboardProbe ClipboardProbe;
 };

@@ -48,11 +48,16 @@ TEST(Binary, UsageTextAndVersion) {
         "Editinternal No\n"
         "Editor " + binary + " @File -N@Line /n\n"
         "Edithardlines No\n";
-    for (const char* arg : {"'/?'", "/h", "'?'", "--help"}) {
+    for (const char* arg : {"'/?'", "/h", "'?'"}) {
         const TRun run = RunPalvor("", arg);
         EXPECT_EQ(run.ExitCode, 0) << arg;
         EXPECT_EQ(run.Out, usage) << arg;
     }
+    const TRun help = RunPalvor("", "--help");
+    EXPECT_EQ(help.ExitCode, 0);
+    EXPECT_EQ(help.Out.substr(0, usage.size()), usage);
+    EXPECT_NE(help.Out.find("\n-cs:Name  The message file's character set, for example -cs:utf-8"), std::string::npos)
+        << help.Out;
     const TRun version = RunPalvor("", "--version");
     EXPECT_EQ(version.ExitCode, 0);
     EXPECT_EQ(version.Out, "Palvor 1.60\n");
@@ -104,6 +109,24 @@ TEST_F(BinaryRunTest, ConfigSurvivesARunUnchangedAndClipboardIsErased) {
     EXPECT_EQ(run.ExitCode, 1) << run.Out;
     EXPECT_EQ(Config(), file);
     EXPECT_FALSE(FileExists(dir_ + "/Block.tmp"));
+}
+
+TEST_F(BinaryRunTest, UnknownCharsetStopsBeforeAnythingStarts) {
+    const struct {
+        const char* args;
+        const char* name;
+    } cases[] = {
+        {"msg.txt -CS:no-such-set -N3", "no-such-set"},
+        {"-cs:utf-16 msg.txt", "utf-16"},  // iconv has it, but it has no ASCII line ends
+        {"msg.txt -cs:", ""},
+    };
+    for (const auto& c : cases) {
+        const TRun run = RunPalvor("PALVOR_DIR='" + dir_ + "'", c.args);
+        EXPECT_EQ(run.ExitCode, 2) << c.args;
+        EXPECT_EQ(run.Out, "Palvor: unknown character set \"" + std::string(c.name) + "\" (-cs:).\n") << c.args;
+        EXPECT_FALSE(FileExists(dir_ + "/Palvor.cfg")) << "nothing written";
+    }
+    EXPECT_EQ(RunPalvor("PALVOR_DIR='" + dir_ + "'", "msg.txt -cs:Koi8-R").Out, kNoTerminal) << "a known set";
 }
 
 TEST_F(BinaryRunTest, UnwritableConfigIsReported) {

@@ -4,6 +4,7 @@
 
 #include "commands/insertfile.h"
 
+#include "platform/charset.h"
 #include "state/globals.h"
 #include "state/goldedcfg.h"
 #include "tests/support/editorfixture.h"
@@ -77,6 +78,29 @@ TEST_F(InsertFileTest, PasteFromPutsTheFileBetweenTheImportLines) {
     EXPECT_TRUE(dialogs.empty());
 }
 
+// The inserted file is decoded like the message: UTF-8 by its content,
+// else in the message's set; the 8Dh rule holds for CP866 messages only.
+TEST_F(InsertFileTest, PasteFromDecodesTheFileLikeTheMessage) {
+    const struct {
+        const char* what;
+        const char* messageCharset;
+        std::string bytes;
+        std::string line;
+    } cases[] = {
+        {"UTF-8 file into a CP866 message", "CP866", "\xD0\x9F\xC2\xAB\xD0\x9D", "\x8F<<H"},
+        {"KOI8-R file into a KOI8-R message", "KOI8-R", "\xF0\xEE", "\x8F\x8D"},
+        {"CP866 file into a UTF-8 message", "UTF-8", "\x8F\x8D", "\x8F\x8D"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageCharset = c.messageCharset;
+        SetText({"one"}, 0, 1);
+        ASSERT_TRUE(editor->InsertFramedFile(File("f.txt", c.bytes)));
+        EXPECT_EQ(Text(), (TLines{"> begin f.txt", c.line, "> end f.txt!", "one"}));
+    }
+    MessageCharset = Cp866Charset;
+}
+
 TEST_F(InsertFileTest, PasteFromInAColumnBlockStillInsertsWholeLines) {
     SetText({"abc"}, 2, 1);
     editor->ColumnBlock = true;
@@ -121,7 +145,7 @@ TEST_F(InsertFileTest, RefusedWholeAtTheLineStoreLimits) {
         {"ExactlyThousandLines", 988, tenLines, false, 1000},
         {"LineOver254", 1, std::string(255, 'x'), false, 0},
         {"LineOf254", 1, std::string(254, 'x'), false, 4},
-        {"UueOverThousandLines", 990, std::string(45 * 5, 'u'), true, 0},
+        {"UueOverThousandLines", 991, std::string(45 * 5, 'u'), true, 0},
         {"OverTheTransferLimit", 1, std::string(65001, 'x'), false, 0},
         {"UueOverTheTransferLimit", 1, std::string(47000, 'x'), true, 0},
     };

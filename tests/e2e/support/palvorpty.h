@@ -42,8 +42,9 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    // Starts the program with args on a width x height terminal.
-    bool Start(const std::vector<std::string>& args, int width = 80, int height = 25) {
+    // The terminal and environment of a test run: the test's directory as
+    // program directory, home and working directory.
+    TPtyOptions Options(int width = 80, int height = 25) const {
         TPtyOptions options;
         options.width = width;
         options.height = height;
@@ -52,9 +53,28 @@ protected:
         // home directory) gets into the test.
         options.env["HOME"] = dir.string();
         options.env["GOLDED"] = options.env["GED"] = options.env["XDG_CONFIG_HOME"] = "";
-        options.workDir = dir.string();
+        // Nor the desktop's clipboard.
+        options.env["WAYLAND_DISPLAY"] = options.env["DISPLAY"] = "";
         for (const auto& [name, value] : env) options.env[name] = value;
+        options.workDir = dir.string();
         options.charset = charset;
+        return options;
+    }
+    static void WriteFile(const std::filesystem::path& name, const std::string& bytes) {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+    // The lines joined, each followed by eol, as a file holds them.
+    static std::string Join(const std::vector<std::string>& lines, const std::string& eol) {
+        std::string out;
+        for (const std::string& line : lines) out += line + eol;
+        return out;
+    }
+
+    // Starts the program with args on a width x height terminal.
+    bool Start(const std::vector<std::string>& args, int width = 80, int height = 25) {
+        return Start(args, Options(width, height));
+    }
+    bool Start(const std::vector<std::string>& args, const TPtyOptions& options) {
         std::vector<std::string> argv = {Binary()};
         argv.insert(argv.end(), args.begin(), args.end());
         return pty.Start(Binary(), argv, options);
@@ -68,6 +88,19 @@ protected:
             pty.WaitSettled(quiet);
         }
     }
+    // Sends keys and waits for the screen to settle.
+    void Press(const std::string& keys) {
+        pty.Send(keys);
+        pty.WaitSettled();
+    }
+    // Esc, answering the save question with No when it comes; true when the
+    // program then ended with exit code 0.
+    bool Quit() {
+        pty.Send("\x1b");
+        if (pty.WaitFor([&] { return pty.ScreenContains("Save?") || !pty.Running(); }) && pty.Running())
+            pty.Send("n");
+        return ExitedCleanly();
+    }
     // Waits for the end and says whether it was exit code 0.
     bool ExitedCleanly() {
         int status = 0;
@@ -76,8 +109,8 @@ protected:
 
     std::filesystem::path dir;
     TPtyHarness pty;
-    // Set before Start: more environment for the program (an empty value
-    // unsets), and the terminal's character set when it is not UTF-8.
+    // Variables set (or, empty, unset) for the program on top of the above,
+    // and the terminal's character set when it is not UTF-8.
     std::map<std::string, std::string> env;
     std::string charset;
 };

@@ -88,9 +88,13 @@ public:
     int CursorY() const;
     bool CursorVisible() const { return cursorVisible_; }
     const std::string& Title() const { return title_; }
+    // The payload of the last OSC 52 request ("c;" and the base64 text).
+    const std::string& ClipboardRequest() const { return clipboardRequest_; }
     // Bytes the program wrote to the terminal so far.
     std::size_t BytesReceived() const { return received_; }
     bool Running() const { return pid_ > 0; }
+    // The program's process id while it runs.
+    pid_t Pid() const { return pid_; }
 
 private:
     // Reads what is there within `wait`; false on timeout or end of output.
@@ -110,6 +114,7 @@ private:
     std::size_t received_ = 0;
     bool cursorVisible_ = true;
     std::string title_;
+    std::string clipboardRequest_;
     void* fromCharset_ = nullptr;   // iconv descriptors (iconv_t), null for UTF-8
     void* toCharset_ = nullptr;
     std::string cutOff_;   // the start of an escape sequence the last read cut off
