@@ -61,6 +61,7 @@ public:
     std::int16_t DeltaY = 0;             // lines scrolled off the top
     std::uint8_t LockCount = 0;          // update deferral depth
     std::uint8_t UpdateFlags = 0;        // pending uf* work
+    TPoint HighlightedAt{-1, -1};        // cursor (column, line) the highlights were last updated for
     TKeyPrefix PendingPrefix = TKeyPrefix::None;  // a prefix key waits for its second key
 
     // --- lifecycle and routing (document/editorview.cpp) ---

@@ -7,6 +7,8 @@
 #include "editor/indicator.h"
 #include "platform/program.h"
 #include "platform/scrollbar.h"
+#include "state/config.h"
+#include "state/globals.h"
 #include "text/linestore.h"
 
 void TMessageEditor::Lock() { ++LockCount; }
@@ -55,10 +57,19 @@ void TMessageEditor::DoUpdate() {
         if (Block.a == Block.b) UnmarkBlock();
         KeepCursorInView();
         SetCursor(CurX - DeltaX, CurY - DeltaY - 1);
-        if (UpdateFlags & ufView)
+        // The highlights drawn for the old cursor position move with it: the
+        // current line's on the rows the cursor left and entered, the
+        // current column's band on every row.
+        const bool lineMoved = EditorOptions.LineHighlight && CurY != HighlightedAt.y;
+        if (EditorOptions.ColumnHighlight && CurX != HighlightedAt.x) UpdateFlags |= ufView;
+        if (UpdateFlags & ufView) {
             DrawView();
-        else if (UpdateFlags & ufLine)
-            DrawLine(CurY, CurY - DeltaY);
+        } else {
+            const int leftRow = HighlightedAt.y - DeltaY;
+            if (lineMoved && leftRow >= 1 && leftRow <= size.y) DrawLine(HighlightedAt.y, leftRow);
+            if (lineMoved || (UpdateFlags & ufLine)) DrawLine(CurY, CurY - DeltaY);
+        }
+        HighlightedAt = TPoint{CurX, CurY};
         if (HScrollBar) HScrollBar->SetParams(CurX, 0, 255, 2, 1);
         const std::string line = Lines.GetLine(CurY);
         CharUnderCursor = CurX < static_cast<int>(line.size()) ? static_cast<std::uint8_t>(line[CurX]) : 0;

@@ -119,3 +119,21 @@ TEST_F(EditorTest, CharUnderCursorIsZeroBeyondTheLine) {
 }
 
 }  // namespace
+
+// The current line's and column's highlight follow a cursor moved inside
+// the window: the rows it leaves and enters are drawn again.
+TEST_F(EditorTest, HighlightFollowsTheCursorInsideTheWindow) {
+    SetText({"aaaa", "bbbb", "cccc"});
+    EditorOptions.LineHighlight = 1;
+    editor->DrawView();
+    EXPECT_EQ(Entries(0), "LLLLLLLLLLLL");
+    Key(kbDown);
+    EXPECT_EQ(Entries(0), "............");
+    EXPECT_EQ(Entries(1), "LLLLLLLLLLLL");
+    EditorOptions.LineHighlight = 0;
+    EditorOptions.ColumnHighlight = 1;
+    editor->DrawView();
+    Key(kbRight);
+    EXPECT_EQ(Entries(0), ".C..........");
+    EXPECT_EQ(Entries(2), ".C..........");
+}
