@@ -9,7 +9,7 @@
 #   bench/keybytes.sh [path/to/palvor] [termbench options...]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-bin=${1:-"$here/../build/app/palvor"}
+bin=${1:-"$here/../build/test/app/palvor"}
 [ $# -gt 0 ] && shift
 bench=${TERMBENCH_DIR:-/work/shared/bench}
 work=$(mktemp -d)
