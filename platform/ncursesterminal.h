@@ -18,8 +18,10 @@
 // kMouseAutoRepeat), earlier than its own timeout.
 //
 // Output: each cell's CP866 byte as its Unicode glyph in the locale's
-// encoding (see ncursesterminalglyphs.h for a locale without it); only cells that changed since the last flush are handed to
-// ncurses, which sends the least it can. Colours: see colormapper.h; the
+// encoding (ncursesterminalglyphs.h: where the locale lacks it); only the
+// cells that changed since the last flush are handed to ncurses, which
+// sends the least it can, a block of rows that moved being scrolled on
+// ncurses' screen first (frontbuffer.h). Colours: see colormapper.h; the
 // direct (24-bit) mode is used when the terminal's description says it
 // draws RGB colours (the RGB capability or 2^24 colours, as xterm-direct
 // and tmux-direct do), or when COLORTERM says truecolor/24bit and a
