@@ -99,9 +99,10 @@ void TMessageEditor::DispatchKey(TEvent& event) {
     const TKeyCode code = event.keyDown.keyCode;
     const std::uint8_t ch = event.keyDown.charCode();
     if (IsTypedCharacter(ch)) {
-        const std::uint8_t flags = TypeChar(static_cast<char>(ch));
+        // Carried out with the ufUpdate that follows every key (Dispatch):
+        // one update per key.
+        UpdateFlags |= TypeChar(static_cast<char>(ch));
         ClearEvent(event);
-        Update(flags);
         return;
     }
     switch (code) {
@@ -124,7 +125,7 @@ void TMessageEditor::DispatchKey(TEvent& event) {
     default: {
         const std::uint8_t flags = HandleKey(event.keyDown);
         if (flags == 0) return;
-        Update(flags);
+        UpdateFlags |= flags;
         break;
     }
     }
@@ -271,8 +272,12 @@ void TMessageEditor::DispatchCommand(TEvent& event) {
 
 void TMessageEditor::UpdateCommands() {
     const bool active = GetState(sfActive);
-    auto set = [active](std::uint16_t command, bool condition) {
-        if (active && condition)
+    bool changed = false;
+    auto set = [active, &changed](std::uint16_t command, bool condition) {
+        const bool enable = active && condition;
+        if (enable == CommandEnabled(command)) return;
+        changed = true;
+        if (enable)
             EnableCommand(command);
         else
             DisableCommand(command);
@@ -286,5 +291,6 @@ void TMessageEditor::UpdateCommands() {
     for (std::uint16_t command : blockCommands) set(command, marked);
     set(cmSave, true);
     set(cmSaveAs, true);
-    if (owner) Message(owner, evBroadcast, cmCommandSetChanged, nullptr);
+    // This runs after every key: the window's views hear of changes only.
+    if (owner && changed) Message(owner, evBroadcast, cmCommandSetChanged, nullptr);
 }

@@ -137,7 +137,7 @@ void TMessageEditor::HandleEvent(TEvent& event) {
     // The edits store the cursor's line at once; WorkLine follows the
     // cursor, so a later store of it (save, move, rescue) never writes one
     // line's text over another.
-    WorkLine = Lines.GetLine(CurY);
+    FollowCursorLine();
 }
 
 void TMessageEditor::SetState(std::uint16_t state, bool enable) {

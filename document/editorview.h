@@ -105,6 +105,8 @@ public:
     // The scrolling rules: cursor in range and in view; adds ufView when the
     // window moved. Part of DoUpdate.
     void KeepCursorInView();
+    // WorkLine = the cursor's line, copied into WorkLine's own buffer.
+    void FollowCursorLine();
     // Refuses an edit that cannot be carried out whole: the terminal bell,
     // nothing changed.
     void RefuseEdit();

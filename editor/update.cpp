@@ -50,6 +50,13 @@ void TMessageEditor::KeepCursorInView() {
     }
 }
 
+void TMessageEditor::FollowCursorLine() {
+    if (CurY >= 1 && CurY <= Lines.Count())
+        WorkLine.assign(Lines.LineRef(CurY));
+    else
+        WorkLine.clear();
+}
+
 void TMessageEditor::DoUpdate() {
     ++LockCount;
     if (UpdateFlags != 0) {
@@ -71,8 +78,10 @@ void TMessageEditor::DoUpdate() {
         }
         HighlightedAt = TPoint{CurX, CurY};
         if (HScrollBar) HScrollBar->SetParams(CurX, 0, 255, 2, 1);
-        const std::string line = Lines.GetLine(CurY);
-        CharUnderCursor = CurX < static_cast<int>(line.size()) ? static_cast<std::uint8_t>(line[CurX]) : 0;
+        // Also keeps WorkLine with the cursor for a store of it that follows.
+        FollowCursorLine();
+        CharUnderCursor =
+            CurX < static_cast<int>(WorkLine.size()) ? static_cast<std::uint8_t>(WorkLine[CurX]) : 0;
         if (VScrollBar)
             VScrollBar->SetParams(std::max(CurY - 1, 0), 0, std::max(Lines.Count() - 1, 0), size.y, 1);
         if (Indicator) Indicator->SetValue(CurX, CurY, Modified, ColumnBlock, EditMode, CharUnderCursor);
