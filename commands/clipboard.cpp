@@ -177,9 +177,14 @@ bool ReadClipboardHead(std::string& out, std::size_t count) {
 }
 
 bool TMessageEditor::ClipboardAvailable() const {
-    if (!WinClipboard) return FileExists(ClipboardFileName());
-    const std::optional<TClipboardTool> tool = FindClipboardTool();
-    return tool && ClipboardProbe.HasText(*tool);
+    if (keepsClipboard_ && pasteAvailable_) return *pasteAvailable_;
+    if (!WinClipboard) {
+        pasteAvailable_ = FileExists(ClipboardFileName());
+    } else {
+        const std::optional<TClipboardTool> tool = FindClipboardTool();
+        pasteAvailable_ = tool && ClipboardProbe.HasText(*tool);
+    }
+    return *pasteAvailable_;
 }
 
 // Puts the marked block on the clipboard (see PutUserClipboard), and also

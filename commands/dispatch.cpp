@@ -95,6 +95,18 @@ void TMessageEditor::Dispatch(TEvent& event) {
     Update(ufUpdate);
 }
 
+bool TMessageEditor::KeepsClipboard(const TEvent& event) const {
+    if (event.what != evKeyDown || PendingPrefix != TKeyPrefix::None) return false;
+    if (IsTypedCharacter(event.keyDown.charCode())) return true;
+    switch (event.keyDown.keyCode) {
+    case kbUp: case kbDown: case kbLeft: case kbRight: case kbPgUp: case kbPgDn: case kbHome: case kbEnd:
+    case kbEnter: case kbBack: case kbDel: case kbTab:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TMessageEditor::DispatchKey(TEvent& event) {
     const TKeyCode code = event.keyDown.keyCode;
     const std::uint8_t ch = event.keyDown.charCode();

@@ -133,7 +133,13 @@ void TMessageEditor::HandleEvent(TEvent& event) {
             break;
         }
     }
+    if (event.what == evBroadcast && event.message.command == cmRefreshCommands && GetState(sfActive)) {
+        UpdateCommands();
+        return;
+    }
+    keepsClipboard_ = KeepsClipboard(event);
     Dispatch(event);
+    keepsClipboard_ = false;
     // The edits store the cursor's line at once; WorkLine follows the
     // cursor, so a later store of it (save, move, rescue) never writes one
     // line's text over another.

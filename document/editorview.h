@@ -9,6 +9,7 @@
 // reader finds a behaviour where its name says.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,9 @@ public:
     // --- command dispatch (commands/dispatch.cpp) ---
     void Dispatch(TEvent& event);
     void DispatchKey(TEvent& event);
+    // Whether the event only types or moves the cursor (no prefix pending):
+    // it leaves the clipboard as it was.
+    bool KeepsClipboard(const TEvent& event) const;
     void DispatchCommand(TEvent& event);
     // The second key of a prefix, by the physical key's scan code.
     void CtrlKKey(std::uint8_t scanCode);
@@ -190,7 +194,10 @@ public:
 
     // --- clipboard (commands/clipboard.cpp) ---
     // Whether a paste would find text: the clipboard file exists, or the
-    // desktop clipboard holds text (asked at most every moment).
+    // desktop clipboard holds text (asked at most every moment). While a
+    // key that only types or moves the cursor is handled, the last answer
+    // stands: such keys leave the clipboard alone, and the menu asks again
+    // (cmRefreshCommands) before it shows or takes Paste.
     bool ClipboardAvailable() const;
     // False (nothing changed, message shown) on a clipboard error.
     bool CopyBlockToClipboard(bool forceFile);
@@ -330,4 +337,8 @@ private:
     TPoint mouseAnchor_{-1, -1};
     // The desktop clipboard's last answer to "is there text?".
     mutable TClipboardProbe ClipboardProbe;
+    // ClipboardAvailable's last answer, and whether the event being
+    // handled may go by it.
+    mutable std::optional<bool> pasteAvailable_;
+    bool keepsClipboard_ = false;
 };

@@ -39,6 +39,7 @@ enum : std::uint16_t {
     cmScrollBarClicked = 54,   // infoPtr: the scroll bar pressed with the mouse
     cmSelectWindowNum = 55,    // infoLong: the window number (Alt-1..Alt-9)
     cmListItemSelected = 56,   // infoPtr: the list viewer
+    cmRefreshCommands = 57,    // the enabled commands are about to be shown or used: bring them up to date
     cmRecordHistory = 60,      // input lines store their text in their history
 };
 

@@ -36,7 +36,10 @@ TMenuView::TResult TMenuView::OpenSubMenu() {
 TMenuView::TResult TMenuView::Run(bool openCurrent) {
     TView* savedTop = theTopView;
     theTopView = this;
-    if (!parentMenu) UpdateMenu(menu);
+    if (!parentMenu) {
+        RefreshCommands();
+        UpdateMenu(menu);
+    }
     if (!Selectable(current)) {
         current = Selectable(menu->defaultIndex) ? menu->defaultIndex - 1 : -1;
         NextItem(1);

@@ -97,6 +97,12 @@ TColorPair TMenuView::ItemColors(int index) const {
     return GetColor(static_cast<TColorPair>(hot << 8 | normal));
 }
 
+void TMenuView::RefreshCommands() {
+    TView* root = this;
+    while (root->owner) root = root->owner;
+    Message(root, evBroadcast, cmRefreshCommands, nullptr);
+}
+
 void TMenuView::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
     if (!menu) return;
@@ -134,8 +140,10 @@ void TMenuView::HandleEvent(TEvent& event) {
                 }
             }
         }
-        if (TMenuItem* item = HotKey(event.keyDown.keyCode); item && CommandEnabled(item->command))
-            putCommand(item->command);
+        if (TMenuItem* item = HotKey(event.keyDown.keyCode)) {
+            RefreshCommands();
+            if (CommandEnabled(item->command)) putCommand(item->command);
+        }
         break;
     case evCommand:
         if (IsBar() && event.message.command == cmMenu) {

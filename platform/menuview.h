@@ -37,6 +37,10 @@ public:
     TMenuItem* FindItem(std::uint8_t ch);
     // Brings the disabled marks up to date; true when one changed.
     bool UpdateMenu(TMenu* menu);
+    // Asks every view (cmRefreshCommands) to bring the commands that follow
+    // state outside the program, such as the clipboard, up to date: before
+    // the menu shows its items or takes one by its key.
+    void RefreshCommands();
 
     // Builds the box that shows `subMenu` (the standard TMenuBox); the
     // caller owns it. `subMenu` and `parentMenu` are borrowed and outlive it.

@@ -1,7 +1,10 @@
 // The dispatcher: prefixes by physical key, the keys that send commands,
 // the small commands and the command states.
 
+#include <filesystem>
+
 #include "document/messagefile.h"
+#include "platform/menubar.h"
 #include "platform/scrollbar.h"
 #include "state/undojournal.h"
 #include "tests/support/editorfixture.h"
@@ -308,6 +311,31 @@ TEST_F(EditorTest, UpdateCommandsFollowsBlockJournalAndClipboard) {
     EXPECT_TRUE(TView::CommandEnabled(cmPaste));
     editor->SetState(sfActive, false);
     EXPECT_FALSE(TView::CommandEnabled(cmSave));
+}
+
+// Typing keeps the editor's last answer about the clipboard; the menu asks
+// again before it takes Paste by its key, so a clipboard file another
+// program wrote meanwhile is taken, and one removed meanwhile is not.
+TEST_F(EditorTest, MenuKeyFindsAClipboardFileChangedWhileTyping) {
+    SetText({"abc"}, 3, 1);
+    auto* bar = new TMenuBar(TRect(0, 0, 40, 1),
+                             TMenu{TSubMenu("~E~dit", kbAltE) + TMenuItem("~P~aste", cmPaste, kbShiftIns, 0, "Shift-Ins")});
+    program.Insert(bar);
+    editor->SetState(sfActive, true);
+    auto shiftIns = [&] {
+        TEvent event = KeyEvent(kbShiftIns);
+        bar->HandleEvent(event);
+        return event.what == evNothing;
+    };
+    Key('x');
+    dir.Write("Block.tmp", "Z");
+    Key('y');
+    EXPECT_TRUE(shiftIns()) << "the file written while typing";
+    EXPECT_TRUE(TView::CommandEnabled(cmPaste));
+    std::filesystem::remove(dir.Path() + "/Block.tmp");
+    Key('z');
+    EXPECT_FALSE(shiftIns()) << "the file removed while typing";
+    EXPECT_FALSE(TView::CommandEnabled(cmPaste));
 }
 
 TEST_F(EditorTest, ScrollBarsAndIndicatorShowOnlyWhileActive) {
