@@ -62,8 +62,8 @@ void TMessageEditor::DrawLine(int line, int row) {
 
     if (line <= Lines.Count()) {
         const std::string& text = Lines.LineRef(line);
-        if (DeltaX < static_cast<int>(text.size()))
-            buf.MoveStr(0, text.substr(static_cast<std::size_t>(DeltaX), static_cast<std::size_t>(width)), 0);
+        const int shown = std::min(static_cast<int>(text.size()) - DeltaX, width);
+        if (shown > 0) buf.MoveBuf(0, reinterpret_cast<const std::uint8_t*>(text.data()) + DeltaX, 0, shown);
         HighlightRow(text, DeltaX, line, Lines.Count(), std::span(entries.data(), static_cast<std::size_t>(width)));
 
         if (BlockShown && BlockMarked())
@@ -85,7 +85,7 @@ void TMessageEditor::DrawLine(int line, int row) {
             entry = entries[static_cast<std::size_t>(i)];
             color = AppColor(entry);
         }
-        buf.PutAttribute(i, color);
+        buf[i].attr = color;  // i <= width < kMaxViewWidth
     }
     WriteLine(0, row - 1, width, 1, buf);
 }

@@ -1,7 +1,7 @@
 #include "editor/indicator.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <string>
 
 #include "commands/editorcommands.h"
@@ -47,17 +47,27 @@ void TPositionIndicator::Draw() {
     TDrawBuffer buf;
     buf.MoveChar(0, dragging ? 0xC4 : 0xCD, color, size.x);
 
-    char position[32];
-    std::snprintf(position, sizeof position, " %d:%d ", static_cast<int>(Line), static_cast<int>(Column) + 1);
-    const std::string text = position;
-    const int colon = static_cast<int>(text.find(':')) + 1;
-    buf.MoveStr(std::max(0, ColonCell + 1 - colon), text, color);
+    // " line:column ", the colon in its cell; drawn after every key, so
+    // without a format string.
+    char line[12], column[12];
+    const int lineDigits = static_cast<int>(std::to_chars(line, line + sizeof line, Line).ptr - line);
+    const int columnDigits =
+        static_cast<int>(std::to_chars(column, column + sizeof column, Column + 1).ptr - column);
+    int x = std::max(0, ColonCell - 1 - lineDigits);
+    buf.MoveChar(x++, ' ', color, 1);
+    buf.MoveBuf(x, reinterpret_cast<const std::uint8_t*>(line), color, lineDigits);
+    x += lineDigits;
+    buf.MoveChar(x++, ':', color, 1);
+    buf.MoveBuf(x, reinterpret_cast<const std::uint8_t*>(column), color, columnDigits);
+    buf.MoveChar(x + columnDigits, ' ', color, 1);
     // After the position, which a long line number pushes into cell 0.
     if (Modified) buf.PutChar(0, ModifiedMark);
 
-    char code[16];
-    std::snprintf(code, sizeof code, " [%03d]", CharCode);
-    buf.MoveStr(ModeCell, ModeText(EditMode, ColumnBlock) + code, color);
+    const std::string mode = ModeText(EditMode, ColumnBlock);
+    x = ModeCell + buf.MoveStr(ModeCell, mode, color);
+    const char code[] = {' ', '[', static_cast<char>('0' + CharCode / 100), static_cast<char>('0' + CharCode / 10 % 10),
+                         static_cast<char>('0' + CharCode % 10), ']'};
+    buf.MoveBuf(x, reinterpret_cast<const std::uint8_t*>(code), color, static_cast<int>(sizeof code));
     WriteBuf(0, 0, size.x, 1, buf);
 }
 
