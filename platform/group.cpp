@@ -139,7 +139,7 @@ TView* TGroup::FirstThat(const std::function<bool(TView*)>& f) const {
 
 TView* TGroup::FocusedLeaf() {
     TView* v = this;
-    while (auto* g = dynamic_cast<TGroup*>(v)) {
+    while (TGroup* g = v->AsGroup()) {
         if (!g->current) return g;
         v = g->current;
     }

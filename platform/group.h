@@ -28,6 +28,9 @@ public:
     explicit TGroup(const TRect& bounds);
     ~TGroup() override;
 
+    TGroup* AsGroup() override { return this; }
+    const TGroup* AsGroup() const override { return this; }
+
     // Takes ownership and puts the view in front. A selectable view becomes
     // current when the group has none yet, or when it has ofTopSelect (a new
     // window comes up active). ofCenterX/ofCenterY views are centred.

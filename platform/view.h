@@ -96,6 +96,11 @@ public:
     TView(const TView&) = delete;
     TView& operator=(const TView&) = delete;
 
+    // This view as a group, or nullptr. The drawing and focus paths ask it
+    // for every row and event; a dynamic_cast there costs more.
+    virtual TGroup* AsGroup() { return nullptr; }
+    virtual const TGroup* AsGroup() const { return nullptr; }
+
     // ---- geometry
     TRect GetBounds() const;               // in the owner's coordinates
     TRect GetExtent() const;               // (0,0)-size

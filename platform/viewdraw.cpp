@@ -89,7 +89,7 @@ void VisitRow(const TView* v, int x, int y, int count, const TRunSink& sink) {
     int gx2 = g.x + (x2 - x1);
     auto* self = const_cast<TView*>(v);
     if (!v->owner) {
-        if (auto* root = dynamic_cast<TGroup*>(self); root && root->screen) sink(g.x, gx2, false);
+        if (TGroup* root = self->AsGroup(); root && root->screen) sink(g.x, gx2, false);
         return;
     }
     ClipInGroup(v->owner, static_cast<std::size_t>(v->owner->IndexOf(v) + 1), g.y, g.x, gx2, false, sink);
@@ -97,7 +97,7 @@ void VisitRow(const TView* v, int x, int y, int count, const TRunSink& sink) {
 
 TScreenBuffer* ScreenOf(const TView* v) {
     while (v->owner) v = v->owner;
-    auto* root = dynamic_cast<const TGroup*>(v);
+    const TGroup* root = v->AsGroup();
     return root ? root->screen : nullptr;
 }
 
@@ -113,7 +113,7 @@ void TView::DrawView() {
     if (!Exposed()) return;
     // A locked group on the way up (or this one) draws everything later.
     for (TView* v = this; v; v = v->owner) {
-        auto* g = dynamic_cast<TGroup*>(v);
+        TGroup* g = v->AsGroup();
         if (g && g->Locked()) {
             g->NoteDeferredDraw();
             return;
