@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-// Directory of the program's own files, always ending in "/".
+// Directory of the program's own files (the settings directory), ending in
+// "/"; empty when no safe one exists (nothing is then written).
 inline std::string ProgramDir;
-// ProgramDir + "Palvor.cfg".
+// ProgramDir + "Palvor.cfg"; empty with ProgramDir.
 inline std::string ConfigFileName;
 // The current directory at start-up, fully expanded, no trailing "/"
 // (just "/" at the root).
@@ -22,5 +23,6 @@ inline bool WriteTearline = false;
 // The command-line arguments after the program name, converted to CP866.
 inline std::vector<std::string> ProgramArgs;
 
-// ProgramDir + "Block.tmp": the clipboard file.
-inline std::string ClipboardFileName() { return ProgramDir + "Block.tmp"; }
+// ProgramDir + "Block.tmp": the clipboard file; empty when there is no
+// settings directory.
+inline std::string ClipboardFileName() { return ProgramDir.empty() ? std::string() : ProgramDir + "Block.tmp"; }

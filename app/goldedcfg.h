@@ -33,9 +33,9 @@ inline std::string ImportBegin;
 inline std::string ImportEnd;
 
 // Resets the completions and templates from EditorOptions, finds GoldED's
-// configuration (FindGoldedCfg) and applies every line of it. A file that
-// cannot be read leaves the defaults.
-void ImportGoldedCfg();
+// configuration (FindGoldedCfg from searchFrom) and applies every line of
+// it. A file that cannot be read leaves the defaults.
+void ImportGoldedCfg(const std::string& searchFrom);
 
 // The GoldED configuration file to read, empty when there is none: the
 // first "golded.cfg" in programDir (ending in "/") or a directory above it

@@ -78,7 +78,7 @@ bool ReadClipboardLine(const std::string& buf, std::size_t& pos, std::string& te
 
 bool WriteClipboardFile(const std::string& bytes) {
     std::string name = ClipboardFileName();
-    switch (WriteFileSafely(name, bytes)) {
+    switch (WriteFileSafely(name, bytes, TFileKind::Private)) {
     case TWriteResult::Ok:
         return true;
     case TWriteResult::CreateFailed:
@@ -94,13 +94,13 @@ bool WriteClipboardFile(const std::string& bytes) {
 bool ReadClipboardFile(std::string& out) {
     out.clear();
     std::string name = ClipboardFileName();
-    if (!FileExists(name)) return false;
-    if (ReadFileBytes(name, out)) return true;
+    if (!FileExists(name, TFileKind::Private)) return false;
+    if (ReadFileBytes(name, out, TFileKind::Private)) return true;
     RunEditorDialog(dlgReadError, &name);
     return false;
 }
 
-bool TMessageEditor::ClipboardAvailable() const { return FileExists(ClipboardFileName()); }
+bool TMessageEditor::ClipboardAvailable() const { return FileExists(ClipboardFileName(), TFileKind::Private); }
 
 // Puts the marked block into the clipboard file. A block larger than the
 // transfer limit is refused whole, as is a file error: the old clipboard

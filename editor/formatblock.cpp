@@ -141,7 +141,7 @@ std::string AlignLines(const std::string& broken, int paragraphIndent, int leftM
 TFormatResult FormatBlockFile(const std::string& fileName, int paragraphIndent, int leftMargin, int rightMargin,
                               TAlignKind kind, const std::string& workDir) {
     std::string text;
-    if (!ReadFileBytes(fileName, text)) return Failure(dlgReadError, fileName);
+    if (!ReadFileBytes(fileName, text, TFileKind::Private)) return Failure(dlgReadError, fileName);
     const bool endsWithBreak = text.size() >= 1 && (text.back() == '\n' || text.back() == '\r');
 
     TTempFile work(workDir, "tmp");
@@ -154,8 +154,8 @@ TFormatResult FormatBlockFile(const std::string& fileName, int paragraphIndent, 
 
     std::string broken;
     if (!ReadFileBytes(work.Name(), broken)) return Failure(dlgReadError, work.Name());
-    switch (WriteFileSafely(fileName,
-                            AlignLines(broken, paragraphIndent, leftMargin, rightMargin, kind, endsWithBreak))) {
+    switch (WriteFileSafely(fileName, AlignLines(broken, paragraphIndent, leftMargin, rightMargin, kind, endsWithBreak),
+                            TFileKind::Private)) {
     case TWriteResult::Ok: return {};
     case TWriteResult::CreateFailed: return Failure(dlgCreateError, fileName);
     case TWriteResult::WriteFailed: return Failure(dlgWriteError, fileName);

@@ -39,7 +39,8 @@ struct TFormatResult {
     std::string FileName;   // the file the message names
 };
 
-// Rewrites fileName as one reflowed paragraph. The broken lines pass
+// Rewrites fileName (a private file of the settings directory: no symlink
+// is followed) as one reflowed paragraph. The broken lines pass
 // through a uniquely named work file "tmp..." created in workDir and
 // removed afterwards. The result ends with a line break when the file did.
 // On failure fileName is left as it was.

@@ -6,6 +6,8 @@
 //   sends those as keys): TerminationRequested() turns true, so the
 //   application can rescue a modified text before it ends;
 // - SIGWINCH: TakeWindowChanged() reports a new terminal size;
+// - SIGXFSZ: nothing, so a write past a file-size limit is an ordinary
+//   write error;
 // - SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT: the terminal is restored (the
 //   prepared reset string written, the saved tty modes set back) and the
 //   signal raised again, so the program still dies with it.
@@ -26,6 +28,8 @@ void SetCrashResetString(const std::string& bytes);
 void SaveTtyModesForCrash(int fd);
 
 bool TerminationRequested();
+// The first signal that asked for the end; 0 when none did.
+int TerminationSignal();
 // Marks termination as requested without a signal (the terminal's input
 // has gone away).
 void RequestTermination();

@@ -150,19 +150,19 @@ TEST_F(GoldedCfgTest, ImportStartsFromTheOwnCutStrings) {
     dir.Write("fido/golded.cfg", "ImportBegin golded begin\nEditCompletion \"a\" \"b\"\n");
     CompletionCount = 5;
     EditorOptions.EditorFlags = 0;
-    ImportGoldedCfg();
+    ImportGoldedCfg(ProgramDir);
     EXPECT_EQ(ImportBegin, "own begin");
     EXPECT_EQ(ImportEnd, "own end");
     EXPECT_EQ(Completions(), (std::vector<TCompletion>{{"a", "b"}}));
 
     EditorOptions.EditorFlags = efSearchCuts;
-    ImportGoldedCfg();
+    ImportGoldedCfg(ProgramDir);
     EXPECT_EQ(ImportBegin, "golded begin");
     EXPECT_EQ(EditorOptions.CutBegin.Get(), "own begin");
 }
 
 TEST_F(GoldedCfgTest, NoConfigurationLeavesTheDefaults) {
-    ImportGoldedCfg();
+    ImportGoldedCfg(ProgramDir);
     EXPECT_EQ(ImportBegin, "own begin");
     EXPECT_EQ(ImportEnd, "own end");
     EXPECT_EQ(CompletionCount, 0);
