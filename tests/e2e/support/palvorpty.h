@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 #include <sys/wait.h>
@@ -43,6 +44,12 @@ protected:
 
     // Starts the program with args on a width x height terminal.
     bool Start(const std::vector<std::string>& args, int width = 80, int height = 25) {
+        return StartVia({}, args, {}, width, height);
+    }
+    // Start through `prefix`, a command that runs the rest (setpriv, sh -c),
+    // with `env` over the test's environment (an empty value unsets).
+    bool StartVia(const std::vector<std::string>& prefix, const std::vector<std::string>& args,
+                  const std::map<std::string, std::string>& env, int width = 80, int height = 25) {
         TPtyOptions options;
         options.width = width;
         options.height = height;
@@ -51,10 +58,12 @@ protected:
         // home directory) gets into the test.
         options.env["HOME"] = dir.string();
         options.env["GOLDED"] = options.env["GED"] = options.env["XDG_CONFIG_HOME"] = "";
+        for (const auto& [name, value] : env) options.env[name] = value;
         options.workDir = dir.string();
-        std::vector<std::string> argv = {Binary()};
+        std::vector<std::string> argv = prefix;
+        argv.push_back(Binary());
         argv.insert(argv.end(), args.begin(), args.end());
-        return pty.Start(Binary(), argv, options);
+        return pty.Start(argv.front(), argv, options);
     }
     // Sends keys one at a time, each after the screen has settled for
     // `quiet`, so an Alt key's ESC is never read as part of the next key.
