@@ -1,19 +1,13 @@
 #include "app/cmdline.h"
 
 #include "platform/files.h"
+#include "state/cmdargs.h"
 #include "text/strutil.h"
 
 namespace {
 
 // What one argument is, on its own.
 enum class TArgKind { FileName, StartLine, Option, Usage, LongUsage, Version, EndOfOptions, Unknown };
-
-bool AllDigits(const std::string& s) {
-    if (s.empty()) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -26,23 +20,12 @@ TArgKind KindOf(const std::string& arg) {
     if (arg == "-h" || arg == "--help") return TArgKind::LongUsage;
     if (arg == "--version") return TArgKind::Version;
     if (arg == "--") return TArgKind::EndOfOptions;
-    if (HasPrefix(arg, "-N") || (arg.size() > 1 && arg[0] == '+' && AllDigits(arg.substr(1))))
-        return TArgKind::StartLine;
+    if (IsStartLineArgument(arg)) return TArgKind::StartLine;
     // "/n" and any other slash with one letter; a longer "/..." is a path.
     if (arg.size() == 2 && arg[0] == '/' && IsAsciiLetter(arg[1])) return TArgKind::Option;
     if (HasPrefix(arg, "-PAL") || HasPrefix(arg, "-CS:")) return TArgKind::Option;
     if (!arg.empty() && arg[0] == '-') return TArgKind::Unknown;
     return TArgKind::FileName;
-}
-
-// The arguments that may be options: those before a "--".
-std::vector<std::string> OptionPart(const std::vector<std::string>& args) {
-    std::vector<std::string> options;
-    for (const std::string& a : args) {
-        if (a == "--") break;
-        options.push_back(a);
-    }
-    return options;
 }
 
 }  // namespace
@@ -76,24 +59,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return result;
 }
 
-std::int16_t StartLineArgument(const std::vector<std::string>& args) {
-    std::int16_t line = 1;
-    for (const std::string& a : OptionPart(args)) {
-        if (KindOf(a) != TArgKind::StartLine) continue;
-        line = StrToInt(a.substr(a[0] == '+' ? 1 : 2));
-    }
-    return line;
-}
-
-bool NoTearlineArgument(const std::vector<std::string>& args) {
-    for (const std::string& a : OptionPart(args))
-        if (a == "/n") return true;
-    return false;
-}
-
 std::vector<std::string> PaletteArguments(const std::vector<std::string>& args) {
     std::vector<std::string> names;
-    for (const std::string& a : OptionPart(args)) {
+    for (const std::string& a : OptionArguments(args)) {
         if (!HasPrefix(a, "-PAL")) continue;
         // The fifth character (normally ":") is skipped whatever it is.
         std::string name = a.size() > 5 ? a.substr(5) : std::string();

@@ -10,7 +10,7 @@
 // a file name. Any other argument is a file name: the first is the message
 // file; a second one, or anything else beginning with "-", is an error.
 
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,15 +38,9 @@ struct TCommandLine {
 // typed again.
 TCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
-// The start line: the number after the last "-N" (any case) or "+"
-// argument; 1 when there is none, 0 when the rest of "-N" is not a number.
-std::int16_t StartLineArgument(const std::vector<std::string>& args);
-
-// True when some argument is exactly "/n".
-bool NoTearlineArgument(const std::vector<std::string>& args);
-
-// The palette file names of the "-pal:" arguments, in order: the name from
-// the sixth character on, ".PAL" appended when it has no ".".
+// The palette file names of the "-pal:" options, in order: the name from
+// the sixth character on, ".PAL" appended when it has no ".". The queries
+// of "-N", "+" and "/n" are in state/cmdargs.h.
 std::vector<std::string> PaletteArguments(const std::vector<std::string>& args);
 
 // The usage text with its attributes; programPath is the program's Unix

@@ -1,6 +1,6 @@
 #include "app/editdesktop.h"
 
-#include "document/editwindow.h"
+#include "app/editwindow.h"
 
 TEditDesktop::TEditDesktop(const TRect& bounds) : TDesktop(bounds) {
     // Grows with the screen; its origin stays at the top-left corner.

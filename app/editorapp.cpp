@@ -3,16 +3,16 @@
 #include <utility>
 
 #include "app/clockview.h"
-#include "app/config.h"
 #include "app/editdesktop.h"
-#include "app/globals.h"
 #include "app/promptline.h"
+#include "app/standarddialog.h"
 #include "commands/editorcommands.h"
 #include "commands/editordialog.h"
-#include "commands/standarddialog.h"
 #include "custom/vgaregisters.h"
 #include "document/editorview.h"
 #include "document/rescue.h"
+#include "state/config.h"
+#include "state/globals.h"
 #include "text/linestore.h"
 
 namespace {

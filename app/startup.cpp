@@ -5,9 +5,6 @@
 #include <vector>
 
 #include "app/cmdline.h"
-#include "app/config.h"
-#include "app/globals.h"
-#include "app/goldedcfg.h"
 #include "app/programdir.h"
 #include "app/runapplication.h"
 #include "document/headerblock.h"
@@ -16,6 +13,9 @@
 #include "platform/consoletext.h"
 #include "platform/cp866.h"
 #include "platform/files.h"
+#include "state/config.h"
+#include "state/globals.h"
+#include "state/goldedcfg.h"
 #include "text/strutil.h"
 
 namespace {

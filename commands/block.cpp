@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "commands/clipboard.h"
-#include "commands/undo.h"
 #include "document/editorview.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
 

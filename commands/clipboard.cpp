@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
 #include "commands/editordialog.h"
-#include "commands/undo.h"
 #include "document/editorview.h"
 #include "platform/files.h"
+#include "state/globals.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
 

@@ -5,10 +5,10 @@
 
 #include "commands/clipboard.h"
 #include "commands/editorcommands.h"
-#include "commands/undo.h"
 #include "document/editorview.h"
 #include "editor/keyboardlayout.h"
 #include "platform/group.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 
 namespace {
@@ -211,10 +211,12 @@ void TMessageEditor::DispatchCommand(TEvent& event) {
         break;
     // --- transforms ---
     case cmInsertDate:
-        flags = ufView | (InsertDate() ? ufModified : 0);
+        InsertDate();
+        flags = ufView;
         break;
     case cmInsertTime:
-        flags = ufView | (InsertTime() ? ufModified : 0);
+        InsertTime();
+        flags = ufView;
         break;
     case cmDuplicateLine:
         DuplicateLine();

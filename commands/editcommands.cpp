@@ -3,11 +3,11 @@
 
 #include "commands/editorcommands.h"
 #include "commands/editordialog.h"
-#include "commands/undo.h"
 #include "document/editorview.h"
 #include "editor/highlight.h"
-#include "app/globals.h"
 #include "platform/msgbox.h"
+#include "state/globals.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
 

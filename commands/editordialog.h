@@ -30,6 +30,7 @@ enum : int {
                           //   first character (TPoint), to place the box clear of the hit's row
     dlgAsciiTable = 11,   // the ASCII table; a chosen code in the high byte, else cmCancel
     dlgLineTooLong = 12,  // "Line too long: the replacement was not made." no info
+    dlgFileDialog = 13,   // the file dialog on every file                 TFileDialogRec, in and out
 };
 
 // The longest search and replacement text.
@@ -50,12 +51,20 @@ struct TReplaceDialogRec {
     std::uint16_t Options = 0;
 };
 
+// Data of the file dialog: its title and accept button, and the name field
+// it starts with; on cmOK Name is the chosen file.
+struct TFileDialogRec {
+    std::string Title;
+    std::string AcceptLabel;
+    std::string Name;
+};
+
 // What a dialog is given, by dialog number (see the table above): nothing,
-// a file name, one of the two data records (the dialog writes its results
+// a file name, one of the data records (the dialog writes its results
 // back into them unless it ends with Cancel), or a screen position. The
 // pointers are borrowed for the length of the call.
 using TEditorDialogInfo =
-    std::variant<std::monostate, std::string*, TFindDialogRec*, TReplaceDialogRec*, TPoint>;
+    std::variant<std::monostate, std::string*, TFindDialogRec*, TReplaceDialogRec*, TFileDialogRec*, TPoint>;
 
 // A dialog function: shows dialog `dialog` and returns the command it ended
 // with (for dlgAsciiTable the end word with the chosen code in the high byte).
@@ -65,9 +74,7 @@ using TEditorDialogFunction = std::function<std::uint16_t(int dialog, TEditorDia
 // Shows nothing and answers cmCancel to every request.
 std::uint16_t NullEditorDialog(int dialog, TEditorDialogInfo info);
 
-// The program-wide dialog function; NullEditorDialog until the application
-// installs its own.
-extern TEditorDialogFunction EditorDialog;
+// The program-wide dialog function is EditorDialog (document/editorstate.h).
 
 // Runs a dialog through EditorDialog; the way commands ask. An empty
 // EditorDialog is treated as NullEditorDialog (reinstalled), never called.

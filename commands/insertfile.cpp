@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/goldedcfg.h"
 #include "commands/clipboard.h"
 #include "commands/editordialog.h"
 #include "commands/uuencode.h"
-#include "controls/filedialog.h"
 #include "document/editorview.h"
 #include "platform/files.h"
+#include "state/globals.h"
+#include "state/goldedcfg.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
 
@@ -20,11 +20,13 @@ const std::string CrLf = "\r\n";
 // message it would break the line the reader shows.
 constexpr char SoftCr = '\x8D';
 
-// Asks for the file through the program's file dialog. False when the
-// dialog was cancelled or the name is empty or names no existing file.
+// Asks for the file through the file dialog. False when the dialog was
+// cancelled or the name is empty or names no existing file.
 bool ChooseInsertFile(const std::string& title, std::string& name) {
-    name = "*.*";
-    return RunFileDialog(title, "~O~k", "*", name) && !name.empty() && FileExists(name);
+    TFileDialogRec rec{title, "~O~k", "*.*"};
+    if (RunEditorDialog(dlgFileDialog, &rec) != cmOK) return false;
+    name = rec.Name;
+    return !name.empty() && FileExists(name);
 }
 
 // The chosen file's bytes. A file that cannot be read gives the editor's

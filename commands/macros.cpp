@@ -4,15 +4,15 @@
 
 #include "commands/macros.h"
 
-#include "app/globals.h"
 #include "commands/editorcommands.h"
-#include "commands/undo.h"
 #include "document/editorview.h"
 #include "editor/blockfollow.h"
 #include "exec/runprogram.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
+#include "state/globals.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/config.h"
+#include "state/config.h"
 
 // What a macro's text does.
 enum class TMacroKind : std::uint8_t {

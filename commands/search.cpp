@@ -3,9 +3,6 @@
 #include "text/linestore.h"
 #include "text/strutil.h"
 
-std::string FindText;
-std::string ReplaceText;
-std::uint16_t SearchFlags = 0x0104;
 
 namespace {
 

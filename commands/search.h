@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "document/editorstate.h"
 #include "platform/geometry.h"
 
 class TLineStore;
@@ -27,10 +28,8 @@ enum : std::uint16_t {
 // The options a Find or Replace dialog opens with: forward, prompting.
 constexpr std::uint16_t DefaultSearchOptions = srForward | srPromptOnReplace;
 
-// The program-wide search state; lives for the whole run, never saved.
-extern std::string FindText;       // at most 80 characters
-extern std::string ReplaceText;    // at most 80 characters
-extern std::uint16_t SearchFlags;  // initially 0104h
+// The program-wide search state (FindText, ReplaceText, SearchFlags) is in
+// document/editorstate.h; it lives for the whole run and is never saved.
 
 // Finds the next occurrence of pattern in lines, in the direction and with
 // the case and whole-word rules of flags. With srFromCursor the search

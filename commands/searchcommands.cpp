@@ -3,9 +3,9 @@
 
 #include "commands/editordialog.h"
 #include "commands/search.h"
-#include "commands/undo.h"
 #include "document/editorview.h"
 #include "platform/commands.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
 

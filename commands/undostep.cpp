@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "commands/clipboard.h"
-#include "commands/undo.h"
 #include "document/editorview.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "controls/filedialog.h"
 
-#include "app/globals.h"
 #include "commands/editorcommands.h"
 #include "controls/clipinputline.h"
 #include "controls/filenames.h"
@@ -9,6 +8,7 @@
 #include "platform/label.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
+#include "state/globals.h"
 #include "text/strutil.h"
 
 namespace {

@@ -21,8 +21,8 @@
 
 #include <string>
 
-#include "controls/dirinfopane.h"
 #include "controls/direntrylist.h"
+#include "controls/dirinfopane.h"
 #include "controls/dirlisting.h"
 #include "controls/historyids.h"
 #include "platform/dialog.h"

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/config.h"
 #include "commands/editorcommands.h"
 #include "custom/colordisplay.h"
 #include "custom/colorgrouplist.h"
@@ -14,6 +13,8 @@
 #include "platform/label.h"
 #include "platform/program.h"
 #include "platform/scrollbar.h"
+#include "state/config.h"
+#include "state/globals.h"
 
 TColorsDialog::TColorsDialog(const TPalette& palette, std::unique_ptr<TColorGroup> groupList)
     : TColorDialog(TRect(0, 0, Width, Height), "Colors", palette) {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/config.h"
+#include "state/config.h"
 
 // Bytes of a DN palette file that the import reads.
 inline constexpr std::size_t DnPaletteRecordSize = 256;

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/config.h"
 #include "platform/listviewer.h"
+#include "state/config.h"
 
 // Removes entry index (0-based); the entries after it move up and the last
 // one becomes free. A free index changes nothing.

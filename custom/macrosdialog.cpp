@@ -1,4 +1,5 @@
 #include "custom/macrosdialog.h"
+#include "state/globals.h"
 
 #include "custom/macrolist.h"
 #include "platform/button.h"

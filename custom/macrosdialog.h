@@ -4,7 +4,7 @@
 // record; every change goes into the table at once, so OK and Esc both
 // just close it.
 
-#include "app/config.h"
+#include "state/config.h"
 
 class TDialog;
 

@@ -8,6 +8,7 @@
 #include "platform/dialog.h"
 #include "platform/label.h"
 #include "platform/program.h"
+#include "state/globals.h"
 #include "text/strutil.h"
 
 namespace {

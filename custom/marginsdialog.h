@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/config.h"
+#include "state/config.h"
 
 class TDialog;
 

@@ -1,4 +1,5 @@
 #include "custom/optionsdialog.h"
+#include "state/globals.h"
 
 #include "controls/clipinputline.h"
 #include "custom/vgaregisters.h"

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/config.h"
+#include "state/config.h"
 
 class TDialog;
 

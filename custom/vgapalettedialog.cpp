@@ -2,11 +2,12 @@
 
 #include <cstdio>
 
-#include "app/config.h"
 #include "commands/editorcommands.h"
-#include "custom/defaultpalettes.h"
 #include "platform/button.h"
 #include "platform/program.h"
+#include "state/config.h"
+#include "state/defaultpalettes.h"
+#include "state/globals.h"
 #include "text/strutil.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #include "custom/vgaregisters.h"
 
-#include "app/config.h"
 #include "platform/program.h"
+#include "state/config.h"
+#include "state/globals.h"
 
 std::array<TRgb, 8> VgaRegisterColors(const TVgaColors& colors) {
     // A value above 63 cannot come from the dialog; an edited configuration

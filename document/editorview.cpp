@@ -2,26 +2,21 @@
 
 #include <algorithm>
 
-#include "app/cmdline.h"
-#include "app/config.h"
-#include "app/globals.h"
 #include "commands/editorcommands.h"
 #include "commands/editordialog.h"
 #include "document/headerblock.h"
 #include "document/headerview.h"
 #include "document/messagefile.h"
-#include "document/windowdialogs.h"
 #include "editor/indicator.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/scrollbar.h"
+#include "state/cmdargs.h"
+#include "state/config.h"
+#include "state/globals.h"
 #include "text/linestore.h"
 
-TMessageEditor* EditorView = nullptr;
-std::string WorkLine;
-std::uint8_t CharUnderCursor = 0;
-bool Overwrite = false;
 
 namespace {
 
@@ -177,9 +172,9 @@ bool TMessageEditor::SaveTextAs() {
 
 void TMessageEditor::OpenText() {
     if (AskToSaveModified() != TDiscardAnswer::Go) return;
-    std::string name;
-    if (!AskOpenFileName(name) || name.empty() || !FileExists(name)) return;
-    const std::string fullName = ExpandPath(name);
+    TFileDialogRec rec{"Open a File", "~O~pen", "*.*"};
+    if (RunEditorDialog(dlgFileDialog, &rec) != cmOK || rec.Name.empty() || !FileExists(rec.Name)) return;
+    const std::string fullName = ExpandPath(rec.Name);
     const TLoadResult result = LoadFile(fullName);
     if (!result.Loaded) {
         ShowFileError(result.Error, fullName);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "document/editorstate.h"
 #include "platform/event.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
@@ -25,7 +26,6 @@ enum : std::uint8_t {
     ufUpdate = 0x01,    // something changed: refresh scroll bars, indicator, commands
     ufLine = 0x02,      // repaint the cursor's line
     ufView = 0x04,      // repaint every row
-    ufModified = 0x08,  // the text changed: set Modified
     ufCenter = 0x10,    // when the cursor left the window, scroll it to mid-window
 };
 
@@ -43,7 +43,6 @@ class TMessageEditor : public TView {
 public:
     // --- fields (document/editorview.cpp) ---
     std::uint8_t EditMode = emText;      // 1 text, 2 single-line, 3 double-line drawing
-    std::uint16_t BufLen = 0;            // bytes in the transfer buffer during a copy/paste
     std::string FileName;                // full path loaded from (never cut), empty: no file
     bool BlockShown = true;              // the block is displayed
     bool ColumnBlock = false;            // the block is rectangular
@@ -190,8 +189,7 @@ public:
     // view) marks or moves an end of the block until the button is released.
     void MouseMarking(TEvent& event);
 
-    // --- typing and line editing (editor/typing.cpp) ---
-    // (declared by the typing helper: TypeChar, the editing keys, Ctrl-Y, Ctrl-U)
+    // --- typing and line editing (editor/typing.cpp, editor/lineedit.cpp) ---
     std::uint8_t TypeChar(char c);
     // The editing keys (Enter, Backspace, Ctrl-Backspace, Del, Tab, Ins,
     // Ctrl-Y, Ctrl-U); 0 when the key is not one of them.
@@ -206,7 +204,7 @@ public:
     std::uint8_t DeleteLine();      // Ctrl-Y: onto DeletedLines
     std::uint8_t RestoreLine();     // Ctrl-U: back from DeletedLines
 
-    // --- word wrap and formatting (editor/wrap.cpp, editor/format.cpp) ---
+    // --- word wrap and formatting (editor/wrap.cpp, editor/paragraph.cpp) ---
 
     // The wrap after a typed character (AutoWrap on); ufView when the line
     // passed the right margin, else 0. Pre: WorkLine is the stored line.
@@ -260,7 +258,7 @@ public:
     // Runs one search command with SearchFlags + extra (kept in SearchFlags).
     void DoSearchReplace(std::uint16_t extra);
 
-    // --- undo (commands/undo.h; commands/undostep.cpp) ---
+    // --- undo (state/undojournal.h; commands/undostep.cpp) ---
 
     // Takes back the newest step of the journal (records joined by their
     // chain flags). A clipboard-file error stops it with the text as it was.
@@ -295,12 +293,3 @@ private:
     bool mouseDragging_ = false;
     TPoint mouseAnchor_{-1, -1};
 };
-
-// The editor view of this run; set by the window, null before.
-extern TMessageEditor* EditorView;
-// Working copy of the cursor's line, shared by the editing code.
-extern std::string WorkLine;
-// Code of the character under the cursor, 0 beyond the end of its line.
-extern std::uint8_t CharUnderCursor;
-// Overwrite mode (Ins); false: insert mode.
-extern bool Overwrite;

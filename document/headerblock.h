@@ -9,17 +9,13 @@
 #include <cstddef>
 #include <string>
 
+#include "document/editorstate.h"
+
 inline constexpr std::size_t MaxHeaderValueLength = 80;
 inline constexpr int HeaderBlockLines = 7;
 
-// The six header values, each at most MaxHeaderValueLength characters;
-// empty until a block is read. Shown by the header view.
-inline std::string MsgFrom;      // sender's name
-inline std::string MsgFromAddr;  // sender's address
-inline std::string MsgTo;        // recipient's name
-inline std::string MsgToAddr;    // recipient's address, cut at its first "@"
-inline std::string MsgSubj;      // subject
-inline std::string MsgArea;      // message area
+// The six header values (MsgFrom .. MsgArea, document/editorstate.h) hold at
+// most MaxHeaderValueLength characters each; empty until a block is read.
 
 // Empties the six values (start-up).
 void ClearHeaderValues();

@@ -7,8 +7,6 @@
 #include "platform/program.h"
 #include "platform/scrollbar.h"
 
-THeaderView* HeaderView = nullptr;
-
 namespace {
 
 struct THeaderRow {

@@ -6,6 +6,7 @@
 // application palette entry HeaderColorEntry directly. The editor shows and
 // hides it (TMessageEditor::SetHeaderVisible).
 
+#include "document/editorstate.h"
 #include "platform/view.h"
 
 class THeaderView : public TView {
@@ -20,5 +21,3 @@ public:
     static constexpr int Rows = 4;
 };
 
-// The header view of this run, owned by the editor window; null before.
-extern THeaderView* HeaderView;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
 #include "platform/files.h"
+#include "state/cmdargs.h"
+#include "state/globals.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
 
@@ -11,12 +12,6 @@ namespace {
 
 constexpr char KludgeMark = '\x01';
 constexpr char MsgPidStart[] = "\x01MSGPID";
-
-bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
-
-// The "/n" argument (exactly so: "/N" does not count) keeps the text's own
-// tearline and asks for the kludge line instead.
-bool NoTearlineRequested() { return std::find(ProgramArgs.begin(), ProgramArgs.end(), "/n") != ProgramArgs.end(); }
 
 std::string Plural(int n, const char* one, const char* many) { return IntToStr(n) + (n == 1 ? one : many); }
 
@@ -38,7 +33,7 @@ std::string CutMessage(const TLoadResult& result) {
 bool NeedsMsgPidKludge() {
     if (WriteTearline) return false;
     for (int i = 1; i <= Lines.Count() && !Lines.LineRef(i).empty() && Lines.LineRef(i)[0] == KludgeMark; ++i)
-        if (StartsWith(Lines.LineRef(i), MsgPidStart)) return false;
+        if (Lines.LineRef(i).starts_with(MsgPidStart)) return false;
     return true;
 }
 
@@ -101,7 +96,7 @@ TLoadResult LoadFile(const std::string& fileName) {
         result.Loaded = true;
     } else {
         result = LoadLines(bytes);
-        WriteTearline = !NoTearlineRequested();
+        WriteTearline = !NoTearlineArgument(ProgramArgs);
         if (WriteTearline) ReplaceTearline();
     }
     CurFileName = fileName;
@@ -112,7 +107,7 @@ void ReplaceTearline() {
     const int last = std::max(Lines.Count(), 1);
     for (int index : {last, std::max(last - 1, 1)}) {
         std::string line = Lines.GetLine(index);
-        if (StartsWith(line, "---")) line = Tearline;
+        if (line.starts_with("---")) line = Tearline;
         // Stored back even when unchanged: an empty text thereby gets its one line.
         Lines.SetLine(index, line);
     }

@@ -13,15 +13,15 @@
 
 #include <string>
 
-#include "document/textreader.h"
+#include "document/editorstate.h"
+#include "text/textreader.h"
 
 inline constexpr const char* Tearline = "--- Palvor v1.60";
 // The program-identification kludge line, 21 bytes.
 inline constexpr const char* MsgPidKludge = "\x01MSGPID: Palvor v1.60";
 
-// How every line of the text ends when it is written: the first line end
-// of the file last loaded; CR LF for a text that came from no file.
-inline TLineEnd MessageLineEnd = TLineEnd::CrLf;
+// How every line of the text ends when it is written (MessageLineEnd,
+// document/editorstate.h): the first line end of the file last loaded.
 
 enum class TFileError { None, Read, Write, Create };
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "app/globals.h"
 #include "document/messagefile.h"
 #include "platform/environment.h"
 #include "platform/files.h"
+#include "state/globals.h"
 #include "text/strutil.h"
 
 namespace {

@@ -6,12 +6,13 @@
 #include <span>
 #include <vector>
 
-#include "app/config.h"
 #include "document/editorview.h"
 #include "editor/blockranges.h"
 #include "editor/highlight.h"
 #include "platform/drawbuffer.h"
 #include "platform/program.h"
+#include "state/config.h"
+#include "state/globals.h"
 #include "text/linestore.h"
 
 namespace {
@@ -64,8 +65,6 @@ void TMessageEditor::DrawLine(int line, int row) {
             buf.MoveStr(0, text.substr(static_cast<std::size_t>(DeltaX), static_cast<std::size_t>(width)), 0);
         HighlightRow(text, DeltaX, line, Lines.Count(), std::span(entries.data(), static_cast<std::size_t>(width)));
 
-        // Equal ends make no block; the rest only shows a marked block.
-        if (Block.a == Block.b) UnmarkBlock();
         if (BlockShown && BlockMarked())
             FillColumns(entries, width, DeltaX, BlockLineRange(Block, ColumnBlock, line), SelectedTextEntry);
         if (EditorOptions.LineHighlight && row == CurY - DeltaY) {

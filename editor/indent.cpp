@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "commands/undo.h"
 #include "document/editorview.h"
 #include "editor/blockranges.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The drawing stroke of the line drawing modes: Shift with an arrow key
 // draws a box character at the cursor, then the cursor moves on.
 
-#include "commands/undo.h"
 #include "document/editorview.h"
 #include "editor/linedraw.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
 

@@ -4,11 +4,12 @@
 
 #include <algorithm>
 
-#include "app/config.h"
-#include "commands/undo.h"
 #include "document/editorview.h"
 #include "editor/blockfollow.h"
 #include "editor/highlight.h"
+#include "state/config.h"
+#include "state/globals.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
 

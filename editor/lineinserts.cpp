@@ -1,10 +1,10 @@
 // Text put into the document at the cursor without typing: the date, the
 // time and a copy of the cursor's line.
 
-#include "commands/undo.h"
 #include "document/editorview.h"
 #include "editor/datetimetext.h"
 #include "platform/program.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "commands/undo.h"
 #include "document/editorview.h"
 #include "platform/scrollbar.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
 

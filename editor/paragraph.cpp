@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
-#include "app/config.h"
-#include "app/globals.h"
 #include "commands/editorcommands.h"
 #include "commands/editordialog.h"
-#include "commands/undo.h"
 #include "document/editorview.h"
 #include "editor/formatblock.h"
 #include "platform/environment.h"
 #include "platform/files.h"
+#include "state/config.h"
+#include "state/globals.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 
 namespace {

@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/config.h"
-#include "app/goldedcfg.h"
-#include "commands/undo.h"
 #include "document/editorview.h"
 #include "editor/blockfollow.h"
+#include "state/config.h"
+#include "state/globals.h"
+#include "state/goldedcfg.h"
+#include "state/undojournal.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
 

@@ -50,8 +50,9 @@ void TMessageEditor::KeepCursorInView() {
 
 void TMessageEditor::DoUpdate() {
     ++LockCount;
-    if (UpdateFlags & ufModified) Modified = true;
     if (UpdateFlags != 0) {
+        // Equal ends make no block: normalised here, so drawing only reads.
+        if (Block.a == Block.b) UnmarkBlock();
         KeepCursorInView();
         SetCursor(CurX - DeltaX, CurY - DeltaY - 1);
         if (UpdateFlags & ufView)

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <string>
 
-#include "app/config.h"
 #include "custom/dnpalette.h"
 #include "fuzz/fuzztarget.h"
 #include "platform/environment.h"
 #include "platform/files.h"
+#include "state/globals.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string file = TemporaryDirectory() + "/palvor-fuzz-" + std::to_string(getpid()) + ".pal";

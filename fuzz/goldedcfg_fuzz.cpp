@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/goldedcfg.h"
+#include "state/globals.h"
+#include "state/goldedcfg.h"
 #include "fuzz/fuzztarget.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

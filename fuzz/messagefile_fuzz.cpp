@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/globals.h"
 #include "document/headerblock.h"
 #include "document/messagefile.h"
 #include "editor/highlight.h"
 #include "fuzz/fuzztarget.h"
+#include "state/globals.h"
 #include "text/linestore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/config.h"
 #include "platform/files.h"
+#include "state/config.h"
 #include "tests/support/tempdir.h"
 
 namespace {

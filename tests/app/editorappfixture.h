@@ -14,13 +14,13 @@
 #include <memory>
 #include <string>
 
-#include "app/config.h"
 #include "app/editorapp.h"
-#include "app/globals.h"
 #include "commands/editordialog.h"
 #include "document/editorview.h"
 #include "document/headerblock.h"
 #include "platform/headlessterminal.h"
+#include "state/config.h"
+#include "state/globals.h"
 #include "tests/support/events.h"
 #include "tests/support/printers.h"
 #include "tests/support/tempdir.h"

@@ -2,7 +2,7 @@
 // move and delete round trips, and the refusals at the store's limits.
 
 #include "commands/clipboard.h"
-#include "commands/undo.h"
+#include "state/undojournal.h"
 #include "tests/support/editorfixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The dispatcher: prefixes by physical key, the keys that send commands,
 // the small commands and the command states.
 
-#include "commands/undo.h"
 #include "platform/scrollbar.h"
+#include "state/undojournal.h"
 #include "tests/support/editorfixture.h"
 
 namespace {

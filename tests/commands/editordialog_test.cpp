@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/editorstate.h"
 #include "platform/commands.h"
 
 namespace {

@@ -4,7 +4,8 @@
 
 #include "commands/insertfile.h"
 
-#include "app/goldedcfg.h"
+#include "state/globals.h"
+#include "state/goldedcfg.h"
 #include "tests/support/editorfixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "commands/macros.h"
-#include "commands/undo.h"
+#include "state/undojournal.h"
 #include "tests/support/editorfixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "commands/search.h"
-#include "commands/undo.h"
 #include "editor/formatblock.h"
+#include "state/undojournal.h"
 #include "tests/support/editorfixture.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
 #include "commands/editordialog.h"
 #include "document/editorview.h"
 #include "platform/commands.h"
+#include "state/globals.h"
 #include "tests/support/editortext.h"
 #include "tests/support/tempdir.h"
 #include "text/linestore.h"

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
 #include "controls/asciitable.h"
 #include "controls/clipinputline.h"
 #include "controls/historyids.h"
 #include "platform/dialog.h"
 #include "platform/history.h"
+#include "state/globals.h"
 #include "tests/support/events.h"
 #include "tests/support/inputlinestate.h"
 #include "tests/support/scriptedprogram.h"

@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
 #include "controls/filedialog.h"
 #include "platform/headlessterminal.h"
 #include "platform/program.h"
+#include "state/globals.h"
 #include "tests/support/events.h"
 #include "tests/support/tempdir.h"
 

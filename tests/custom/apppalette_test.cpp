@@ -8,8 +8,8 @@
 
 #include "app/clockview.h"
 #include "app/editdesktop.h"
+#include "app/editwindow.h"
 #include "controls/asciichart.h"
-#include "document/editwindow.h"
 #include "document/headerview.h"
 #include "editor/indicator.h"
 #include "platform/button.h"

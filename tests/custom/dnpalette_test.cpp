@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "state/globals.h"
 #include "tests/support/sourcefile.h"
 #include "tests/support/tempdir.h"
 

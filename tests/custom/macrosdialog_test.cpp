@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
 #include "app/editorapp.h"
 #include "custom/macrolist.h"
 #include "custom/macrosdialog.h"
+#include "state/config.h"
+#include "state/globals.h"
 #include "tests/support/scriptedprogram.h"
 
 namespace {

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
 #include "custom/marginsdialog.h"
 #include "custom/optionsdialog.h"
+#include "state/config.h"
+#include "state/globals.h"
 #include "tests/support/scriptedprogram.h"
 
 namespace {

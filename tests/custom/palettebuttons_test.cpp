@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "commands/editorcommands.h"
-#include "custom/defaultpalettes.h"
 #include "custom/vgaregisters.h"
+#include "state/defaultpalettes.h"
 #include "tests/app/editorappfixture.h"
 #include "tests/support/sourcefile.h"
 

@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/config.h"
-#include "custom/defaultpalettes.h"
+#include "state/config.h"
+#include "state/defaultpalettes.h"
+#include "state/globals.h"
 #include "tests/support/scriptedprogram.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "tests/support/editortext.h"
 #include "tests/support/tempdir.h"
 #include "text/linestore.h"

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/globals.h"
 #include "document/messagefile.h"
 #include "tests/support/envvar.h"
+#include "state/globals.h"
 #include "tests/support/tempdir.h"
 #include "text/linestore.h"
 

@@ -18,7 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/config.h"
+#include "state/config.h"
 #include "tests/e2e/support/palvorpty.h"
 
 namespace {

@@ -70,10 +70,14 @@ TEST_F(EditorTest, CharactersShowAsStoredFromDeltaX) {
     EXPECT_EQ(Row(0), std::string(Width, ' '));
 }
 
-TEST_F(EditorTest, EqualBlockEndsResetTheBlockWhenDrawn) {
+// Drawing only reads the state; the update step is where equal ends stop
+// being a block.
+TEST_F(EditorTest, EqualBlockEndsResetTheBlockOnUpdateNotWhenDrawn) {
     SetText({"abc", "def"});
     editor->Block = TRect(1, 1, 1, 1);
     editor->DrawView();
+    EXPECT_EQ(editor->Block, TRect(1, 1, 1, 1));
+    editor->Update(ufUpdate);
     EXPECT_FALSE(editor->BlockMarked());
     EXPECT_EQ(editor->Block, TRect(-1, -1, -1, -1));
 }
@@ -93,15 +97,16 @@ TEST_F(EditorTest, UpdateKeepsTheCursorInViewAndPlacesTheHardwareCursor) {
 }
 
 TEST_F(EditorTest, LockDefersTheUpdateUntilTheLastUnlock) {
-    SetText({"abc"});
+    SetText({std::string(100, 'x')}, 0, 1);
+    editor->CurX = 50;
     editor->Lock();
     editor->Lock();
-    editor->Update(ufModified);
-    EXPECT_FALSE(editor->Modified);
+    editor->Update(ufUpdate);
+    EXPECT_EQ(editor->DeltaX, 0);
     editor->Unlock();
-    EXPECT_FALSE(editor->Modified);
+    EXPECT_EQ(editor->DeltaX, 0);
     editor->Unlock();
-    EXPECT_TRUE(editor->Modified);
+    EXPECT_EQ(editor->DeltaX, 50 - Width + 8);
     EXPECT_EQ(editor->UpdateFlags, 0);
 }
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/undo.h"
 #include "editor/datetimetext.h"
+#include "state/undojournal.h"
 #include "tests/editor/typingfixture.h"
 #include "text/strutil.h"
 

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/goldedcfg.h"
+#include "state/globals.h"
+#include "state/goldedcfg.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/editortext.h"
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "commands/undo.h"
+#include "state/undojournal.h"
 #include "tests/editor/typingfixture.h"
 #include "text/strutil.h"
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "commands/undo.h"
+#include "state/undojournal.h"
 #include "tests/editor/typingfixture.h"
 #include "text/strutil.h"
 

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "app/cmdline.h"
-#include "app/config.h"
-#include "app/globals.h"
-#include "commands/editordialog.h"
 #include "commands/editorcommands.h"
+#include "commands/editordialog.h"
 #include "document/editorview.h"
 #include "platform/headlessterminal.h"
 #include "platform/program.h"
+#include "state/cmdargs.h"
+#include "state/config.h"
+#include "state/globals.h"
 #include "tests/support/editortext.h"
 #include "tests/support/events.h"
 #include "tests/support/printers.h"

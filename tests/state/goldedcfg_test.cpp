@@ -1,4 +1,4 @@
-#include "app/goldedcfg.h"
+#include "state/goldedcfg.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
-#include "app/globals.h"
+#include "state/config.h"
+#include "state/globals.h"
 #include "tests/support/envvar.h"
 #include "tests/support/sourcefile.h"
 #include "tests/support/tempdir.h"
@@ -138,7 +138,7 @@ TEST_F(GoldedCfgTest, AnyBytesLongLinesAndNoFinalLineEndDoNoHarm) {
 }
 
 TEST_F(GoldedCfgTest, ShippedSampleConfiguration) {
-    const std::string sample = TTestDir::Read(SourceFile("tests/app/data/advanced.rus"));
+    const std::string sample = TTestDir::Read(SourceFile("tests/state/data/advanced.rus"));
     ASSERT_FALSE(sample.empty());
     ApplyGoldedCfgText(sample, true);
     EXPECT_EQ(Completions(), (std::vector<TCompletion>{{"/GE", "GoldED"}, {"/FD", "FrontDoor"}, {"/V7", "Version 7"}}));

@@ -1,4 +1,4 @@
-#include "document/textreader.h"
+#include "text/textreader.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "commands/finddialog.h"
+#include "app/finddialog.h"
 
-#include "commands/searchtextfield.h"
+#include "app/searchtextfield.h"
 #include "controls/historyids.h"
 #include "platform/button.h"
 #include "platform/checkboxes.h"

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/config.h"
-#include "app/globals.h"
+#include "app/standarddialog.h"
 #include "commands/editorcommands.h"
 #include "commands/search.h"
-#include "commands/standarddialog.h"
 #include "controls/historyids.h"
 #include "document/editorview.h"
 #include "platform/historylist.h"
+#include "state/config.h"
+#include "state/globals.h"
 #include "tests/support/editortext.h"
 #include "tests/support/scriptedprogram.h"
 #include "tests/support/tempdir.h"

@@ -1,6 +1,5 @@
-#include "document/windowdialogs.h"
+#include "app/windowdialogs.h"
 
-#include "controls/filedialog.h"
 #include "controls/minesweeper.h"
 #include "custom/aboutdialog.h"
 #include "custom/colorsdialog.h"
@@ -8,14 +7,6 @@
 #include "custom/macrosdialog.h"
 #include "custom/marginsdialog.h"
 #include "custom/optionsdialog.h"
-
-// Each dialog's owner fills its function; an empty body is a dialog that
-// does not exist yet.
-
-bool AskOpenFileName(std::string& name) {
-    name = "*.*";
-    return RunFileDialog("Open a File", "~O~pen", "*", name);
-}
 
 unsigned OpenGotoLineDialog() { return RunGotoLineDialog(); }
 

@@ -18,10 +18,6 @@
 
 class TMenuBar;
 
-// Whether a system clipboard takes the place of the clipboard file. No
-// such service is asked for on this platform, so it stays false.
-inline bool WinClipboard = false;
-
 class TEditWindow : public TWindow {
 public:
     // Builds the window and everything in it, including the editor view,

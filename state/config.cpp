@@ -1,14 +1,12 @@
-#include "app/config.h"
+#include "state/config.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "app/globals.h"
-#include "custom/defaultpalettes.h"
 #include "platform/palette.h"
+#include "state/defaultpalettes.h"
+#include "state/globals.h"
 
-TEditorOptions EditorOptions{};
-TMacroTable MacroTable{};
 
 namespace {
 

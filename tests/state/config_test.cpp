@@ -1,4 +1,4 @@
-#include "app/config.h"
+#include "state/config.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "app/globals.h"
-#include "custom/defaultpalettes.h"
 #include "platform/palette.h"
+#include "state/defaultpalettes.h"
+#include "state/globals.h"
 #include "tests/support/tempdir.h"
 
 namespace {

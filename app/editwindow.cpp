@@ -1,19 +1,19 @@
-#include "document/editwindow.h"
+#include "app/editwindow.h"
 
 #include <algorithm>
 
 #include "app/clockview.h"
-#include "app/config.h"
+#include "app/editframe.h"
 #include "app/editmenubar.h"
-#include "app/globals.h"
+#include "app/windowdialogs.h"
 #include "commands/editorcommands.h"
-#include "document/editframe.h"
 #include "document/editorview.h"
 #include "document/headerview.h"
-#include "document/windowdialogs.h"
 #include "editor/indicator.h"
 #include "platform/program.h"
 #include "platform/scrollbar.h"
+#include "state/config.h"
+#include "state/globals.h"
 
 TEditWindow::TEditWindow(const TRect& bounds) : TWindow(bounds, "", wnNoNumber) {
     // There is no system clipboard service to ask: the clipboard is the
@@ -31,7 +31,6 @@ TEditWindow::TEditWindow(const TRect& bounds) : TWindow(bounds, "", wnNoNumber) 
     const int h = size.y;
     MenuBar = new TEditMenuBar(TRect(1, 1, w - 1, 2));
     Insert(MenuBar);
-    DisableCommand(cmPaste);
 
     auto* indicator = new TPositionIndicator(TRect(2, h - 1, 24, h));
     indicator->Hide();

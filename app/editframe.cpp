@@ -1,4 +1,4 @@
-#include "document/editframe.h"
+#include "app/editframe.h"
 
 const TPalette& TEditFrame::GetPalette() const {
     static const TPalette palette{1, 1, 2, 8, 3};

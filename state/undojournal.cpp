@@ -1,4 +1,4 @@
-#include "commands/undo.h"
+#include "state/undojournal.h"
 
 #include "text/linestore.h"
 

@@ -1,14 +1,14 @@
-#include "app/goldedcfg.h"
+#include "state/goldedcfg.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "app/config.h"
-#include "app/globals.h"
-#include "document/textreader.h"
 #include "platform/environment.h"
 #include "platform/files.h"
+#include "state/config.h"
+#include "state/globals.h"
 #include "text/strutil.h"
+#include "text/textreader.h"
 
 namespace {
 

@@ -20,17 +20,9 @@ struct TCompletion {
 inline constexpr int MaxCompletions = 20;
 inline constexpr std::size_t MaxCompletionLength = 80;
 
-// The completions in file order: entries 0 .. CompletionCount-1 are used
-// (the design numbers them 1 to 20), the rest are empty.
-inline std::array<TCompletion, MaxCompletions> CompletionTable;
-inline int CompletionCount = 0;
-
-// The import-line templates ("@FILE" stands for the file's name): copies of
-// the options CutBegin and CutEnd, replaced by GoldED's IMPORTBEGIN and
-// IMPORTEND when Search Cuts is on. Changing the options later does not
-// reach them.
-inline std::string ImportBegin;
-inline std::string ImportEnd;
+// The completions table and the import-line templates are program-wide
+// variables of state/globals.h.
+using TCompletionTable = std::array<TCompletion, MaxCompletions>;
 
 // Resets the completions and templates from EditorOptions, finds GoldED's
 // configuration (FindGoldedCfg from searchFrom) and applies every line of

@@ -106,10 +106,6 @@ inline constexpr std::size_t MacroTextMax = 80;
 // Used entries are packed from index 0; the first Key 0 ends the list.
 using TMacroTable = std::array<TMacroEntry, MacroCount>;
 
-// The program-wide settings, read once at start-up and written at the end.
-extern TEditorOptions EditorOptions;
-extern TMacroTable MacroTable;
-
 // The built-in application and VGA palettes (set by the start-up before
 // the configuration is read).
 void SetDefaultPalettes(TEditorOptions& options);

@@ -1,7 +1,7 @@
-#include "commands/standarddialog.h"
+#include "app/standarddialog.h"
 
-#include "commands/finddialog.h"
-#include "commands/replacedialog.h"
+#include "app/finddialog.h"
+#include "app/replacedialog.h"
 #include "controls/asciichart.h"
 #include "controls/filedialog.h"
 #include "controls/historyids.h"
@@ -46,6 +46,12 @@ std::uint16_t SaveAs(const TEditorDialogInfo& info) {
     return RunFileDialog("Save file as", "O~K~", "*", **name, hiSaveAsName) ? cmOK : cmCancel;
 }
 
+std::uint16_t FileDialog(const TEditorDialogInfo& info) {
+    TFileDialogRec* const* rec = std::get_if<TFileDialogRec*>(&info);
+    if (!rec || !*rec) return cmCancel;
+    return RunFileDialog((*rec)->Title, (*rec)->AcceptLabel, "*", (*rec)->Name) ? cmOK : cmCancel;
+}
+
 std::uint16_t ReplacePrompt(const TEditorDialogInfo& info) {
     const TPoint* hit = std::get_if<TPoint>(&info);
     TDesktop* desktop = Application->desktop;
@@ -82,6 +88,7 @@ std::uint16_t StandardEditorDialog(int dialog, TEditorDialogInfo info) {
     case dlgAsciiTable: return RunAsciiChart();
     case dlgLineTooLong:
         return Message("Line too long: the replacement was not made.", info, mfError | mfOKButton);
+    case dlgFileDialog: return FileDialog(info);
     default: return cmCancel;
     }
 }

@@ -1,6 +1,6 @@
 // The journal's record bytes and the merging and trimming of RecordTyping.
 
-#include "commands/undo.h"
+#include "state/undojournal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,11 @@
 #pragma once
 
-// The dialogs the editor window and the editor's Open command open, one
-// function each, so the window's command handler stays free of dialog code. Each
-// runs its dialog modally and applies what it changed; until a dialog
-// exists its function does nothing.
+// The dialogs the editor window opens, one function each, so the window's
+// command handler stays free of dialog code. Each runs its dialog modally
+// and applies what it changed.
 
 #include <cstdint>
 #include <string>
-
-// The "Open a File" dialog (cmOpen): false when none was chosen; else
-// `name` is the chosen file.
-bool AskOpenFileName(std::string& name);
 
 // Goto Line (cmGotoLine): the line number asked for, 0 when none.
 unsigned OpenGotoLineDialog();

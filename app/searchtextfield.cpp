@@ -1,4 +1,4 @@
-#include "commands/searchtextfield.h"
+#include "app/searchtextfield.h"
 
 #include "commands/editordialog.h"
 #include "controls/clipinputline.h"

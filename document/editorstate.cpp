@@ -1,0 +1,19 @@
+#include "document/editorstate.h"
+
+TMessageEditor* EditorView = nullptr;
+THeaderView* HeaderView = nullptr;
+std::string WorkLine;
+std::uint8_t CharUnderCursor = 0;
+bool Overwrite = false;
+// CR LF for a text that came from no file.
+TLineEnd MessageLineEnd = TLineEnd::CrLf;
+TEditorDialogFunction EditorDialog = NullEditorDialog;
+std::string FindText;
+std::string ReplaceText;
+std::uint16_t SearchFlags = 0x0104;
+std::string MsgFrom;
+std::string MsgFromAddr;
+std::string MsgTo;
+std::string MsgToAddr;
+std::string MsgSubj;
+std::string MsgArea;

@@ -1,0 +1,31 @@
+#pragma once
+
+// The program-wide state of the editor library: the one editor view of the
+// run and what its commands share. All strings are CP866. Defined in
+// document/editorstate.cpp.
+
+#include <cstdint>
+#include <string>
+
+#include "commands/editordialog.h"
+#include "text/textreader.h"
+
+class TMessageEditor;
+class THeaderView;
+
+extern TMessageEditor* EditorView;       // the editor view of this run, set by the window; null before
+extern THeaderView* HeaderView;          // the header view, owned by the editor window; null before
+extern std::string WorkLine;             // working copy of the cursor's line, shared by the editing code
+extern std::uint8_t CharUnderCursor;     // code of the character under the cursor, 0 beyond its line's end
+extern bool Overwrite;                   // overwrite mode (Ins); false: insert mode
+extern TLineEnd MessageLineEnd;          // the line end every line is written with
+extern TEditorDialogFunction EditorDialog;  // how commands ask; NullEditorDialog until the application installs its own
+extern std::string FindText;             // the last search text, at most 80 characters
+extern std::string ReplaceText;          // the last replacement text, at most 80 characters
+extern std::uint16_t SearchFlags;        // the search options, initially 0104h
+extern std::string MsgFrom;              // header block: sender's name, at most 80 characters
+extern std::string MsgFromAddr;          // header block: sender's address
+extern std::string MsgTo;                // header block: recipient's name
+extern std::string MsgToAddr;            // header block: recipient's address, cut at its first "@"
+extern std::string MsgSubj;              // header block: subject
+extern std::string MsgArea;              // header block: message area
