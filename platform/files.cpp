@@ -408,7 +408,7 @@ TWriteResult CreateNewFile(const std::string& name, const std::string& bytes, un
     if (local.empty()) return TWriteResult::CreateFailed;
     const int fd = open(local.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0600);
     if (fd < 0) return TWriteResult::CreateFailed;
-    bool ok = fchmod(fd, static_cast<mode_t>(mode & 07777)) == 0;
+    bool ok = fchmod(fd, static_cast<mode_t>(mode & 0777)) == 0;
     ok = WriteAll(fd, bytes) && fsync(fd) == 0 && ok;
     ok = close(fd) == 0 && ok;
     if (ok) return TWriteResult::Ok;

@@ -79,7 +79,8 @@ enum class TWriteResult { Ok, CreateFailed, WriteFailed };
 TWriteResult WriteFileSafely(const std::string& name, const std::string& bytes, TFileKind kind = TFileKind::User);
 
 // Creates name as a new file holding bytes, with exactly the permission
-// bits mode; never over anything that already stands there (a dangling
+// bits mode (read, write and execute bits only; the umask does not
+// apply); never over anything that already stands there (a dangling
 // symlink included). A file that could not be written completely is
 // removed again.
 TWriteResult CreateNewFile(const std::string& name, const std::string& bytes, unsigned mode);

@@ -373,6 +373,7 @@ TEST_F(FilesPty, SettingsDirectoryRule) {
     TPtyOptions options;
     options.env = env;
     options.env["HOME"] = dir.string();
+    options.env["GOLDED"] = options.env["GED"] = "";
     options.workDir = dir.string();
     ASSERT_TRUE(pty.Start((portable / "palvor").string(), {(portable / "palvor").string()}, options));
     ASSERT_NO_FATAL_FAILURE(Ready());
@@ -394,4 +395,24 @@ TEST_F(FilesPty, SettingsDirectoryRule) {
     ASSERT_NO_FATAL_FAILURE(Ready());
     EXPECT_TRUE(Quit());
     EXPECT_EQ(ModeOf(dir / "own" / "Palvor.cfg"), 0600u);
+}
+
+// The editor ignores SIGXFSZ for itself only: a program it runs gets the
+// default disposition back (and SIGPIPE's as well).
+TEST_F(FilesPty, ProgramsTheEditorRunsGetTheDefaultSignals) {
+    TMacroTable macros{};
+    macros[0] = {0x4300, "$RUN grep SigIgn /proc/self/status > sig.txt"};  // F9
+    WriteFile(dir / "Palvor.cfg", FormatConfig(DefaultEditorOptions(), macros));
+    WriteFile(dir / "msg.txt", "text\n");
+    ASSERT_TRUE(Start({(dir / "msg.txt").string()}));
+    ASSERT_NO_FATAL_FAILURE(Ready());
+    pty.Send(e2ekeys::F(9));
+    ASSERT_TRUE(pty.WaitFor([&] { return ReadFile(dir / "sig.txt").find('\n') != std::string::npos; }))
+        << pty.ScreenUtf8();
+    const std::string line = ReadFile(dir / "sig.txt");  // "SigIgn:\t<hex mask>"
+    const unsigned long long ignored = std::stoull(line.substr(line.find('\t') + 1), nullptr, 16);
+    EXPECT_EQ(ignored & (1ull << (SIGXFSZ - 1)), 0u) << line;
+    EXPECT_EQ(ignored & (1ull << (SIGPIPE - 1)), 0u) << line;
+    pty.WaitSettled();
+    EXPECT_TRUE(Quit());
 }
