@@ -241,15 +241,25 @@ TEST_F(FilesPty, PlantedLinksInTheSettingsDirectoryAreNotFollowed) {
     fs::create_directories(dir / "settings");
     chmod((dir / "settings").c_str(), 0700);
     ASSERT_EQ(symlink((dir / "victim").c_str(), (dir / "settings" / "Palvor.cfg").c_str()), 0);
-    WriteFile(dir / "msg.txt", "text\n");
+    WriteFile(dir / "msg.txt", "text\nmore\n");
     ASSERT_TRUE(StartVia({}, {(dir / "msg.txt").string()}, {{"PALVOR_DIR", (dir / "settings").string()}}));
     ASSERT_NO_FATAL_FAILURE(Ready());
-    // Copy a line to the clipboard through a planted link: refused.
+    // Copy and Justify write the clipboard file: through a planted link
+    // they are refused with the error message.
     ASSERT_EQ(symlink((dir / "victim").c_str(), (dir / "settings" / "Block.tmp").c_str()), 0);
-    SendKeysSettled({e2ekeys::Ctrl('k'), "l", e2ekeys::Ctrl('k'), "c"});
-    pty.Send(e2ekeys::Ins.substr(0, 2) + "2;5~");  // Ctrl-Ins
-    pty.WaitSettled();
-    if (pty.ScreenContains("Error")) Press(e2ekeys::Enter);
+    // xterm's Shift-Right, Shift-Down, Shift-End and Ctrl-PgUp.
+    const std::string shiftRight = "\x1b[1;2C", shiftDown = "\x1b[1;2B", shiftEnd = "\x1b[1;2F",
+                      ctrlPgUp = "\x1b[5;5~";
+    const std::vector<std::vector<std::string>> commands = {
+        {e2ekeys::Home, shiftRight, shiftRight, e2ekeys::Ctrl('c')},  // Copy
+        {ctrlPgUp, shiftDown, shiftEnd, e2ekeys::Alt("j")},           // Justify
+    };
+    for (const auto& keys : commands) {
+        for (const std::string& k : keys) SendKeysSettled({k});
+        EXPECT_TRUE(pty.WaitForText("Error creating file")) << pty.ScreenUtf8();
+        Press(e2ekeys::Enter);
+        EXPECT_EQ(ReadFile(dir / "victim"), "precious");
+    }
     EXPECT_TRUE(Quit());
     EXPECT_EQ(ReadFile(dir / "victim"), "precious");
     EXPECT_TRUE(ScreenSays("Palvor.cfg was not saved")) << pty.ScreenUtf8();
