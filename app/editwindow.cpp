@@ -10,15 +10,16 @@
 #include "document/editorview.h"
 #include "document/headerview.h"
 #include "editor/indicator.h"
+#include "platform/clipboardtool.h"
 #include "platform/program.h"
 #include "platform/scrollbar.h"
 #include "state/config.h"
 #include "state/globals.h"
 
 TEditWindow::TEditWindow(const TRect& bounds) : TWindow(bounds, "", wnNoNumber) {
-    // There is no system clipboard service to ask: the clipboard is the
-    // file, and paste stays off until the editor finds a text in it.
-    WinClipboard = false;
+    // The desktop clipboard takes the file's place when its tools are
+    // there; paste stays off until the editor finds a text in either.
+    WinClipboard = FindClipboardTool().has_value();
     DisableCommand(cmPaste);
 
     options |= ofSelectable | ofTopSelect;

@@ -4,7 +4,6 @@
 #include "app/replacedialog.h"
 #include "controls/asciichart.h"
 #include "controls/filedialog.h"
-#include "controls/historyids.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/statictext.h"
@@ -39,11 +38,12 @@ std::uint16_t RunWithRecord(TDialog* dialog, const TEditorDialogInfo& info) {
     return Application->ExecuteDialog(dialog, *rec);
 }
 
-// The program's file dialog, on every file of the directory.
+// The program's file dialog, on every file of the directory; the name
+// field starts with the record's text.
 std::uint16_t SaveAs(const TEditorDialogInfo& info) {
     std::string* const* name = std::get_if<std::string*>(&info);
     if (!name || !*name) return cmCancel;
-    return RunFileDialog("Save file as", "O~K~", "*", **name, hiSaveAsName) ? cmOK : cmCancel;
+    return RunFileDialog("Save File As", "~O~k", "*", **name) ? cmOK : cmCancel;
 }
 
 std::uint16_t FileDialog(const TEditorDialogInfo& info) {
@@ -89,6 +89,7 @@ std::uint16_t StandardEditorDialog(int dialog, TEditorDialogInfo info) {
     case dlgLineTooLong:
         return Message("Line too long: the replacement was not made.", info, mfError | mfOKButton);
     case dlgFileDialog: return FileDialog(info);
+    case dlgClipboardError: return Message("Clipboard error: %s.", info, mfError | mfOKButton);
     default: return cmCancel;
     }
 }

@@ -97,7 +97,9 @@ void TMessageEditor::MoveBlock() {
     // A stream block cannot be moved into itself.
     const bool insideStream = cursorAfter && (CurY < end.y || (CurY == end.y && CurX < end.x));
     if (!ColumnBlock && insideStream) return;
-    if (!CopyBlockToClipboard(false)) return;
+    // The block goes on the clipboard and into the file, and comes back from
+    // the file: a desktop clipboard may not hold it yet when it is read.
+    if (!CopyBlockToClipboard(true)) return;
 
     const TLineStore savedLines = Lines;
     const int savedJournal = UndoLog.Count();
@@ -109,7 +111,7 @@ void TMessageEditor::MoveBlock() {
         CurY = static_cast<std::int16_t>(CurY + start.y - end.y);
     }
     WorkLine = Lines.GetLine(CurY);
-    if (PasteClipboard(false, true)) return;
+    if (PasteClipboard(true, true)) return;
     Lines = savedLines;
     while (UndoLog.Count() > savedJournal) UndoLog.DeleteLine(UndoLog.Count());
     CurX = static_cast<std::int16_t>(savedCursor.x);
@@ -120,5 +122,5 @@ void TMessageEditor::MoveBlock() {
 
 // Copy block: the marked block is duplicated at the cursor.
 void TMessageEditor::DuplicateBlock() {
-    if (CopyBlockToClipboard(false)) PasteClipboard(false, true);
+    if (CopyBlockToClipboard(true)) PasteClipboard(true, true);
 }

@@ -4,7 +4,10 @@
 
 #include "commands/editordialog.h"
 #include "document/editorview.h"
+#include "platform/clipboardtool.h"
+#include "platform/environment.h"
 #include "platform/files.h"
+#include "platform/program.h"
 #include "state/globals.h"
 #include "state/undojournal.h"
 #include "text/linestore.h"
@@ -35,6 +38,35 @@ std::vector<std::string> SplitClipboardText(const std::string& buf) {
 bool OutOfMemory() {
     RunEditorDialog(dlgOutOfMemory);
     return false;
+}
+
+// The editor's message for a desktop clipboard tool that did not do its
+// work; true when the outcome was a success (or an empty clipboard).
+bool ReportDesktopOutcome(TClipboardOutcome outcome, const std::string& program) {
+    std::string what = BaseName(program);
+    switch (outcome) {
+    case TClipboardOutcome::Ok:
+    case TClipboardOutcome::Empty: return true;
+    case TClipboardOutcome::TooLarge: return OutOfMemory();
+    case TClipboardOutcome::Failed: what += " failed"; break;
+    case TClipboardOutcome::TimedOut: what += " did not answer"; break;
+    }
+    RunEditorDialog(dlgClipboardError, &what);
+    return false;
+}
+
+// The desktop's tool; its absence (it went away since the start) is
+// reported.
+std::optional<TClipboardTool> DesktopTool() {
+    std::optional<TClipboardTool> tool = FindClipboardTool();
+    if (!tool) ReportDesktopOutcome(TClipboardOutcome::Failed, "desktop clipboard");
+    return tool;
+}
+
+// A copy is offered to the terminal as well, for a clipboard beyond this
+// machine (over ssh, in tmux); PALVOR_OSC52=0 keeps it to the file.
+void OfferToTerminal(const std::string& text) {
+    if (Application && EnvironmentValue("PALVOR_OSC52") != "0") Application->OfferClipboard(text);
 }
 
 }  // namespace
@@ -100,28 +132,85 @@ bool ReadClipboardFile(std::string& out) {
     return false;
 }
 
-bool TMessageEditor::ClipboardAvailable() const { return FileExists(ClipboardFileName(), TFileKind::Private); }
+bool WriteBlockToClipboardFile(const TLineStore& lines, const TRect& block, bool column) {
+    const std::string text = BlockClipboardText(lines, block, column);
+    if (text.size() > TransferLimit) return OutOfMemory();
+    return WriteClipboardFile(text);
+}
 
-// Puts the marked block into the clipboard file. A block larger than the
-// transfer limit is refused whole, as is a file error: the old clipboard
-// stays then.
-bool TMessageEditor::CopyBlockToClipboard(bool /*forceFile*/) {
+bool PutUserClipboard(const std::string& text) {
+    if (!WinClipboard) {
+        if (!WriteClipboardFile(text)) return false;
+        OfferToTerminal(text);
+        return true;
+    }
+    const std::optional<TClipboardTool> tool = DesktopTool();
+    if (!tool) return false;
+    return ReportDesktopOutcome(PutDesktopText(*tool, text), tool->CopyPath);
+}
+
+bool ReadUserClipboard(std::string& out, bool forceFile) {
+    out.clear();
+    if (!WinClipboard || forceFile) {
+        if (!ReadClipboardFile(out)) return false;
+        if (out.size() <= TransferLimit) return !out.empty();
+        out.clear();
+        return OutOfMemory();
+    }
+    const std::optional<TClipboardTool> tool = DesktopTool();
+    if (!tool) return false;
+    return ReportDesktopOutcome(GetDesktopText(*tool, TransferLimit, out), tool->PastePath) && !out.empty();
+}
+
+bool ReadClipboardHead(std::string& out, std::size_t count) {
+    out.clear();
+    if (!WinClipboard) {
+        if (!ReadClipboardFile(out)) return false;
+    } else {
+        const std::optional<TClipboardTool> tool = DesktopTool();
+        if (!tool) return false;
+        const TClipboardOutcome outcome = GetDesktopText(*tool, count, out);
+        if (outcome != TClipboardOutcome::TooLarge && !ReportDesktopOutcome(outcome, tool->PastePath)) return false;
+    }
+    if (out.size() > count) out.resize(count);
+    return !out.empty();
+}
+
+bool TMessageEditor::ClipboardAvailable() const {
+    if (!WinClipboard) return FileExists(ClipboardFileName(), TFileKind::Private);
+    const std::optional<TClipboardTool> tool = FindClipboardTool();
+    return tool && ClipboardProbe.HasText(*tool);
+}
+
+// Puts the marked block on the clipboard (see PutUserClipboard), and also
+// into the clipboard file with forceFile. A block larger than the transfer
+// limit is refused whole, as is a failed write: the old clipboard stays
+// then.
+bool TMessageEditor::CopyBlockToClipboard(bool forceFile) {
     if (!BlockMarked()) return false;
     OrderBlock();
     const std::string text = BlockClipboardText(Lines, Block, ColumnBlock);
     if (text.size() > TransferLimit) return OutOfMemory();
-    return WriteClipboardFile(text);
+    if (!PutUserClipboard(text)) return false;
+    if (WinClipboard) ClipboardProbe.Know(true);
+    return !(WinClipboard && forceFile) || WriteClipboardFile(text);
 }
 
 // Inserts the clipboard text at the cursor and marks it as the block. The
 // whole paste is checked against the line store first, so it is carried out
 // in full or not at all.
-bool TMessageEditor::PasteClipboard(bool /*forceFile*/, bool journal) {
+bool TMessageEditor::PasteClipboard(bool forceFile, bool journal) {
     std::string buf;
-    if (!ReadClipboardFile(buf) || buf.empty()) return false;
-    if (buf.size() > TransferLimit) return OutOfMemory();
+    if (!ReadUserClipboard(buf, forceFile)) return false;
+    // A line end always follows the text, as behind the clipboard file's,
+    // so a desktop text pastes exactly like the same text in the file.
     buf += CrLf;
-    const std::vector<std::string> pieces = SplitClipboardText(buf);
+    return InsertPieces(SplitClipboardText(buf), journal);
+}
+
+// The pieces go in whole or not at all: every resulting line is checked
+// against the line store before the text is touched.
+bool TMessageEditor::InsertPieces(const std::vector<std::string>& pieces, bool journal) {
     const int x = CurX;
     const int y = CurY;
 

@@ -1,8 +1,10 @@
 #pragma once
 
-// The clipboard: the file "Block.tmp" in the program directory and the
-// transfer text that block copy and paste build and take apart. The file is
-// plain CP866 bytes, lines separated by CR LF, no header and no end mark.
+// The clipboard: the file "Block.tmp" in the program directory, or the
+// desktop clipboard in its place for what the user copies and pastes
+// (WinClipboard), and the transfer text that block copy and paste build
+// and take apart. The file is plain CP866 bytes, lines separated by CR LF,
+// no header and no end mark; the desktop holds the same text in UTF-8.
 // The editor's block operations are members of TMessageEditor
 // (commands/clipboard.cpp, commands/block.cpp); these are the parts that
 // work on bytes alone, shared with the input line and the undo replay.
@@ -13,6 +15,7 @@
 #include "platform/geometry.h"
 
 class TLineStore;
+
 
 // The most text one copy or paste carries; larger blocks and clipboard
 // files are refused with the out-of-memory message rather than cut.
@@ -41,3 +44,26 @@ bool WriteClipboardFile(const std::string& bytes);
 // Reads the whole clipboard file. False when there is none (no message) or
 // it cannot be read (message shown); out is empty then.
 bool ReadClipboardFile(std::string& out);
+
+// Writes the text of a block (see BlockClipboardText) as the clipboard
+// file, for work that only goes through the file. A block larger than the
+// transfer limit is refused with the out-of-memory message.
+bool WriteBlockToClipboardFile(const TLineStore& lines, const TRect& block, bool column);
+
+// Puts text on the clipboard the user copies to: the desktop clipboard
+// with WinClipboard, else the clipboard file, whose text is then offered
+// to the terminal too (unless PALVOR_OSC52 is "0"). A failure shows the
+// editor's message and returns false; the old clipboard stays then.
+bool PutUserClipboard(const std::string& text);
+
+// The clipboard's text: the desktop clipboard with WinClipboard unless
+// forceFile, else the clipboard file. False when it holds none (no
+// message), or with the editor's message when it cannot be read or is
+// larger than the transfer limit.
+bool ReadUserClipboard(std::string& out, bool forceFile);
+
+// The first `count` characters of the clipboard's text (the desktop
+// clipboard with WinClipboard, else the file), for a field that takes
+// just a line of it. False when it holds none or cannot be read (message
+// shown then).
+bool ReadClipboardHead(std::string& out, std::size_t count);

@@ -8,6 +8,7 @@
 #include "document/editorview.h"
 #include "editor/keyboardlayout.h"
 #include "platform/group.h"
+#include "platform/program.h"
 #include "state/undojournal.h"
 #include "text/linestore.h"
 
@@ -52,6 +53,8 @@ void TMessageEditor::Dispatch(TEvent& event) {
             Update(ufView);
             return;
         }
+        // A paste is text, not a second key: it ends the prefix and goes in.
+        if (event.what == evPaste) PendingPrefix = TKeyPrefix::None;
         if (event.what & (evMouse | evCommand)) {
             ClearEvent(event);
             return;
@@ -67,6 +70,15 @@ void TMessageEditor::Dispatch(TEvent& event) {
     case evMouseDown:
         EndTypingGroup();
         MouseMarking(event);
+        break;
+    case evMouseWheel:
+        WheelScroll(event.mouse.wheel);
+        ClearEvent(event);
+        break;
+    case evPaste:
+        InsertPastedText(event.paste);
+        ClearEvent(event);
+        Update(ufView | ufCenter);
         break;
     case evKeyDown:
         DispatchKey(event);
@@ -104,6 +116,11 @@ void TMessageEditor::DispatchKey(TEvent& event) {
     case kbCtrlY: Update(DeleteLine()); break;
     case kbCtrlU: Update(RestoreLine()); break;
     case kbCtrlK: PendingPrefix = TKeyPrefix::CtrlK; break;
+    case kbCtrlZ:
+        // Unless a macro took the key: the shell, as Unix users expect.
+        EndTypingGroup();
+        if (Application) Application->SuspendToShell();
+        break;
     default: {
         const std::uint8_t flags = HandleKey(event.keyDown);
         if (flags == 0) return;

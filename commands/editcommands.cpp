@@ -62,6 +62,7 @@ void TMessageEditor::DeleteQuotes() {
         RefuseEdit();
         return;
     }
+    Modified = true;
     JournalCursor(TPoint{CurX, CurY});
     Lines.SetLine(CurY, WorkLine);
     for (int n = 0; n < removable; ++n) {

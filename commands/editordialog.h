@@ -22,7 +22,7 @@ enum : int {
     dlgCreateError = 3,   // "Error creating file %s."                     file name
     dlgSaveModified = 4,  // "%s has been modified. Save?" Yes/No/Cancel   file name
     dlgSaveUntitled = 5,  // "Save untitled file?" Yes/No/Cancel           no info
-    dlgSaveAs = 6,        // the "Save file as" file dialog                 file name, in and out
+    dlgSaveAs = 6,        // the "Save File As" file dialog                 file name, in and out
     dlgFind = 7,          // the Find dialog                                TFindDialogRec, in and out
     dlgSearchFailed = 8,  // "Search string not found."                     no info
     dlgReplace = 9,       // the Replace dialog                             TReplaceDialogRec, in and out
@@ -31,6 +31,7 @@ enum : int {
     dlgAsciiTable = 11,   // the ASCII table; a chosen code in the high byte, else cmCancel
     dlgLineTooLong = 12,  // "Line too long: the replacement was not made." no info
     dlgFileDialog = 13,   // the file dialog on every file                 TFileDialogRec, in and out
+    dlgClipboardError = 14,  // "Clipboard error: %s."                      what went wrong
 };
 
 // The longest search and replacement text.

@@ -34,15 +34,9 @@ std::string EncodeUue(const std::string& data, const std::string& path) {
     const std::string name = BaseName(path);
     std::string out = CrLf + "section 1 of file " + name + " <DudUziv By Palvor>";
     out += CrLf + "begin 644 " + name;
-    // A file whose size is a multiple of 45 (an empty one too) ends with a
-    // line for 0 bytes, as the decoders expect.
-    std::size_t pos = 0;
-    for (;;) {
-        const std::string chunk = data.substr(pos, ChunkSize);
-        out += CrLf + UueLine(chunk);
-        pos += chunk.size();
-        if (chunk.size() < ChunkSize) break;
-    }
+    // No data line for 0 bytes: standard decoders stop at such a line and
+    // then want "end", so the grave-accent line alone closes the data.
+    for (std::size_t pos = 0; pos < data.size(); pos += ChunkSize) out += CrLf + UueLine(data.substr(pos, ChunkSize));
     out += CrLf + "`" + CrLf + "end" + CrLf;
     return out;
 }

@@ -8,9 +8,9 @@
 // The UU-encoded form of `data` (the bytes of the file `path`), framed as
 // the editor sends files: CR LF, "section 1 of file NAME <DudUziv By
 // Palvor>", CR LF, "begin 644 NAME", then one CR LF and data line per 45
-// bytes (the last line carries the remainder, a single blank when the size
-// is a multiple of 45), CR LF "`" CR LF "end" CR LF. NAME is path without
-// its directory. A six-bit value of 0 is written as "`", never as a blank.
+// bytes (the last line carries the remainder; an empty file has no data
+// line), CR LF "`" CR LF "end" CR LF. NAME is path without its directory.
+// A six-bit value of 0 is written as "`", never as a blank.
 std::string EncodeUue(const std::string& data, const std::string& path);
 
 // One data line (without its line end) for up to 45 bytes: the length

@@ -1,6 +1,5 @@
 #include "controls/clipinputline.h"
 
-#include <algorithm>
 
 #include "commands/clipboard.h"
 #include "controls/asciichart.h"
@@ -15,12 +14,11 @@ constexpr std::size_t kClipboardHead = ClipboardFirstLineMax + 1;
 
 }  // namespace
 
-void PutClipboardText(const std::string& text) { WriteClipboardFile(text); }
+void PutClipboardText(const std::string& text) { PutUserClipboard(text); }
 
 std::string GetClipboardFirstLine() {
     std::string bytes;
-    if (!ReadClipboardFile(bytes)) return {};
-    bytes.resize(std::min(bytes.size(), kClipboardHead));
+    if (!ReadClipboardHead(bytes, kClipboardHead)) return {};
     std::size_t pos = 0;
     std::string line;
     ReadClipboardLine(bytes, pos, line);

@@ -18,8 +18,9 @@
 // The most characters a paste into an input line takes from the clipboard.
 inline constexpr std::size_t ClipboardFirstLineMax = 59;
 
-// Makes text the whole clipboard, without a line end. A failed write is
-// reported by the clipboard's own error message; the field is not touched.
+// Makes text the whole clipboard (the desktop's with WinClipboard), without
+// a line end. A failure is reported by the clipboard's own error message;
+// the field is not touched.
 void PutClipboardText(const std::string& text);
 
 // The clipboard's first line, up to its first line end, at most

@@ -9,5 +9,4 @@ enum : THistoryId {
     hiFileName = 2,      // file names typed in the file dialog
     hiFindText = 10,     // search texts, shared by Find and Replace
     hiReplaceText = 11,  // replacement texts
-    hiSaveAsName = 101,  // the name field of "Save file as"
 };

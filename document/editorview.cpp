@@ -52,7 +52,7 @@ TMessageEditor::TMessageEditor(const TRect& bounds, TScrollBar* hScrollBar, TScr
     const std::string& name = fileName;
     growMode = gfGrowHiX | gfGrowHiY;
     options |= ofSelectable;
-    eventMask = evMouseDown | evKeyDown | evCommand | evBroadcast;
+    eventMask = evMouseDown | evMouseWheel | evKeyDown | evPaste | evCommand | evBroadcast;
     ShowCursor();
     ColumnBlock = false;
     UndoLog.Clear();
@@ -155,7 +155,7 @@ bool TMessageEditor::SaveText() {
 }
 
 bool TMessageEditor::SaveTextAs() {
-    std::string name = CurFileName.empty() ? std::string("*.*") : CurFileName;
+    std::string name = "*.*";
     if (RunEditorDialog(dlgSaveAs, &name) == cmCancel || name.empty()) return false;
     if (FileExists(name) &&
         MessageBox(CentredLines(OverwritePromptText(name)), mfWarning | mfOKCancel) != cmOK)

@@ -10,8 +10,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "document/editorstate.h"
+#include "platform/clipboardtool.h"
 #include "platform/event.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
@@ -176,18 +178,38 @@ public:
     void DuplicateBlock();
 
     // --- clipboard (commands/clipboard.cpp) ---
+    // Whether a paste would find text: the clipboard file exists, or the
+    // desktop clipboard holds text (asked at most every moment).
     bool ClipboardAvailable() const;
-    // False (nothing changed, message shown) on a clipboard file error.
+    // False (nothing changed, message shown) on a clipboard error.
     bool CopyBlockToClipboard(bool forceFile);
     // Inserts the clipboard text at the cursor and marks it. False (text
     // unchanged, message shown) on a file error or when it would not fit.
     bool PasteClipboard(bool forceFile, bool journal);
+    // Inserts lines at the cursor as Paste does (the first joins the text
+    // before the cursor, the last the text after it; in column mode a
+    // rectangle) and marks them as the block, the cursor staying. False
+    // (nothing changed, the out-of-memory message shown) when the result
+    // would pass the line store's limits.
+    bool InsertPieces(const std::vector<std::string>& pieces, bool journal);
+
+    // --- pastes from the terminal (commands/pastetext.cpp) ---
+
+    // A paste: one insertion of its lines as Paste inserts the clipboard
+    // (no indentation, wrap, abbreviations or macros, insert mode whatever
+    // Ins says), one undo step, the cursor after it. Refused whole with the
+    // out-of-memory message when it would not fit.
+    bool InsertPastedText(const TPasteEvent& paste);
 
     // --- mouse marking (editor/mouse.cpp) ---
 
     // A press places the cursor; dragging (with auto-scroll outside the
     // view) marks or moves an end of the block until the button is released.
     void MouseMarking(TEvent& event);
+    // The wheel: three lines up or down (fewer at the ends of the text);
+    // the cursor keeps its line while that stays in view, else goes to the
+    // nearest line in view, keeping its column.
+    void WheelScroll(std::uint8_t direction);
 
     // --- typing and line editing (editor/typing.cpp, editor/lineedit.cpp) ---
     std::uint8_t TypeChar(char c);
@@ -292,4 +314,6 @@ public:
 private:
     bool mouseDragging_ = false;
     TPoint mouseAnchor_{-1, -1};
+    // The desktop clipboard's last answer to "is there text?".
+    mutable TClipboardProbe ClipboardProbe;
 };

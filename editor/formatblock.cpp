@@ -1,8 +1,10 @@
 #include "editor/formatblock.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "commands/editordialog.h"
+#include "editor/highlight.h"
 #include "platform/files.h"
 #include "text/strutil.h"
 
@@ -108,10 +110,6 @@ std::string BreakIntoLines(const std::string& text, int paragraphIndent, int lef
     for (char c : text) {
         if (IsWordSeparator(c)) {
             inWord = false;
-        } else if (c == '-') {
-            flush(word);
-            word = "-";
-            inWord = false;
         } else {
             if (!inWord) {
                 flush(word);
@@ -138,6 +136,12 @@ std::string AlignLines(const std::string& broken, int paragraphIndent, int leftM
     return out;
 }
 
+std::string QuotePrefix(const std::string& line) {
+    std::size_t end = QuoteMarkEnd(line);
+    if (end > 0 && end < line.size() && line[end] == ' ') ++end;
+    return line.substr(0, end);
+}
+
 TFormatResult FormatBlockFile(const std::string& fileName, int paragraphIndent, int leftMargin, int rightMargin,
                               TAlignKind kind, const std::string& workDir) {
     std::string text;
@@ -146,16 +150,48 @@ TFormatResult FormatBlockFile(const std::string& fileName, int paragraphIndent, 
 
     TTempFile work(workDir, "tmp");
     if (!work.Valid()) return Failure(dlgCreateError, workDir + "tmp");
-    switch (WriteFileSafely(work.Name(), BreakIntoLines(text, paragraphIndent, leftMargin, rightMargin))) {
-    case TWriteResult::Ok: break;
-    case TWriteResult::CreateFailed: return Failure(dlgCreateError, work.Name());
-    case TWriteResult::WriteFailed: return Failure(dlgWriteError, work.Name());
+    std::vector<std::string> out;
+    std::string prefix, run;
+    bool inRun = false;
+    // One run through the two phases, its lines written after the prefix.
+    auto flush = [&]() -> TFormatResult {
+        if (!inRun) return {};
+        inRun = false;
+        const int cut = static_cast<int>(prefix.size());
+        const int p = std::max(paragraphIndent - cut, 0), l = std::max(leftMargin - cut, 0);
+        const int m = std::max(rightMargin - cut, 0);
+        switch (WriteFileSafely(work.Name(), BreakIntoLines(run, p, l, m))) {
+        case TWriteResult::Ok: break;
+        case TWriteResult::CreateFailed: return Failure(dlgCreateError, work.Name());
+        case TWriteResult::WriteFailed: return Failure(dlgWriteError, work.Name());
+        }
+        std::string broken;
+        if (!ReadFileBytes(work.Name(), broken)) return Failure(dlgReadError, work.Name());
+        for (const std::string& line : SplitLines(AlignLines(broken, p, l, m, kind, false)))
+            out.push_back(prefix + line);
+        return {};
+    };
+    for (const std::string& line : SplitLines(text)) {
+        const std::string linePrefix = QuotePrefix(line);
+        if (RTrim(line.substr(linePrefix.size())).empty()) {
+            if (TFormatResult r = flush(); !r.Ok) return r;
+            out.push_back(line);
+            continue;
+        }
+        if (!inRun || linePrefix != prefix) {
+            if (TFormatResult r = flush(); !r.Ok) return r;
+            prefix = linePrefix;
+            run.clear();
+            inRun = true;
+        }
+        run += line.substr(linePrefix.size()) + kLineEnd;
     }
+    if (TFormatResult r = flush(); !r.Ok) return r;
 
-    std::string broken;
-    if (!ReadFileBytes(work.Name(), broken)) return Failure(dlgReadError, work.Name());
-    switch (WriteFileSafely(fileName, AlignLines(broken, paragraphIndent, leftMargin, rightMargin, kind, endsWithBreak),
-                            TFileKind::Private)) {
+    std::string result;
+    for (std::size_t i = 0; i < out.size(); ++i) result += (i > 0 ? kLineEnd : std::string()) + out[i];
+    if (endsWithBreak && !out.empty()) result += kLineEnd;
+    switch (WriteFileSafely(fileName, result, TFileKind::Private)) {
     case TWriteResult::Ok: return {};
     case TWriteResult::CreateFailed: return Failure(dlgCreateError, fileName);
     case TWriteResult::WriteFailed: return Failure(dlgWriteError, fileName);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The paragraph formatter: widening a line to a width by its word gaps,
-// and reflowing a text file into one paragraph aligned between margins.
+// and reflowing a text file into paragraphs aligned between margins.
 // Pure string work except FormatBlockFile, which goes through the files.
 
 #include <cstdint>
@@ -22,7 +22,8 @@ std::string JustifyLine(std::string s, int width);
 
 // Phase 1: the words of text broken into lines of the margins, each word
 // followed by one blank, the lines separated by CR LF. Blank, CR, LF and
-// code 26 separate words; "-" is a word of its own; "!" ends its word.
+// code 26 separate words; "!" ends its word. A hyphen is part of its word
+// ("e-mail"), so only a hyphen between blanks is a word of its own.
 // The first line starts counting at paragraphIndent, the others at
 // leftMargin; a word that does not fit goes onto the next line.
 std::string BreakIntoLines(const std::string& text, int paragraphIndent, int leftMargin, int rightMargin);
@@ -39,10 +40,20 @@ struct TFormatResult {
     std::string FileName;   // the file the message names
 };
 
+// The quote prefix of a line: its leading quote mark and the blank after
+// it (" AB> " of " AB> text"); empty for a line that is not a quote.
+std::string QuotePrefix(const std::string& line);
+
 // Rewrites fileName (a private file of the settings directory: no symlink
-// is followed) as one reflowed paragraph. The broken lines pass
-// through a uniquely named work file "tmp..." created in workDir and
-// removed afterwards. The result ends with a line break when the file did.
-// On failure fileName is left as it was.
+// is followed) as reflowed paragraphs. The lines fall into runs:
+// consecutive lines with the same quote prefix, or consecutive lines with
+// none. Each run is one paragraph, reflowed without its prefix between
+// margins reduced by the prefix's length, and the prefix is written before
+// each of its lines again, so quoted text stays quoted by the same mark.
+// Empty lines (and quote lines with nothing after the prefix) end a run
+// and stay as they are. The broken lines pass through a uniquely named
+// work file "tmp..." created in workDir and removed afterwards. The result
+// ends with a line break when the file did. On failure fileName is left as
+// it was.
 TFormatResult FormatBlockFile(const std::string& fileName, int paragraphIndent, int leftMargin, int rightMargin,
                               TAlignKind kind, const std::string& workDir);

@@ -33,6 +33,12 @@ bool IsQuoteLine(const std::string& line) {
     return quote != std::string::npos && quote < QuoteSearchWidth;
 }
 
+std::size_t QuoteMarkEnd(const std::string& line) {
+    if (!IsQuoteLine(line)) return 0;
+    const std::size_t end = line.find_first_not_of('>', line.find('>'));
+    return end == std::string::npos ? line.size() : end;
+}
+
 std::uint8_t LineClassEntry(const std::string& line, int lineNumber, int lineCount) {
     std::uint8_t entry = 0;
 

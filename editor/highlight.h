@@ -29,6 +29,11 @@ enum : std::uint8_t {
 // the word wrap and the line joins.
 bool IsQuoteLine(const std::string& line);
 
+// Where a quote line's leading quote mark ends: just past the first run of
+// ">" (initials in front of it belong to the mark). 0 when the line is not
+// a quote.
+std::size_t QuoteMarkEnd(const std::string& line);
+
 // The entry that colours the whole row of `line` (as stored), 0 when the
 // line has no class. lineNumber is 1-based; lineCount the text's length,
 // which decides whether the closing-line rules apply (last four lines).

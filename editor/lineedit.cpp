@@ -22,10 +22,7 @@ constexpr int kDeletedLinesKept = 99;
 // end of its first run of ">" (initials before it go too). 0 when the line
 // is not a quote or the line it joins holds no ">".
 std::size_t QuotePrefixLength(const std::string& joined, const std::string& target) {
-    if (!IsQuoteLine(joined) || target.find('>') == std::string::npos) return 0;
-    std::size_t end = joined.find('>');
-    while (end < joined.size() && joined[end] == '>') ++end;
-    return end;
+    return target.find('>') == std::string::npos ? 0 : QuoteMarkEnd(joined);
 }
 
 std::size_t LeadingBlanks(const std::string& s) {

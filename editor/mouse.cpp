@@ -1,7 +1,7 @@
 // Placing the cursor and marking the block with the mouse. A press on an
 // end of the block drags that end; a press elsewhere starts a new block
 // once the mouse moves. Held outside the view, the view scrolls a step on
-// every auto-repeat.
+// every auto-repeat. The wheel scrolls the text.
 
 #include <algorithm>
 #include <utility>
@@ -11,6 +11,8 @@
 
 namespace {
 constexpr int RightmostMouseColumn = 255;
+// Lines one notch of the wheel scrolls, as terminal programs commonly do.
+constexpr int WheelLines = 3;
 }
 
 void TMessageEditor::MouseMarking(TEvent& event) {
@@ -48,4 +50,22 @@ void TMessageEditor::MouseMarking(TEvent& event) {
         if (Block.a.x == -1) dragging = false;
     } while (MouseEvent(event, evMouseMove | evMouseAuto));
     ClearEvent(event);
+}
+
+void TMessageEditor::WheelScroll(std::uint8_t direction) {
+    // The last line may come up to the bottom row, no further (PgDn may
+    // have scrolled past that; the wheel then only goes back up).
+    const int lowest = std::max<int>(Lines.Count() - size.y, 0);
+    int top = DeltaY;
+    if (direction == mwUp) top = std::max(DeltaY - WheelLines, 0);
+    else if (direction == mwDown && DeltaY < lowest) top = std::min(DeltaY + WheelLines, lowest);
+    if (top == DeltaY) return;
+    DeltaY = static_cast<std::int16_t>(top);
+    const int line = std::clamp<int>(CurY, top + 1, std::max(std::min(top + size.y, Lines.Count()), top + 1));
+    if (line != CurY) {
+        EndTypingGroup();
+        CurY = static_cast<std::int16_t>(line);
+        WorkLine = Lines.GetLine(CurY);
+    }
+    Update(ufView);
 }

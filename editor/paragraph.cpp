@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "commands/clipboard.h"
 #include "commands/editorcommands.h"
 #include "commands/editordialog.h"
 #include "document/editorview.h"
@@ -53,9 +54,10 @@ void TMessageEditor::ParagraphCommand(std::uint16_t command) {
 
     Lock();
     // The block is formatted in the clipboard file before the text is
-    // touched, so a file error leaves the text as it was.
+    // touched, so a file error leaves the text as it was. It is work, not
+    // a copy: the desktop clipboard is left alone.
     const TRect block = Block;
-    bool done = CopyBlockToClipboard(true);
+    bool done = WriteBlockToClipboardFile(Lines, Block, ColumnBlock);
     if (done) {
         std::string fileName = ClipboardFileName();
         const TFormatResult formatted =

@@ -4,6 +4,7 @@
 // into PC key codes; no escape sequence ever gets past the terminal backend.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/geometry.h"
 #include "platform/keys.h"
@@ -15,11 +16,15 @@ enum : std::uint16_t {
     evMouseMove = 0x0004,
     evMouseAuto = 0x0008,
     evKeyDown = 0x0010,
+    evPaste = 0x0020,         // text pasted into the terminal, as one piece
+    evMouseWheel = 0x0040,
     evCommand = 0x0100,
     evBroadcast = 0x0200,
 
-    evMouse = evMouseDown | evMouseUp | evMouseMove | evMouseAuto,
-    evKeyboard = evKeyDown,
+    // Positional: delivered to the view under the mouse.
+    evMouse = evMouseDown | evMouseUp | evMouseMove | evMouseAuto | evMouseWheel,
+    // Focused: delivered to the focused view.
+    evKeyboard = evKeyDown | evPaste,
     evMessage = 0xFF00,
 };
 
@@ -38,11 +43,26 @@ struct TKeyDownEvent {
     std::uint8_t charCode() const { return static_cast<std::uint8_t>(keyCode & 0xFF); }
 };
 
+// Wheel directions (evMouseWheel).
+enum : std::uint8_t {
+    mwUp = 0x01,      // turned away from the user: the text moves down
+    mwDown = 0x02,
+};
+
 struct TMouseEvent {
     TPoint where;                    // screen cell (global coordinates)
     std::uint8_t buttons = 0;        // mb* bits held
     bool doubleClick = false;
     std::uint8_t controlKeyState = 0;
+    std::uint8_t wheel = 0;          // evMouseWheel: mwUp or mwDown
+};
+
+// A paste: the CP866 text with its line ends (CR, LF or CR LF) as they
+// came. tooLong: the terminal sent more than the parser keeps, so the text
+// is only the start of it and must not be inserted.
+struct TPasteEvent {
+    std::string text;
+    bool tooLong = false;
 };
 
 struct TMessageEvent {
@@ -57,4 +77,5 @@ struct TEvent {
     TKeyDownEvent keyDown;
     TMouseEvent mouse;
     TMessageEvent message;
+    TPasteEvent paste;
 };

@@ -24,6 +24,7 @@ public:
     void SetTitle(const std::string& cp866Title) override { title_ = cp866Title; }
     void Bell() override { ++bells_; }
     void Suspend() override { suspended_ = true; ++suspends_; }
+    void StopForShell() override { stopsWhileSuspended_ += suspended_ ? 1 : 0; }
     void Resume() override;
 
     // --- the script ---
@@ -57,6 +58,8 @@ public:
     const TColorTable& Colors() const { return colors_; }
     bool Suspended() const { return suspended_; }
     int SuspendCount() const { return suspends_; }
+    // How often the job was stopped for the shell (between Suspend and Resume).
+    int StopCount() const { return stopsWhileSuspended_; }
 
 private:
     TPoint size_;
@@ -75,5 +78,6 @@ private:
     int flushes_ = 0;
     int bells_ = 0;
     int suspends_ = 0;
+    int stopsWhileSuspended_ = 0;
     bool suspended_ = false;
 };

@@ -40,6 +40,7 @@ TKeyCode CtrlToArrow(TKeyCode key) {
 TInputLine::TInputLine(const TRect& bounds, int maxLen) : TView(bounds), MaxLen(std::max(0, maxLen)) {
     state |= sfCursorVis;
     options |= ofSelectable | ofFirstClick;
+    eventMask |= evPaste;
 }
 
 const TPalette& TInputLine::GetPalette() const {
@@ -119,6 +120,16 @@ int TInputLine::InsertText(const std::string& s) {
     int count = std::min(room, Len(s));
     Data.insert(static_cast<std::size_t>(CurPos), s, 0, static_cast<std::size_t>(count));
     return count;
+}
+
+// A paste from the terminal: its first line, without the control bytes a
+// one-row field cannot show, typed over the selection; the cursor stands
+// after it as after typing.
+void TInputLine::PasteFirstLine(const std::string& text) {
+    std::string line = text.substr(0, text.find_first_of("\r\n"));
+    std::erase_if(line, [](char c) { return static_cast<std::uint8_t>(c) < ' '; });
+    DeleteSelect();
+    CurPos += InsertText(line);
 }
 
 void TInputLine::AdjustSelectBlock() {
@@ -231,6 +242,11 @@ void TInputLine::HandleEvent(TEvent& event) {
             ExtendSelection = true;
         }
         if (!EditKey(key)) return;
+        FinishKey();
+        ClearEvent(event);
+    } else if (event.what == evPaste) {
+        ExtendSelection = false;
+        PasteFirstLine(event.paste.text);
         FinishKey();
         ClearEvent(event);
     }

@@ -5,7 +5,7 @@
 // with Shift these extend the selection; Backspace, Del, Ins (insert and
 // overwrite mode, the block cursor), Ctrl-Y clears; the WordStar keys of
 // CtrlToArrow act as the keys they stand for; every character from 32 up
-// is typed. Mouse: a drag selects, a double click selects all, a press on
+// is typed. A paste from the terminal inserts its first line. Mouse: a drag selects, a double click selects all, a press on
 // a scroll arrow scrolls while held. Gaining or losing the selection (or
 // the window's activity while selected) selects the whole text or nothing.
 //
@@ -73,6 +73,7 @@ protected:
     int InsertText(const std::string& s);
     // Removes the selected characters; the cursor goes to where they were.
     void DeleteSelect();
+    void PasteFirstLine(const std::string& text);
     // After a key: the selection, the scroll position and the drawing.
     void FinishKey();
 

@@ -102,7 +102,10 @@ std::optional<TNamedKey> TildeKey(int number) {
 
 }  // namespace
 
-TKeyParser::TKeyParser(const std::vector<TKeySequence>& terminfoKeys) {
+TKeyParser::TKeyParser(const std::vector<TKeySequence>& terminfoKeys, std::unique_ptr<TCharDecoder> decoder,
+                       TTransliterator transliterate)
+    : decoder_(decoder ? std::move(decoder) : std::make_unique<TUtf8CharDecoder>()),
+      transliterate_(std::move(transliterate)) {
     for (const TKeySequence& k : terminfoKeys)
         if (!k.bytes.empty() && k.bytes.size() <= kMaxSequence) terminfo_[k.bytes] = {k.key, k.modifiers};
 }
@@ -121,9 +124,21 @@ void TKeyParser::PushKey(const TKeyDownEvent& key) {
     events_.push_back(e);
 }
 
+// The CP866 text of a character: its byte, else its transliteration.
+std::string TKeyParser::Cp866Of(char32_t c) const {
+    const int b = UnicodeToCp866(c);
+    if (b >= 0) return std::string(1, static_cast<char>(b));
+    std::string text = transliterate_ ? transliterate_(c) : std::string();
+    return text.empty() ? "?" : text;
+}
+
 void TKeyParser::PushChar(char32_t c, std::uint8_t modifiers) {
     const int b = UnicodeToCp866(c);
-    if (b < 0) return;   // no CP866 form: dropped
+    if (b < 0) {
+        // No CP866 form: its closest form is typed instead, never nothing.
+        for (char t : Cp866Of(c)) PushKey(CharKeyEvent(static_cast<std::uint8_t>(t), modifiers));
+        return;
+    }
     // A character that decodes to a control code was typed as a glyph (a
     // pasted ☺): keep it as text rather than turning it into Ctrl-A.
     if (c >= 0x80 && (b < 0x20 || b == 0x7F)) {
@@ -148,30 +163,42 @@ void TKeyParser::Add(std::uint8_t byte) {
     switch (state_) {
     case TState::Ground: Ground(byte); break;
     case TState::Esc: EscapeByte(byte); break;
+    case TState::Paste: PasteByte(byte); break;
     default: SequenceByte(byte); break;
     }
 }
 
-// A byte outside any sequence: a UTF-8 character in progress, ESC opening
-// a sequence, or a key by itself.
+// A byte outside any sequence: a multibyte character in progress, ESC
+// opening a sequence, or a key by itself.
 void TKeyParser::Ground(std::uint8_t byte) {
-    if (utf8_.Pending()) {
-        switch (utf8_.Feed(byte)) {
-        case TUtf8Decoder::TResult::Char:
-            PushChar(utf8_.Value(), altChar_ ? kbAltShift : 0);
+    if (decoder_->Pending()) {
+        switch (decoder_->Feed(byte)) {
+        case TCharDecoder::TResult::Char:
+            PushChar(decoder_->Value(), altChar_ ? kbAltShift : 0);
             altChar_ = false;
             return;
-        case TUtf8Decoder::TResult::Pending: return;
-        case TUtf8Decoder::TResult::Invalid: altChar_ = false; return;
-        case TUtf8Decoder::TResult::Cut: altChar_ = false; break;   // the byte starts afresh below
+        case TCharDecoder::TResult::Pending: return;
+        case TCharDecoder::TResult::Invalid: altChar_ = false; return;
+        case TCharDecoder::TResult::Cut: altChar_ = false; break;   // the byte starts afresh below
         }
     }
     if (byte == kEsc) {
         Restart();
     } else if (byte < 0x80) {
         PushByte(byte, 0);
-    } else if (utf8_.Feed(byte) == TUtf8Decoder::TResult::Invalid) {
-        altChar_ = false;
+    } else {
+        StartChar(byte, 0);
+    }
+}
+
+// A byte of 80h or above opening a character of the terminal's set; with
+// `modifiers` once the character is complete.
+void TKeyParser::StartChar(std::uint8_t byte, std::uint8_t modifiers) {
+    altChar_ = false;
+    switch (decoder_->Feed(byte)) {
+    case TCharDecoder::TResult::Char: PushChar(decoder_->Value(), modifiers); break;
+    case TCharDecoder::TResult::Pending: altChar_ = modifiers != 0; break;
+    default: break;
     }
 }
 
@@ -195,8 +222,7 @@ void TKeyParser::EscapeByte(std::uint8_t byte) {
     seq_.clear();
     if (byte >= 0x80) {
         // Alt with a non-ASCII character: decode it, then map its key.
-        altChar_ = true;
-        if (utf8_.Feed(byte) == TUtf8Decoder::TResult::Invalid) altChar_ = false;
+        StartChar(byte, kbAltShift);
         return;
     }
     auto it = terminfo_.find(std::string{static_cast<char>(kEsc), static_cast<char>(byte)});
@@ -292,6 +318,14 @@ void TKeyParser::FinishCsi(const std::string& body, char final) {
             if (ch >= 0) PushChar(static_cast<char32_t>(ch), mods);
             return;
         }
+        if (number == 200) {
+            // Bracketed paste: what follows is text up to CSI 201 ~.
+            state_ = TState::Paste;
+            paste_.clear();
+            pasteEndMatched_ = 0;
+            pasteTooLong_ = false;
+            return;
+        }
         if (auto key = TildeKey(number)) PushKey(NamedKeyEvent(*key, mods));
         return;
     }
@@ -364,9 +398,9 @@ void TKeyParser::SgrMouse(const std::vector<int>& p, bool release) {
 }
 
 // One mouse report, 1-based cell coordinates. Button code bits: 0-1 the
-// button (3: none), 4 Shift, 8 Meta, 16 Ctrl, 32 motion, 64 wheel.
+// button (3: none), 4 Shift, 8 Meta, 16 Ctrl, 32 motion, 64 wheel (with
+// button 0 up, 1 down; 2 and 3 are the sideways wheel, not used here).
 void TKeyParser::Mouse(int code, int x, int y, bool release) {
-    if (code & 64) return;   // the wheel has no place in the event model
     static constexpr std::uint8_t kButtonBits[4] = {mbLeftButton, mbMiddleButton, mbRightButton, 0};
     const std::uint8_t button = kButtonBits[code & 3];
     TEvent e;
@@ -374,6 +408,14 @@ void TKeyParser::Mouse(int code, int x, int y, bool release) {
     if (code & 4) e.mouse.controlKeyState |= kbLeftShift;
     if (code & 8) e.mouse.controlKeyState |= kbAltShift;
     if (code & 16) e.mouse.controlKeyState |= kbCtrlShift;
+    if (code & 64) {
+        if (release || (code & 32) || (code & 3) > 1) return;
+        e.what = evMouseWheel;
+        e.mouse.wheel = (code & 1) ? mwDown : mwUp;
+        e.mouse.buttons = buttons_;
+        events_.push_back(e);
+        return;
+    }
     if (release) {
         // X10 reports do not say which button went up: all of them.
         buttons_ = button ? static_cast<std::uint8_t>(buttons_ & ~button) : 0;
@@ -393,14 +435,20 @@ void TKeyParser::Mouse(int code, int x, int y, bool release) {
 
 std::chrono::milliseconds TKeyParser::PendingTimeout() const {
     if (state_ == TState::Esc) return kEscTimeout;
+    if (state_ == TState::Paste) return kPasteTimeout;
     if (state_ != TState::Ground) return kSequenceTimeout;
-    if (utf8_.Pending()) return kSequenceTimeout;
+    if (decoder_->Pending()) return kSequenceTimeout;
     return std::chrono::milliseconds{0};
 }
 
 void TKeyParser::Timeout(std::chrono::milliseconds elapsed) {
     const auto limit = PendingTimeout();
     if (limit.count() == 0 || elapsed < limit) return;
+    if (state_ == TState::Paste) {
+        // The end marker got lost: what came is the paste.
+        PasteTimedOut();
+        return;
+    }
     if (state_ == TState::Esc) {
         PushKey(NamedKeyEvent(TNamedKey::Esc, 0));
     } else if ((state_ == TState::Csi || state_ == TState::Ss3) && seq_.size() == 2) {
@@ -408,6 +456,6 @@ void TKeyParser::Timeout(std::chrono::milliseconds elapsed) {
     }
     state_ = TState::Ground;
     seq_.clear();
-    utf8_.Reset();
+    decoder_->Reset();
     altChar_ = false;
 }

@@ -4,24 +4,27 @@
 // fed bytes and the time that passed without input, and never reads a
 // clock or a file descriptor, so every sequence can be tested as a table.
 //
-// Input is decoded as UTF-8 first and the characters mapped to CP866, so
-// bytes 80h-9Fh are never taken for C1 controls. Escape sequences follow
-// the xterm conventions ("Xterm Control Sequences": CSI, SS3, the modifier
-// parameter 2..8, SGR and X10 mouse reports), plus the forms of rxvt, tmux
-// and screen and the Linux console. Sequences the terminal's terminfo entry
+// Input is decoded in the terminal's character set first (UTF-8 unless
+// another decoder is given) and the characters mapped to CP866, so bytes
+// 80h-9Fh are never taken for C1 controls; a character CP866 lacks becomes
+// its transliteration. Escape sequences follow the xterm conventions
+// ("Xterm Control Sequences": CSI, SS3, the modifier parameter 2..8, SGR
+// and X10 mouse reports, bracketed paste), plus the forms of rxvt, tmux and
+// screen and the Linux console. Sequences the terminal's terminfo entry
 // names win over these built-in readings.
 
 #include <chrono>
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/chardecoder.h"
 #include "platform/event.h"
 #include "platform/keymap.h"
-#include "platform/utf8.h"
 
 // One key sequence of the terminal's description: these bytes are that key.
 struct TKeySequence {
@@ -43,8 +46,20 @@ public:
     static constexpr std::chrono::milliseconds kSequenceTimeout{100};
     // Sequences longer than this are malformed and swallowed up to their end.
     static constexpr std::size_t kMaxSequence = 32;
+    // A paste whose end marker has not come after this long of silence is
+    // taken as ended: a terminal that lost the marker must not swallow all
+    // further typing. Pastes arrive as fast as the line allows, so this is
+    // far beyond any pause inside one.
+    static constexpr std::chrono::milliseconds kPasteTimeout{2000};
+    // The most bytes of one paste that are kept: a paste this long could
+    // not fit the text anyway, so past it the rest is only counted as lost.
+    static constexpr std::size_t kMaxPaste = 1u << 20;
 
-    explicit TKeyParser(const std::vector<TKeySequence>& terminfoKeys = {});
+    // `decoder` reads the terminal's character set (null: UTF-8);
+    // `transliterate` gives a character CP866 lacks its closest form (null:
+    // "?").
+    explicit TKeyParser(const std::vector<TKeySequence>& terminfoKeys = {},
+                        std::unique_ptr<TCharDecoder> decoder = nullptr, TTransliterator transliterate = nullptr);
 
     // Feeds one byte from the terminal.
     void Add(std::uint8_t byte);
@@ -59,8 +74,8 @@ public:
     // Timeout; zero when nothing is pending.
     std::chrono::milliseconds PendingTimeout() const;
 
-    // Takes the next decoded event (evKeyDown or a mouse event). Mouse
-    // events carry the buttons held after the report; doubleClick is
+    // Takes the next decoded event (evKeyDown, evPaste or a mouse event).
+    // Mouse events carry the buttons held after the report; doubleClick is
     // never set here (that needs the press times, see TClickTracker).
     bool Next(TEvent& out);
 
@@ -68,7 +83,7 @@ public:
     std::uint8_t HeldButtons() const { return buttons_; }
 
 private:
-    enum class TState { Ground, Esc, Csi, CsiBracket, Ss3, MouseX10, Discard };
+    enum class TState { Ground, Esc, Csi, CsiBracket, Ss3, MouseX10, Discard, Paste };
 
     void Ground(std::uint8_t byte);
     void EscapeByte(std::uint8_t byte);
@@ -83,12 +98,22 @@ private:
     void PushKey(const TKeyDownEvent& key);
     void PushChar(char32_t c, std::uint8_t modifiers);
     void PushByte(std::uint8_t byte, std::uint8_t modifiers);
+    std::string Cp866Of(char32_t c) const;
+    void StartChar(std::uint8_t byte, std::uint8_t modifiers);
+    void PasteByte(std::uint8_t byte);
+    void KeepPasted(const std::string& bytes);
+    void PasteTimedOut();
+    void FinishPaste();
 
     std::map<std::string, std::pair<TNamedKey, std::uint8_t>> terminfo_;
     TState state_ = TState::Ground;
     std::string seq_;          // the pending escape sequence, from its ESC
-    TUtf8Decoder utf8_;
-    bool altChar_ = false;     // the pending UTF-8 character came after ESC
+    std::unique_ptr<TCharDecoder> decoder_;
+    TTransliterator transliterate_;
+    bool altChar_ = false;     // the pending multibyte character came after ESC
+    std::string paste_;        // the raw bytes of the paste in progress
+    std::size_t pasteEndMatched_ = 0;   // bytes of the end marker seen so far
+    bool pasteTooLong_ = false;
     std::uint8_t buttons_ = 0;
     std::deque<TEvent> events_;
 };

@@ -6,13 +6,15 @@
 
 namespace {
 constexpr std::uint8_t kDivider = 0xB3;  // light vertical line
+// Rows one notch of the wheel scrolls, as in the editor.
+constexpr int kWheelRows = 3;
 }  // namespace
 
 TListViewer::TListViewer(const TRect& bounds, int numCols, TScrollBar* aHScrollBar,
                          TScrollBar* aVScrollBar)
     : TView(bounds), hScrollBar(aHScrollBar), vScrollBar(aVScrollBar), NumCols(std::max(1, numCols)) {
     options |= ofSelectable | ofFirstClick;
-    eventMask |= evBroadcast;
+    eventMask |= evBroadcast | evMouseWheel;
     if (vScrollBar != nullptr) {
         int page = NumCols == 1 ? std::max(1, size.y - 1) : PageSize();
         vScrollBar->SetStep(page, 1);
@@ -123,6 +125,20 @@ void TListViewer::HandleMouse(TEvent& event) {
     if (doubleClick && Range > 0) SelectItem(Focused);
 }
 
+// The wheel scrolls the rows (in a list of several columns the items flow
+// on through them), no further than the last page; the focus moves along
+// only as far as it must to stay in view.
+void TListViewer::WheelScroll(std::uint8_t direction) {
+    const int lowest = std::max(0, Range - PageSize());
+    int top = TopItem;
+    if (direction == mwUp) top = std::max(0, TopItem - kWheelRows);
+    else if (direction == mwDown && TopItem < lowest) top = std::min(lowest, TopItem + kWheelRows);
+    if (top == TopItem) return;
+    TopItem = top;
+    if (Range > 0) FocusItemNum(std::clamp(Focused, TopItem, TopItem + PageSize() - 1));
+    DrawView();
+}
+
 bool TListViewer::HandleKey(TKeyCode key) {
     int item;
     switch (key) {
@@ -146,6 +162,9 @@ void TListViewer::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
     if (event.what == evMouseDown) {
         HandleMouse(event);
+        ClearEvent(event);
+    } else if (event.what == evMouseWheel) {
+        WheelScroll(event.mouse.wheel);
         ClearEvent(event);
     } else if (event.what == evKeyDown) {
         if (event.keyDown.charCode() == ' ' && Range > 0) {

@@ -11,7 +11,8 @@
 // and Right (by a column). Space, or a double click, broadcasts
 // cmListItemSelected (infoPtr: the list) to the owner; Enter is left to
 // the owner (a dialog's default button, or a list of its own). A click
-// focuses the item under the mouse; dragging above or below scrolls.
+// focuses the item under the mouse; dragging above or below scrolls; the
+// wheel scrolls three rows, the focus kept in view.
 //
 // Palette (5 entries): active, inactive, focused, selected, divider.
 
@@ -56,5 +57,6 @@ private:
     int ItemAt(TPoint local) const;
     int PageSize() const { return size.y * NumCols; }
     void HandleMouse(TEvent& event);
+    void WheelScroll(std::uint8_t direction);
     bool HandleKey(TKeyCode key);
 };

@@ -14,7 +14,9 @@
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
 
+#include "platform/clipboardtool.h"
 #include "platform/cp866.h"
+#include "platform/localecharset.h"
 #include "platform/signals.h"
 #include "platform/vgapalette.h"
 
@@ -24,6 +26,9 @@ namespace {
 // gives the reports in SGR form, which has no 223-column limit.
 constexpr const char* kMouseOn = "\x1b[?1002h\x1b[?1006h";
 constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1002l";
+// xterm's bracketed paste: a paste comes framed by CSI 200 ~ and CSI 201 ~.
+constexpr const char* kPasteOn = "\x1b[?2004h";
+constexpr const char* kPasteOff = "\x1b[?2004l";
 // xterm's title stack: keep the user's title and give it back at the end.
 constexpr const char* kTitlePush = "\x1b[22;2t";
 constexpr const char* kTitlePop = "\x1b[23;2t";
@@ -113,7 +118,7 @@ bool TNcursesTerminal::Start(std::string& error) {
     colors_ = StandardVgaColors();
     pairs_.assign(256, -1);
     BuildGlyphs();
-    parser_ = std::make_unique<TKeyParser>(TerminfoKeys());
+    parser_ = std::make_unique<TKeyParser>(TerminfoKeys(), LocaleInputDecoder(), Cp866Transliterator());
 
     static constexpr std::initializer_list<const char*> kTitled = {
         "xterm", "rxvt", "screen", "tmux", "alacritty", "kitty", "foot", "st-", "vte", "gnome",
@@ -125,7 +130,7 @@ bool TNcursesTerminal::Start(std::string& error) {
 
     // What a crash must undo: the alternate screen, hidden cursor, colours,
     // mouse reports, cursor shape.
-    std::string reset = Cap("sgr0") + Cap("cnorm") + Cap("rmcup") + kMouseOff;
+    std::string reset = Cap("sgr0") + Cap("cnorm") + Cap("rmcup") + kMouseOff + kPasteOff;
     if (shapeSupported_) reset += "\x1b[0 q";
     reset += "\r\n";
     SetCrashResetString(reset);
@@ -137,11 +142,12 @@ TNcursesTerminal::~TNcursesTerminal() {
     if (screen_ == nullptr) return;
     SetCrashResetString("");
     if (!suspended_) LeaveModes();
+    SetStopDeferred(false);
     delscreen(screen_);
 }
 
 void TNcursesTerminal::EnterModes() {
-    std::string modes = kMouseOn;
+    std::string modes = std::string(kMouseOn) + kPasteOn;
     if (titleSupported_) modes += kTitlePush;
     WriteRaw(modes);
     repaint_ = true;
@@ -149,7 +155,7 @@ void TNcursesTerminal::EnterModes() {
 }
 
 void TNcursesTerminal::LeaveModes() {
-    std::string modes = kMouseOff;
+    std::string modes = std::string(kMouseOff) + kPasteOff;
     if (shapeSupported_) modes += "\x1b[0 q";
     if (titleSupported_) modes += kTitlePop;
     WriteRaw(modes);
@@ -258,6 +264,24 @@ bool TNcursesTerminal::WaitEvent(TInputEvent& out, std::chrono::milliseconds tim
             return true;
         }
         if (TerminationRequested()) return false;
+        if (TakeStopRequested() && !suspended_) {
+            // Stopped from outside: the terminal as the user's shell wants
+            // it, then back with everything drawn anew.
+            Suspend();
+            StopForShell();
+            Resume();
+            out = TInputEvent{};
+            out.resized = true;
+            return true;
+        }
+        if (TakeContinued()) {
+            // Continued (also after a stop nobody announced): whatever is
+            // on the screen now, the next flush paints all of it.
+            FollowResize();
+            out = TInputEvent{};
+            out.resized = true;
+            return true;
+        }
 
         const auto now = TClock::now();
         const milliseconds pending = parser_->PendingTimeout();
@@ -399,6 +423,12 @@ void TNcursesTerminal::SetTitle(const std::string& cp866Title) {
     else WriteRaw("\x1b]2;" + text + "\x07");
 }
 
+// xterm's "Manipulate Selection Data" (OSC 52), for the clipboard
+// selection "c"; tmux passes it on with set-clipboard on.
+void TNcursesTerminal::OfferClipboard(const std::string& cp866Text) {
+    if (!suspended_) WriteRaw(Osc52Sequence(DesktopText(cp866Text)));
+}
+
 void TNcursesTerminal::Bell() {
     if (!suspended_) beep();
 }
@@ -406,11 +436,18 @@ void TNcursesTerminal::Bell() {
 void TNcursesTerminal::Suspend() {
     if (suspended_) return;
     LeaveModes();
+    SetStopDeferred(false);
     suspended_ = true;
+}
+
+void TNcursesTerminal::StopForShell() {
+    ::StopForShell();
+    TakeContinued();   // Resume draws everything anyway
 }
 
 void TNcursesTerminal::Resume() {
     if (!suspended_) return;
+    SetStopDeferred(true);
     suspended_ = false;
     reset_prog_mode();
     refresh();

@@ -6,7 +6,11 @@
 // C, Z and \ arrive as keys), ncurses' own key decoding off; the bytes go
 // through TKeyParser, seeded with the key strings of the terminfo entry.
 // The mouse is reported in the xterm modes 1002 (press, release, motion
-// with a button held) and 1006 (SGR coordinates, no 223-column limit).
+// with a button held, the wheel) and 1006 (SGR coordinates, no 223-column
+// limit); pastes come framed (bracketed paste mode 2004) and are decoded,
+// like the keys, in the locale's character set. A SIGTSTP from outside
+// restores the terminal before the job stops; after SIGCONT the screen is
+// painted whole (WaitEvent reports it as a resize).
 // Terminals do not report double clicks or repeat while a button is held,
 // so: a press soon after one at the same cell is marked doubleClick, and
 // while a button is held WaitEvent delivers evMouseAuto at the last mouse
@@ -58,8 +62,10 @@ public:
     void SetColors(const TColorTable& colors) override;
     void SetTitle(const std::string& cp866Title) override;
     void Bell() override;
+    void OfferClipboard(const std::string& cp866Text) override;
     void Suspend() override;
     void Resume() override;
+    void StopForShell() override;
 
     TColorMode ColorMode() const { return colorMode_; }
 

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +51,17 @@ struct TPipe {
     }
 };
 
+// The errno of a failed exec, as the child wrote it into the report pipe;
+// 0 when the exec succeeded (the pipe closed without a word).
+int ReadExecError(TPipe& report) {
+    report.CloseEnd(1);
+    int execError = 0;
+    ssize_t got;
+    do got = ::read(report.fd[0], &execError, sizeof execError);
+    while (got < 0 && errno == EINTR);
+    return got == static_cast<ssize_t>(sizeof execError) ? execError : 0;
+}
+
 // In the child after fork: the signals back to their defaults, then the
 // program; a failed exec writes its errno into the report pipe. Only
 // async-signal-safe calls are made here.
@@ -83,21 +96,136 @@ TProcessStatus RunProcess(const std::string& program, const std::vector<std::str
     if (pid < 0) return {TProcessStatus::TKind::ForkFailed, errno};
     if (pid == 0) ExecChild(argv[0], argv.data(), report.fd[1]);
 
-    report.CloseEnd(1);
-    int execError = 0;
-    ssize_t got;
-    do got = ::read(report.fd[0], &execError, sizeof execError);
-    while (got < 0 && errno == EINTR);
+    const int execError = ReadExecError(report);
 
     int status = 0;
     pid_t done;
     do done = ::waitpid(pid, &status, 0);
     while (done < 0 && errno == EINTR);
 
-    if (got == static_cast<ssize_t>(sizeof execError)) return {TProcessStatus::TKind::ExecFailed, execError};
+    if (execError != 0) return {TProcessStatus::TKind::ExecFailed, execError};
     if (done < 0) return {TProcessStatus::TKind::ForkFailed, errno};
     if (WIFSIGNALED(status)) return {TProcessStatus::TKind::Signalled, WTERMSIG(status)};
     return {TProcessStatus::TKind::Exited, WEXITSTATUS(status)};
+}
+
+namespace {
+
+using TSteady = std::chrono::steady_clock;
+
+// Milliseconds left until `deadline`, for poll (0 once it has passed).
+int MsLeft(TSteady::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TSteady::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// The helper's own end within the deadline; false when it is still running.
+bool WaitUntil(pid_t pid, TSteady::time_point deadline, int& status) {
+    // How often a helper that has closed its output is checked for its end.
+    constexpr int kExitPollMs = 5;
+    for (;;) {
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) return true;
+        if (done < 0 && errno != EINTR) return true;
+        if (MsLeft(deadline) == 0) return false;
+        ::poll(nullptr, 0, kExitPollMs);
+    }
+}
+
+// Ends the helper and whatever it started in its group, and reaps it.
+void KillGroup(pid_t pid) {
+    ::kill(-pid, SIGKILL);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+}
+
+}  // namespace
+
+TPipedResult RunPiped(const std::string& program, const std::vector<std::string>& args,
+                      const std::optional<std::string>& input, bool captureOutput, std::size_t maxOutput,
+                      std::chrono::milliseconds limit) {
+    std::vector<std::string> local{program};
+    local.insert(local.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& s : local) argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    TPipedResult result;
+    // The input goes through a socket so that a helper that stops reading
+    // gives a failed send, never SIGPIPE.
+    TPipe in, out, report;
+    if (input && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, in.fd) != 0) return result;
+    if (captureOutput && !out.Open()) return result;
+    if (!report.Open()) return result;
+    const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (null < 0) return result;
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(null);
+        return result;
+    }
+    if (pid == 0) {
+        ::setpgid(0, 0);
+        ::dup2(input ? in.fd[1] : null, STDIN_FILENO);
+        ::dup2(captureOutput ? out.fd[1] : null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ExecChild(argv[0], argv.data(), report.fd[1]);
+    }
+    ::setpgid(pid, pid);
+    ::close(null);
+    in.CloseEnd(1);
+    out.CloseEnd(1);
+    if (ReadExecError(report) != 0) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+        return result;
+    }
+
+    const TSteady::time_point deadline = TSteady::now() + limit;
+    std::size_t sent = 0;
+    if (input && input->empty()) in.CloseEnd(0);
+    if (in.fd[0] >= 0) ::fcntl(in.fd[0], F_SETFL, ::fcntl(in.fd[0], F_GETFL) | O_NONBLOCK);
+    while (in.fd[0] >= 0 || out.fd[0] >= 0) {
+        pollfd fds[2];
+        nfds_t n = 0;
+        if (in.fd[0] >= 0) fds[n++] = {in.fd[0], POLLOUT, 0};
+        if (out.fd[0] >= 0) fds[n++] = {out.fd[0], POLLIN, 0};
+        const int ready = ::poll(fds, n, MsLeft(deadline));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) {
+            KillGroup(pid);
+            result.Kind = TPipedResult::TKind::TimedOut;
+            return result;
+        }
+        for (nfds_t i = 0; i < n; ++i) {
+            if (fds[i].revents == 0) continue;
+            if (fds[i].fd == in.fd[0]) {
+                const ssize_t w = ::send(in.fd[0], input->data() + sent, input->size() - sent, MSG_NOSIGNAL);
+                if (w > 0) sent += static_cast<std::size_t>(w);
+                if ((w < 0 && errno != EAGAIN && errno != EINTR) || sent == input->size()) in.CloseEnd(0);
+            } else {
+                char buffer[4096];
+                const ssize_t r = ::read(out.fd[0], buffer, sizeof buffer);
+                if (r > 0) result.Output.append(buffer, static_cast<std::size_t>(r));
+                if (r == 0 || (r < 0 && errno != EAGAIN && errno != EINTR)) out.CloseEnd(0);
+                if (result.Output.size() > maxOutput) {
+                    KillGroup(pid);
+                    result.Kind = TPipedResult::TKind::TooLarge;
+                    return result;
+                }
+            }
+        }
+    }
+    int status = 0;
+    if (!WaitUntil(pid, deadline, status)) {
+        KillGroup(pid);
+        result.Kind = TPipedResult::TKind::TimedOut;
+        return result;
+    }
+    result.Kind = TPipedResult::TKind::Exited;
+    result.Code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
 }
 
 bool IsExecutableFile(const std::string& name) {

@@ -274,6 +274,14 @@ void TProgram::Resume() {
     TakeResize();
 }
 
+void TProgram::SuspendToShell() {
+    Suspend();
+    terminal.StopForShell();
+    Resume();
+}
+
 void TProgram::SetTitle(const std::string& cp866Title) { terminal.SetTitle(cp866Title); }
 
 void TProgram::Bell() { terminal.Bell(); }
+
+void TProgram::OfferClipboard(const std::string& cp866Text) { terminal.OfferClipboard(cp866Text); }

@@ -96,8 +96,13 @@ public:
     // with a full redraw.
     void Suspend();
     void Resume();
+    // Ctrl-Z: the terminal restored and the job stopped for the shell; on
+    // its return (fg) the screen is drawn whole again.
+    void SuspendToShell();
     void SetTitle(const std::string& cp866Title);
     void Bell();
+    // Offers a copied text to the terminal's clipboard (see TTerminal).
+    void OfferClipboard(const std::string& cp866Text);
 
     // The program's time source (the system clock unless a test sets one).
     TClock clock;

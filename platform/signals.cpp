@@ -13,6 +13,8 @@ namespace {
 std::atomic<bool> gTerminate{false};
 std::atomic<int> gTerminateSignal{0};
 std::atomic<bool> gWindowChanged{false};
+std::atomic<bool> gStopRequested{false};
+std::atomic<bool> gContinued{false};
 int gWakePipe[2] = {-1, -1};
 
 // Read by the crash handler, so plain storage filled before any crash.
@@ -37,6 +39,16 @@ void OnTerminate(int sig) {
 
 void OnWindowChange(int) {
     gWindowChanged = true;
+    Wake();
+}
+
+void OnStop(int) {
+    gStopRequested = true;
+    Wake();
+}
+
+void OnContinue(int) {
+    gContinued = true;
     Wake();
 }
 
@@ -78,6 +90,10 @@ void InstallSignalHandlers() {
     }
     for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) Install(sig, OnTerminate, SA_RESTART);
     Install(SIGWINCH, OnWindowChange, SA_RESTART);
+    // Ours rather than the terminal library's, which would act inside the
+    // handler.
+    Install(SIGTSTP, OnStop, SA_RESTART);
+    Install(SIGCONT, OnContinue, SA_RESTART);
     for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) Install(sig, OnCrash, SA_RESETHAND | SA_NODEFER);
     // A terminal that went away must not kill us on the next write: the
     // write fails instead, and SIGHUP has asked for the rescue. A handler,
@@ -112,6 +128,25 @@ void RequestTermination() {
 }
 
 bool TakeWindowChanged() { return gWindowChanged.exchange(false); }
+
+bool TakeStopRequested() { return gStopRequested.exchange(false); }
+
+bool TakeContinued() { return gContinued.exchange(false); }
+
+void SetStopDeferred(bool deferred) {
+    if (deferred) Install(SIGTSTP, OnStop, SA_RESTART);
+    else Install(SIGTSTP, SIG_DFL, 0);
+    gStopRequested = false;
+}
+
+void StopForShell() {
+    sigset_t stop, old;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, &old);
+    kill(0, SIGTSTP);   // returns after SIGCONT
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+}
 
 int SignalWakeFd() { return gWakePipe[0]; }
 

@@ -8,6 +8,10 @@
 // - SIGWINCH: TakeWindowChanged() reports a new terminal size;
 // - SIGXFSZ: nothing, so a write past a file-size limit is an ordinary
 //   write error;
+// - SIGTSTP from outside (the keyboard sends Ctrl-Z as a key):
+//   TakeStopRequested() turns true, so the terminal can be restored before
+//   the job stops; SIGCONT: TakeContinued(), as the screen may have been
+//   drawn over while the process was stopped;
 // - SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT: the terminal is restored (the
 //   prepared reset string written, the saved tty modes set back) and the
 //   signal raised again, so the program still dies with it.
@@ -36,6 +40,22 @@ void RequestTermination();
 
 // True once after each SIGWINCH.
 bool TakeWindowChanged();
+
+// True once after a SIGTSTP, and after a SIGCONT.
+bool TakeStopRequested();
+bool TakeContinued();
+
+// Whether SIGTSTP only asks (TakeStopRequested), as while the screen is
+// ours, or stops the process at once, as while the terminal is the
+// shell's (a program we run, stopped with Ctrl-Z, stops us with it).
+void SetStopDeferred(bool deferred);
+
+// Stops the job the process belongs to, as the shell's own Ctrl-Z would
+// (SIGTSTP to the process group, so that a shell or mail reader waiting
+// for us stops too and the user's shell takes the terminal), and returns
+// once it is continued. Pre: SetStopDeferred(false), the terminal restored.
+// In a group no shell watches (an orphaned one) nothing stops.
+void StopForShell();
 
 // A descriptor that becomes readable when a signal arrived; poll it beside
 // the input. DrainSignalWakeups() empties it.

@@ -53,7 +53,15 @@ public:
     virtual void SetTitle(const std::string& cp866Title) = 0;
     virtual void Bell() = 0;
 
+    // Offers a copied text to the terminal's own clipboard (OSC 52), for
+    // terminals and multiplexers that pass it on to the desktop; one that
+    // does not know the request ignores it. Nothing by default.
+    virtual void OfferClipboard(const std::string& /*cp866Text*/) {}
+
     // Leave full-screen mode around an external program, and come back.
     virtual void Suspend() = 0;
     virtual void Resume() = 0;
+    // Between Suspend and Resume: stops the program's job for the shell
+    // (Ctrl-Z) and returns when it is continued.
+    virtual void StopForShell() {}
 };

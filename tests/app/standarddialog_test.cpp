@@ -193,7 +193,7 @@ TEST_F(StandardDialogTest, SaveAsReturnsTheTypedName) {
     std::string name = "*.*";
     bool shown = false;
     EXPECT_EQ(Show(dlgSaveAs, &name, [&] {
-                  shown = app.Shows("Save file as") && app.Shows("Name");
+                  shown = app.Shows("Save File As") && app.Shows("Name") && app.Shows("Ok");
                   Keys({'n', 'e', 'w', '.', 't', 'x', 't', kbEnter});
               }),
               cmOK);

@@ -37,6 +37,21 @@ TEST_P(CtrlKPrefix, SecondKeyIsKnownByItsPhysicalKey) {
 INSTANTIATE_TEST_SUITE_P(Cases, CtrlKPrefix, ::testing::ValuesIn(BKeyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(EditorTest, CtrlZStopsForTheShellUnlessAMacroHasIt) {
+    SetText({"abc"}, 1);
+    Key(kbCtrlZ, kbCtrlShift);
+    EXPECT_EQ(terminal.SuspendCount(), 1);
+    EXPECT_EQ(terminal.StopCount(), 1) << "stopped with the terminal restored";
+    EXPECT_FALSE(terminal.Suspended()) << "back on return";
+    EXPECT_EQ(Text(), (std::vector<std::string>{"abc"}));
+
+    MacroTable[0] = TMacroEntry{kbCtrlZ, "z"};
+    Key(kbCtrlZ, kbCtrlShift);
+    MacroTable = TMacroTable{};
+    EXPECT_EQ(terminal.SuspendCount(), 1);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"azbc"}));
+}
+
 TEST_F(EditorTest, CtrlKMarksBothEndsAndHidesTheBlock) {
     SetText({"abcdef"}, 1, 1);
     Key(kbCtrlK);
@@ -221,8 +236,10 @@ TEST_P(DeleteQuotes, ReplacesTheQuoteByOneEmptyLine) {
     editor->CurY = static_cast<std::int16_t>(c.cursorLine);
     editor->CurX = 2;
     WorkLine = Lines.GetLine(c.cursorLine);
+    editor->Modified = false;
     Command(cmDeleteQuotes);
     EXPECT_EQ(Text(), c.after) << c.name;
+    EXPECT_TRUE(editor->Modified) << c.name << ": an edit like any other";
     EXPECT_EQ(editor->CurX, 0);
     EXPECT_EQ(editor->CurY, c.cursorLine);
 }

@@ -121,7 +121,7 @@ TEST_F(InsertFileTest, RefusedWholeAtTheLineStoreLimits) {
         {"ExactlyThousandLines", 988, tenLines, false, 1000},
         {"LineOver254", 1, std::string(255, 'x'), false, 0},
         {"LineOf254", 1, std::string(254, 'x'), false, 4},
-        {"UueOverThousandLines", 990, std::string(45 * 5, 'u'), true, 0},
+        {"UueOverThousandLines", 991, std::string(45 * 5, 'u'), true, 0},
         {"OverTheTransferLimit", 1, std::string(65001, 'x'), false, 0},
         {"UueOverTheTransferLimit", 1, std::string(47000, 'x'), true, 0},
     };

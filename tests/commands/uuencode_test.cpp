@@ -53,13 +53,13 @@ TEST(EncodeUue, FramesAThreeByteFileUnderItsBareName) {
     EXPECT_EQ(EncodeUue("Cat", "/home/point/files/A.TXT"), Framed("A.TXT", "\r\n#0V%T"));
 }
 
-TEST(EncodeUue, EmptyFileHasOneBlankDataLine) {
-    EXPECT_EQ(EncodeUue("", "empty"), Framed("empty", "\r\n "));
+TEST(EncodeUue, EmptyFileHasNoDataLine) {
+    EXPECT_EQ(EncodeUue("", "empty"), Framed("empty", ""));
 }
 
-TEST(EncodeUue, SizeOfAMultipleOf45EndsWithABlankLine) {
+TEST(EncodeUue, SizeOfAMultipleOf45EndsWithTheLastFullLine) {
     const std::string full = "M\"S!5>I_$Z0XS6'VBQ^P1-EN`I<KO%#E>@ZC-\\A<\\88:KT/4:/V2)KM/X'4)G";
-    EXPECT_EQ(EncodeUue(Pattern(45), "f"), Framed("f", "\r\n" + full + "\r\n "));
+    EXPECT_EQ(EncodeUue(Pattern(45), "f"), Framed("f", "\r\n" + full));
 }
 
 TEST(EncodeUue, LongerFileSplitsIntoFullLinesAndTheRemainder) {

@@ -1,6 +1,7 @@
 // Editing through the real palvor binary in a pseudo-terminal: marking,
-// the clipboard file and undo; word wrap and Justify; abbreviations from
-// a GoldED configuration beside the program.
+// the clipboard file and undo; word wrap, Justify and formatting around
+// quotes; delete quoted text; abbreviations from a GoldED configuration
+// beside the program.
 
 #include <gtest/gtest.h>
 
@@ -168,4 +169,50 @@ TEST_F(EditingPty, AbbreviationsFromTheGoldedConfigurationExpandWhileTyping) {
     Start();
     pty.Send("I said btw, it works");
     EXPECT_TRUE(pty.WaitForText("I said by the way, it works")) << pty.ScreenUtf8();
+}
+
+// Deleting the quote is an edit: leaving asks to save, and Yes writes the
+// text without it.
+TEST_F(EditingPty, DeleteQuotedTextMarksTheTextModified) {
+    std::ofstream(dir / "msg.txt", std::ios::binary) << "Hi\r\n> quoted\r\n> more\r\n\r\nbye\r\n";
+    Start();
+    Keys({e2ekeys::Down, e2ekeys::Alt("z")});
+    ASSERT_TRUE(pty.WaitForNoText("quoted")) << pty.ScreenUtf8();
+    Keys({e2ekeys::Esc});
+    ASSERT_TRUE(pty.WaitForText("Save?")) << pty.ScreenUtf8();
+    Keys({"y"});
+    EXPECT_TRUE(ExitedCleanly()) << pty.ScreenUtf8();
+    EXPECT_EQ(ReadFile(dir / "msg.txt"), "Hi\r\n\r\nbye\r\n");
+}
+
+// Left alignment of a block with a quote and the reply: the quote keeps its
+// mark on every line, the empty line stays, hyphenated words (Latin and
+// Cyrillic in CP866) stay whole, and one undo brings the lines back.
+TEST_F(EditingPty, FormattingKeepsQuotesAndHyphenatedWords) {
+    const std::string original = " AB> Can someone send me an e-mail\r\n AB> about it?\r\n\r\n"
+                                 "Yes, \xAA\xE2\xAE-\xAD\xA8\xA1\xE3\xA4\xEC will - soon.\r\nThanks\r\n";
+    std::ofstream(dir / "msg.txt", std::ios::binary) << original;
+    Start();
+    Keys({CtrlPgUp, ShiftDown, ShiftDown, ShiftDown, ShiftDown, ShiftEnd, e2ekeys::Alt("l")});
+    ASSERT_TRUE(pty.WaitForText("about it? ")) << pty.ScreenUtf8();
+    Keys({e2ekeys::F(2)});
+    const auto saved = [&] {
+        std::string text = ReadFile(dir / "msg.txt");
+        std::string out;
+        for (std::size_t at = 0; at < text.size();) {
+            std::size_t end = text.find("\r\n", at);
+            if (end == std::string::npos) end = text.size();
+            out += RTrimmed(text.substr(at, end - at)) + "|";
+            at = end + 2;
+        }
+        return out;
+    };
+    const std::string formatted =
+        " AB> Can someone send me an e-mail about it?||Yes, \xAA\xE2\xAE-\xAD\xA8\xA1\xE3\xA4\xEC will - soon. Thanks|";
+    EXPECT_TRUE(pty.WaitFor([&] { return saved() == formatted; })) << saved();
+
+    Keys({AltBackspace, e2ekeys::F(2)});
+    EXPECT_TRUE(pty.WaitFor([&] { return ReadFile(dir / "msg.txt") == original; })) << saved();
+    Keys({e2ekeys::Esc});
+    EXPECT_TRUE(ExitedCleanly()) << pty.ScreenUtf8();
 }

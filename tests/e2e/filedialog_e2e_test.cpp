@@ -64,3 +64,42 @@ TEST_F(FileDialogPty, OpenLoadsTheFileChosenInASubdirectory) {
     pty.Send(e2ekeys::Esc);
     EXPECT_TRUE(ExitedCleanly()) << pty.ScreenUtf8();
 }
+
+// Every use of the file dialog shows its own title and accept button and
+// starts with the mask in the name field, whatever name the text has.
+TEST_F(FileDialogPty, EachUseShowsItsTitleButtonAndStartingName) {
+    struct TCase {
+        const char* use;
+        std::vector<std::string> keys;   // from the editor to the dialog
+        const char* title;
+        const char* button;
+        const char* name;
+        int escapes;                     // Esc presses back to the editor
+    };
+    const TCase cases[] = {
+        {"Open", {e2ekeys::Alt("f"), "o"}, "Open a File", " Open ", "*.*", 1},
+        {"Save As", {e2ekeys::Alt("f"), "a"}, "Save File As", " Ok ", "*.*", 1},
+        {"Paste From File", {e2ekeys::F(3)}, "Paste From File", " Ok ", "*.*", 1},
+        {"Paste As UUE", {e2ekeys::Alt("e"), e2ekeys::Up, e2ekeys::Up, e2ekeys::Enter}, "Paste As UUE", " Ok ", "*.*", 1},
+        {"Import", {e2ekeys::Alt("o"), "c", e2ekeys::Alt("m")}, "Import DN's Colors", " Import ", "*.PAL", 2},
+    };
+    ASSERT_TRUE(Run()) << pty.ScreenUtf8();
+    for (const TCase& c : cases) {
+        for (const std::string& k : c.keys) SendKeysSettled({k});
+        ASSERT_TRUE(pty.WaitForText(c.title)) << c.use << "\n" << pty.ScreenUtf8();
+        ASSERT_TRUE(pty.WaitForText("Directories")) << c.use << "\n" << pty.ScreenUtf8();
+        const std::string screen = pty.ScreenUtf8();
+        EXPECT_NE(screen.find(c.button), std::string::npos) << c.use << "\n" << screen;
+        // The name field is the first row below the title holding "Name".
+        int nameRow = -1;
+        for (int y = 0; y < pty.Height() && nameRow < 0; ++y)
+            if (pty.RowUtf8(y).find("Name") != std::string::npos) nameRow = y + 1;
+        ASSERT_GE(nameRow, 0) << c.use << "\n" << screen;
+        EXPECT_NE(pty.RowUtf8(nameRow).find(std::string(" ") + c.name + " "), std::string::npos)
+            << c.use << "\n" << screen;
+        for (int i = 0; i < c.escapes; ++i) SendKeysSettled({e2ekeys::Esc});
+        ASSERT_TRUE(pty.WaitForNoText(c.title)) << c.use << "\n" << pty.ScreenUtf8();
+    }
+    SendKeysSettled({e2ekeys::Esc});
+    EXPECT_TRUE(ExitedCleanly()) << pty.ScreenUtf8();
+}

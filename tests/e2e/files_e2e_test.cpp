@@ -379,12 +379,9 @@ TEST_F(FilesPty, SettingsDirectoryRule) {
     fs::create_directories(portable);
     ASSERT_EQ(symlink(Binary().c_str(), (portable / "palvor").c_str()), 0);
     WriteFile(portable / "Palvor.cfg", FormatConfig(DefaultEditorOptions(), TMacroTable{}));
-    const std::map<std::string, std::string> env = {{"PALVOR_DIR", ""}, {"XDG_CONFIG_HOME", (dir / "xdg").string()}};
-    TPtyOptions options;
-    options.env = env;
-    options.env["HOME"] = dir.string();
-    options.env["GOLDED"] = options.env["GED"] = "";
-    options.workDir = dir.string();
+    TPtyOptions options = Options();
+    options.env["PALVOR_DIR"] = "";
+    options.env["XDG_CONFIG_HOME"] = (dir / "xdg").string();
     ASSERT_TRUE(pty.Start((portable / "palvor").string(), {(portable / "palvor").string()}, options));
     ASSERT_NO_FATAL_FAILURE(Ready());
     EXPECT_TRUE(Quit());

@@ -1,6 +1,9 @@
 // Inserting a file and importing a DN palette in the real program in a
 // pseudo-terminal: F3 puts the chosen file between GoldED's import lines,
-// and "-pal:" changes the colour of the text and is kept for the next run.
+// Paste As UUE gives what the standard decoder reads back, and "-pal:"
+// changes the colour of the text and is kept for the next run.
+
+#include <cstdlib>
 
 #include "tests/e2e/support/palvorpty.h"
 
@@ -66,6 +69,38 @@ TEST_F(PalFilesPty, F3InsertsTheFileBetweenTheImportLines) {
     EXPECT_EQ(savedStart(), saved);
     pty.Send(e2ekeys::Esc);
     EXPECT_TRUE(ExitedCleanly()) << pty.ScreenUtf8();
+}
+
+// Paste As UUE, saved with the message, decodes with the standard
+// decoder back to the file, for sizes that end on a full data line (0, 45,
+// 90) and one past it.
+TEST_F(PalFilesPty, PasteAsUueGivesWhatTheStandardDecoderReadsBack) {
+    ASSERT_EQ(std::system("command -v uudecode >/dev/null"), 0) << "sharutils' uudecode is needed";
+    for (const int size : {0, 45, 90, 46}) {
+        SCOPED_TRACE(size);
+        const std::string name = "size" + std::to_string(size);
+        std::string bytes;
+        for (int i = 0; i < size; ++i) bytes += static_cast<char>((i * 73 + 5) % 256);
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        std::ofstream(dir / "msg.txt", std::ios::binary) << "Hello\r\n";
+        ASSERT_TRUE(Start({(dir / "msg.txt").string()}) && pty.WaitForText("Hello") && pty.WaitSettled())
+            << pty.ScreenUtf8();
+        SendKeysSettled({e2ekeys::Alt("e"), e2ekeys::Up, e2ekeys::Up, e2ekeys::Enter});
+        ASSERT_TRUE(pty.WaitForText("Directories")) << pty.ScreenUtf8();
+        pty.Send(name + e2ekeys::Enter);
+        ASSERT_TRUE(pty.WaitForText("begin 644 " + name)) << pty.ScreenUtf8();
+        pty.Send(e2ekeys::F(2));
+        ASSERT_TRUE(pty.WaitFor([&] { return ReadFile(dir / "msg.txt").find("end\r\nHello") != std::string::npos; }))
+            << ReadFile(dir / "msg.txt");
+        pty.Send(e2ekeys::Esc);
+        ASSERT_TRUE(ExitedCleanly()) << pty.ScreenUtf8();
+        pty.Kill();
+
+        const std::filesystem::path decoded = dir / (name + ".out");
+        const std::string command = "uudecode -o '" + decoded.string() + "' '" + (dir / "msg.txt").string() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << ReadFile(dir / "msg.txt");
+        EXPECT_EQ(ReadFile(decoded), bytes);
+    }
 }
 
 TEST_F(PalFilesPty, PalOptionChangesTheTextColourAndIsSaved) {

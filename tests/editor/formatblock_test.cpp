@@ -50,8 +50,10 @@ TEST(BreakIntoLines, WordRules) {
         int p, l, m;
         std::string out;
     } cases[] = {
-        {"e-mail", 0, 0, 77, "e - mail "},
-        {"re-read", 0, 0, 77, "re - read "},
+        {"e-mail", 0, 0, 77, "e-mail "},
+        {"\xAA\xE2\xAE-\xAD\xA8\xA1\xE3\xA4\xEC", 0, 0, 77, "\xAA\xE2\xAE-\xAD\xA8\xA1\xE3\xA4\xEC "},
+        {"yes - no -- maybe-", 0, 0, 77, "yes - no -- maybe- "},
+        {"aaa-bbb ccc", 0, 0, 5, "aaa-bbb \r\nccc "},  // no break inside the word
         {"wow!yes", 0, 0, 77, "wow! yes "},
         {"one\r\ntwo\nthree\rfour\x1a", 0, 0, 77, "one two three four "},
         {"aaa bbb ccc", 0, 0, 8, "aaa bbb \r\nccc "},
@@ -113,6 +115,44 @@ TEST_F(FormatFile, RewritesTheFileAndRemovesTheWorkFile) {
     ASSERT_TRUE(ReadFileBytes(file, out));
     EXPECT_EQ(out, "   abc\r\n");
     EXPECT_TRUE(std::filesystem::is_empty(work));
+}
+
+// The runs of a block by quote prefix, each reflowed on its own.
+TEST_F(FormatFile, QuoteRunsKeepTheirPrefixOnEveryLine) {
+    struct Case {
+        const char* name;
+        TAlignKind kind;
+        int p, l, m;
+        std::string in, out;
+    } cases[] = {
+        {"TwoQuotesAndTheReply", TAlignKind::Left, 0, 0, 14,
+         " AB> one two three\r\n AB> four\r\n>> five six\r\nmine seven\r\n",
+         " AB> one two \r\n AB> three \r\n AB> four \r\n>> five six \r\nmine seven \r\n"},
+        {"EmptyLinesEndARunAndStay", TAlignKind::Left, 0, 0, 77,
+         "> a\r\n> b\r\n\r\n> c\r\n>\r\n> d\r\nx\r\n\r\ny",
+         "> a b \r\n\r\n> c \r\n>\r\n> d \r\nx \r\n\r\ny "},
+        {"MarginsReducedByThePrefix", TAlignKind::Justify, 4, 3, 13, "> aa bb cc dd\r\n",
+         ">   aa  bb cc\r\n>  dd\r\n"},
+        {"RightAlignsWithinTheRest", TAlignKind::Right, 0, 0, 8, "> ab\r\n", ">     ab\r\n"},
+        {"APrefixWithoutBlankIsAnotherRun", TAlignKind::Left, 0, 0, 77, ">a\r\n> b\r\n", ">a \r\n> b \r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(WriteFileSafely(file, c.in), TWriteResult::Ok);
+        ASSERT_TRUE(FormatBlockFile(file, c.p, c.l, c.m, c.kind, work).Ok);
+        std::string out;
+        ASSERT_TRUE(ReadFileBytes(file, out));
+        EXPECT_EQ(out, c.out);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(work));
+}
+
+TEST(QuotePrefix, MarkAndOneBlank) {
+    EXPECT_EQ(QuotePrefix(" AB> text"), " AB> ");
+    EXPECT_EQ(QuotePrefix(">>  text"), ">> ");
+    EXPECT_EQ(QuotePrefix(">text > more"), ">");
+    EXPECT_EQ(QuotePrefix("       > text"), "");
+    EXPECT_EQ(QuotePrefix("plain"), "");
 }
 
 TEST_F(FormatFile, FailureLeavesTheFileAndNamesIt) {

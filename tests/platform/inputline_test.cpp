@@ -83,6 +83,27 @@ TEST_F(InputLineTest, Keys) {
     }
 }
 
+TEST_F(InputLineTest, APasteInsertsItsFirstLine) {
+    struct { const char* name; TLineState before; std::string text; TLineState after; } cases[] = {
+        {"into the middle", {"ad", 1}, "bc", {"abcd", 3, 3, 3}},
+        {"the first line only", {"", 0}, "one\r\ntwo", {"one", 3, 3, 3}},
+        {"a lone CR ends it too", {"", 0}, "a\rb", {"a", 1, 1, 1}},
+        {"over the selection", {"abcd", 0, 1, 3}, "X", {"aXd", 2, 2, 2}},
+        {"tabs and controls dropped", {"", 0}, "a\tb\x01", {"ab", 2, 2, 2}},
+        {"cut at MaxLen", {"123", 3}, "abcdefgh", {"123abcde", 8, 8, 8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Set(c.before);
+        TEvent e;
+        e.what = evPaste;
+        e.paste.text = c.text;
+        dialog->HandleEvent(e);
+        EXPECT_EQ(e.what, evNothing);
+        EXPECT_EQ(LineState(*line), c.after);
+    }
+}
+
 TEST_F(InputLineTest, InsTogglesOverwrite) {
     EXPECT_FALSE(line->Overwrite());
     TEvent e = Key(kbIns);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
 #include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/iconvtext.h"
 
 namespace {
 
@@ -268,8 +271,161 @@ TEST(KeyParser, SgrMouseReports) {
         EXPECT_EQ(events[0].mouse.buttons, c.buttons);
         EXPECT_EQ(events[0].mouse.controlKeyState, c.mods);
     }
-    // The wheel and motion with no button held are not reported.
-    EXPECT_TRUE(Feed(parser, "\x1b[<64;5;5M\x1b[<65;5;5M\x1b[<35;5;5M").empty());
+    // Motion with no button held is not reported.
+    EXPECT_TRUE(Feed(parser, "\x1b[<35;5;5M").empty());
+}
+
+TEST(KeyParser, WheelReports) {
+    TKeyParser parser;
+    struct { std::string bytes; std::uint8_t wheel; TPoint where; } cases[] = {
+        {"\x1b[<64;5;7M", mwUp, {4, 6}},
+        {"\x1b[<65;5;7M", mwDown, {4, 6}},
+        {"\x1b[<81;1;1M", mwDown, {0, 0}},   // with Ctrl
+        {std::string("\x1b[M") + char(32 + 64) + char(32 + 3) + char(32 + 2), mwUp, {2, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Printable(c.bytes));
+        auto events = Feed(parser, c.bytes);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].what, evMouseWheel);
+        EXPECT_EQ(events[0].mouse.wheel, c.wheel);
+        EXPECT_EQ(events[0].mouse.where, c.where);
+    }
+    // The sideways wheel and a wheel "release" are no events; no button is
+    // taken as held afterwards.
+    EXPECT_TRUE(Feed(parser, "\x1b[<66;5;5M\x1b[<67;5;5M\x1b[<64;5;5m").empty());
+    EXPECT_EQ(parser.HeldButtons(), 0);
+}
+
+namespace {
+
+// The upper half of a single-byte set as iconv knows it.
+TByteTableDecoder::TUpperHalf UpperHalfOf(const char* charset) {
+    TByteTableDecoder::TUpperHalf upper{};
+    iconv_t cd = iconv_open("UTF-32LE", charset);
+    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1)) << charset;
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        char in = static_cast<char>(b);
+        unsigned char out[4] = {};
+        char* src = &in;
+        char* dst = reinterpret_cast<char*>(out);
+        std::size_t srcLeft = 1, dstLeft = 4;
+        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<std::size_t>(-1))
+            upper[static_cast<std::size_t>(b - 0x80)] = out[0] | out[1] << 8 | out[2] << 16;
+    }
+    iconv_close(cd);
+    return upper;
+}
+
+// The CP866 bytes of the characters typed as `bytes` in `charset`.
+std::string TypedCp866(const char* charset, const std::string& bytes, TTransliterator translit = nullptr) {
+    TKeyParser parser({}, std::make_unique<TByteTableDecoder>(UpperHalfOf(charset)), std::move(translit));
+    std::string typed;
+    for (const TEvent& e : Feed(parser, bytes)) typed += static_cast<char>(e.keyDown.charCode());
+    return typed;
+}
+
+}  // namespace
+
+TEST(KeyParser, SingleByteTerminalSets) {
+    // The same Cyrillic text typed in each set arrives as the same CP866
+    // bytes, also where the set puts letters or box lines at 80h-9Fh.
+    const std::string text = "Съешь ещё этих мягких булок, ЁЖ ЪЭЮЯ";
+    const std::string cp866 = ConvertText("CP866", "UTF-8", text);
+    for (const char* set : {"KOI8-R", "KOI8-U", "CP1251", "CP866", "ISO-8859-5"}) {
+        SCOPED_TRACE(set);
+        EXPECT_EQ(TypedCp866(set, ConvertText(set, "UTF-8", text)), cp866);
+    }
+    // KOI8-U's Ukrainian letters; CP866 has ї and є of them.
+    EXPECT_EQ(TypedCp866("KOI8-U", ConvertText("KOI8-U", "UTF-8", "єї")), "\xF3\xF5");
+    // KOI8-R's 80h-9Fh are box lines, CP1251's 80h-9Fh letters such as Ђ
+    // (none in CP866): never control codes, never lost.
+    EXPECT_EQ(TypedCp866("KOI8-R", "\x80\x81\x8A"), ConvertText("CP866", "UTF-8", "─│┼"));
+    EXPECT_EQ(TypedCp866("CP1251", "\x80", [](char32_t) { return std::string("D"); }), "D");
+    EXPECT_EQ(TypedCp866("CP1251", "\x80"), "?");
+    // CP866 bytes 80h-9Fh are А-Я.
+    EXPECT_EQ(TypedCp866("CP866", "\x80\x9F"), "\x80\x9F");
+}
+
+TEST(KeyParser, CharactersWithoutCp866FormAreTransliterated) {
+    TKeyParser parser({}, nullptr, [](char32_t c) { return c == 0xAB ? std::string("<<") : std::string("?"); });
+    auto events = Feed(parser, "«€");
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].keyDown.charCode(), '<');
+    EXPECT_EQ(events[1].keyDown.charCode(), '<');
+    EXPECT_EQ(events[2].keyDown.charCode(), '?');
+}
+
+TEST(KeyParser, PhysicalKeysOfCyrillicInAnotherSet) {
+    // Ctrl-K then the key of "л" in the Russian layout is Ctrl-K K: the
+    // scan code comes from the CP866 letter, whatever set brought it.
+    TKeyParser parser({}, std::make_unique<TByteTableDecoder>(UpperHalfOf("KOI8-R")));
+    auto events = Feed(parser, ConvertText("KOI8-R", "UTF-8", "л") + "\x1b" + ConvertText("KOI8-R", "UTF-8", "ф"));
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].keyDown.keyCode, 0x25AB);
+    EXPECT_EQ(events[0].keyDown.scanCode, 0x25);
+    EXPECT_EQ(events[1].keyDown.keyCode, kbAltA);
+}
+
+namespace {
+
+std::string Paste(const std::string& body) { return "\x1b[200~" + body + "\x1b[201~"; }
+
+}  // namespace
+
+TEST(KeyParser, BracketedPasteIsOneEvent) {
+    struct { std::string bytes; std::string text; } cases[] = {
+        {Paste("  one\r\n\ttwo\rthree\n"), "  one\r\n\ttwo\rthree\n"},
+        {Paste("Привет «мир»"), "\x8F\xE0\xA8\xA2\xA5\xE2 ?\xAC\xA8\xE0?"},
+        {Paste("a\x1b[Ab\x1b[20c\x1b"), "a[Ab[20c"},        // ESCs inside are no keys
+        {Paste("x\x01\x7fy"), "xy"},                          // control bytes are no text
+        {Paste("\xE2\x99\xAA\xE2\x98\xBA"), "?\x01"},    // the glyph of CR is no line end
+        {Paste("\xD0x"), "x"},                                // a cut character
+        {Paste(""), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Printable(c.bytes));
+        TKeyParser parser;
+        auto events = Feed(parser, c.bytes + "k");
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[0].what, evPaste);
+        EXPECT_EQ(events[0].paste.text, c.text);
+        EXPECT_FALSE(events[0].paste.tooLong);
+        EXPECT_EQ(events[1].keyDown.keyCode, 0x256B) << "typing goes on after the paste";
+    }
+}
+
+TEST(KeyParser, BracketedPasteInASingleByteSet) {
+    TKeyParser parser({}, std::make_unique<TByteTableDecoder>(UpperHalfOf("KOI8-R")));
+    auto events = Feed(parser, Paste(ConvertText("KOI8-R", "UTF-8", "Ёж\nЯ")));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].paste.text, "\xF0\xA6\n\x9F");
+}
+
+TEST(KeyParser, BracketedPasteBounds) {
+    // Past the bound the paste still ends at its marker, marked too long.
+    TKeyParser parser;
+    const std::string big(TKeyParser::kMaxPaste + 10, 'x');
+    auto events = Feed(parser, Paste(big) + "k");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_TRUE(events[0].paste.tooLong);
+    EXPECT_LE(events[0].paste.text.size(), TKeyParser::kMaxPaste);
+    EXPECT_EQ(events[1].keyDown.keyCode, 0x256B);
+
+    // A lost end marker: the silence ends the paste, keys work again.
+    TKeyParser lost;
+    EXPECT_TRUE(Feed(lost, "\x1b[200~abc\x1b[20").empty());
+    EXPECT_EQ(lost.PendingTimeout(), TKeyParser::kPasteTimeout);
+    lost.Timeout(TKeyParser::kSequenceTimeout);
+    TEvent e;
+    EXPECT_FALSE(lost.Next(e)) << "a pause inside a paste is no end";
+    lost.Timeout(TKeyParser::kPasteTimeout);
+    ASSERT_TRUE(lost.Next(e));
+    EXPECT_EQ(e.what, evPaste);
+    EXPECT_EQ(e.paste.text, "abc[20");
+    events = Feed(lost, "k");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].keyDown.keyCode, 0x256B);
 }
 
 TEST(KeyParser, X10MouseReports) {

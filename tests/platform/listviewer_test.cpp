@@ -121,6 +121,31 @@ TEST_F(ListViewerTest, DoubleClickBroadcastsItemSelected) {
     EXPECT_EQ(spy->count, 1);
 }
 
+TEST_F(ListViewerTest, WheelScrollsThreeRowsKeepingTheFocusInView) {
+    struct { int numCols; std::uint8_t wheel; int top; int focused; } steps[] = {
+        {1, mwDown, 3, 3}, {1, mwDown, 6, 6}, {1, mwDown, 6, 6},   // 4 rows of 10: the top stops at 6
+        {1, mwUp, 3, 6}, {1, mwUp, 0, 3}, {1, mwUp, 0, 3},
+        {2, mwDown, 2, 2}, {2, mwUp, 0, 2},                        // 8 shown of 10: 2 rows to go
+    };
+    int cols = 0;
+    for (const auto& s : steps) {
+        if (s.numCols != cols) {
+            if (cols != 0) app.desktop->Delete(dialog);
+            Make(s.numCols, 10);
+            cols = s.numCols;
+        }
+        TEvent e;
+        e.what = evMouseWheel;
+        e.mouse.where = list->MakeGlobal({2, 1});
+        e.mouse.wheel = s.wheel;
+        dialog->HandleEvent(e);
+        EXPECT_EQ(e.what, evNothing);
+        EXPECT_EQ(list->TopItem, s.top);
+        EXPECT_EQ(list->Focused, s.focused);
+        EXPECT_EQ(bar->value, s.focused);
+    }
+}
+
 TEST_F(ListViewerTest, ScrollBarMovesTheFocus) {
     Make(1, 10);
     bar->SetValue(7);

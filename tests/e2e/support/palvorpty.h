@@ -42,14 +42,9 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    // Starts the program with args on a width x height terminal.
-    bool Start(const std::vector<std::string>& args, int width = 80, int height = 25) {
-        return StartVia({}, args, {}, width, height);
-    }
-    // Start through `prefix`, a command that runs the rest (setpriv, sh -c),
-    // with `env` over the test's environment (an empty value unsets).
-    bool StartVia(const std::vector<std::string>& prefix, const std::vector<std::string>& args,
-                  const std::map<std::string, std::string>& env, int width = 80, int height = 25) {
+    // The terminal and environment of a test run: the test's directory as
+    // program directory, home and working directory.
+    TPtyOptions Options(int width = 80, int height = 25) const {
         TPtyOptions options;
         options.width = width;
         options.height = height;
@@ -58,8 +53,27 @@ protected:
         // home directory) gets into the test.
         options.env["HOME"] = dir.string();
         options.env["GOLDED"] = options.env["GED"] = options.env["XDG_CONFIG_HOME"] = "";
+        // Nor the desktop's clipboard.
+        options.env["WAYLAND_DISPLAY"] = options.env["DISPLAY"] = "";
         for (const auto& [name, value] : env) options.env[name] = value;
         options.workDir = dir.string();
+        return options;
+    }
+    // Starts the program with args on a width x height terminal.
+    bool Start(const std::vector<std::string>& args, int width = 80, int height = 25) {
+        return Start(args, Options(width, height));
+    }
+    bool Start(const std::vector<std::string>& args, const TPtyOptions& options) {
+        std::vector<std::string> argv = {Binary()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        return pty.Start(Binary(), argv, options);
+    }
+    // Starts through `prefix`, a command that runs the rest (setpriv, sh -c),
+    // with `extra` over the test's environment (an empty value unsets).
+    bool StartVia(const std::vector<std::string>& prefix, const std::vector<std::string>& args,
+                  const std::map<std::string, std::string>& extra) {
+        TPtyOptions options = Options();
+        for (const auto& [name, value] : extra) options.env[name] = value;
         std::vector<std::string> argv = prefix;
         argv.push_back(Binary());
         argv.insert(argv.end(), args.begin(), args.end());
@@ -82,4 +96,6 @@ protected:
 
     std::filesystem::path dir;
     TPtyHarness pty;
+    // Variables set (or, empty, unset) for the program on top of the above.
+    std::map<std::string, std::string> env;
 };

@@ -58,6 +58,7 @@ bool TPtyHarness::Start(const std::string& program, const std::vector<std::strin
     if (master_ >= 0) close(master_);
     master_ = -1;
     exitStatus_ = 0;
+    clipboardRequest_.clear();
     width_ = options.width;
     height_ = options.height;
     winsize ws{};
@@ -98,6 +99,18 @@ bool TPtyHarness::Start(const std::string& program, const std::vector<std::strin
         return c;
     }();
     vterm_screen_set_callbacks(screen_, &callbacks, this);
+    // libvterm leaves OSC 52 alone; its payload is kept for the tests.
+    static const VTermParserCallbacks fallbacks = [] {
+        VTermParserCallbacks c{};
+        c.osc = [](const char* command, std::size_t length, void* self) {
+            const std::string text(command, length);
+            if (text.rfind("52;", 0) != 0) return 0;
+            static_cast<TPtyHarness*>(self)->clipboardRequest_ = text.substr(3);
+            return 1;
+        };
+        return c;
+    }();
+    vterm_screen_set_unrecognised_fallbacks(screen_, &fallbacks, this);
     vterm_screen_enable_altscreen(screen_, 1);
     vterm_screen_reset(screen_, 1);
     return true;

@@ -83,9 +83,13 @@ public:
     int CursorY() const;
     bool CursorVisible() const { return cursorVisible_; }
     const std::string& Title() const { return title_; }
+    // The payload of the last OSC 52 request ("c;" and the base64 text).
+    const std::string& ClipboardRequest() const { return clipboardRequest_; }
     // Bytes the program wrote to the terminal so far.
     std::size_t BytesReceived() const { return received_; }
     bool Running() const { return pid_ > 0; }
+    // The program's process id while it runs.
+    pid_t Pid() const { return pid_; }
 
 private:
     // Reads what is there within `wait`; false on timeout or end of output.
@@ -105,6 +109,7 @@ private:
     std::size_t received_ = 0;
     bool cursorVisible_ = true;
     std::string title_;
+    std::string clipboardRequest_;
 };
 
 // Keys as an xterm (TERM=xterm-256color, normal cursor-key mode) sends them.

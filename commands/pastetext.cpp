@@ -1,0 +1,48 @@
+// Text pasted into the terminal: one insertion of lines, as the clipboard's
+// Paste inserts them, never a run of typed keys, so nothing that acts on
+// typing (indentation, wrap, abbreviations, macros, overwrite) touches it.
+
+#include <algorithm>
+
+#include "commands/clipboard.h"
+#include "commands/editordialog.h"
+#include "document/editorview.h"
+#include "state/undojournal.h"
+#include "text/linestore.h"
+
+namespace {
+
+// FidoNet's soft line break in CP866; typed or pasted, the letter at its
+// place is taken as the Latin one that looks the same.
+constexpr char SoftCr = '\x8D';
+
+// The lines of a paste: CR LF, a lone CR and a lone LF each end one; the
+// text after the last line end (empty when the paste ends with one) is the
+// last line.
+std::vector<std::string> PastedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    std::string line;
+    while (ReadClipboardLine(text, pos, line)) lines.push_back(line);
+    lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+bool TMessageEditor::InsertPastedText(const TPasteEvent& paste) {
+    if (paste.tooLong) {
+        RunEditorDialog(dlgOutOfMemory);
+        return false;
+    }
+    if (paste.text.empty()) return false;
+    std::string text = paste.text;
+    std::replace(text.begin(), text.end(), SoftCr, 'H');
+    EndTypingGroup();
+    LastUndoKind = tkNone;
+    if (!InsertPieces(PastedLines(text), true)) return false;
+    CurX = static_cast<std::int16_t>(Block.b.x);
+    CurY = static_cast<std::int16_t>(Block.b.y);
+    WorkLine = Lines.GetLine(CurY);
+    return true;
+}
