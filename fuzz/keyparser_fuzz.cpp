@@ -1,7 +1,7 @@
 // The key decoder: any byte stream, with pauses, becomes events and never
-// leaves a sequence pending once a long pause has passed. Bytes after a
-// FFh byte are pause lengths in milliseconds (FFh is never sent by a
-// UTF-8 terminal, so the rest of the stream stays realistic).
+// leaves a sequence (or a paste) pending once a long pause has passed.
+// Bytes after a FFh byte are pause lengths in milliseconds (FFh is never
+// sent by a UTF-8 terminal, so the rest of the stream stays realistic).
 
 #include <chrono>
 #include <cstdlib>
@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         while (parser.Next(event)) {}
     }
-    parser.Timeout(std::chrono::seconds(1));
+    // Longer than every timeout of the parser, a lost paste end's included.
+    parser.Timeout(std::chrono::seconds(10));
     while (parser.Next(event)) {}
     if (parser.PendingTimeout() != std::chrono::milliseconds::zero()) std::abort();
     return 0;
