@@ -59,6 +59,13 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return result;
 }
 
+std::optional<std::string> CharsetArgument(const std::vector<std::string>& args) {
+    std::optional<std::string> name;
+    for (const std::string& a : OptionArguments(args))
+        if (HasPrefix(a, "-CS:")) name = a.substr(4);
+    return name;
+}
+
 std::vector<std::string> PaletteArguments(const std::vector<std::string>& args) {
     std::vector<std::string> names;
     for (const std::string& a : OptionArguments(args)) {
@@ -92,9 +99,20 @@ std::vector<TConsoleLine> OptionLines() {
         {0x07, "  -N<line>, +<line>  put the cursor on that line of the text"},
         {0x07, "  /n                 keep the mail reader's tearline (a MSGPID line marks the text)"},
         {0x07, "  -pal:<file>        import a DN palette file (\".PAL\" added when it has no extension)"},
-        {0x07, "  -cs:<set>          read and write the message in that character set"},
+        {0x07, "  -cs:<set>          read and write the message in that character set (below)"},
         {0x07, "  -h, --help         this text (/?, /h and ? show the usage text alone)"},
         {0x07, "  --version          the version"},
         {0x07, "  --                 every argument after it is a file name"},
+    };
+}
+
+std::vector<TConsoleLine> CharsetHelpLines() {
+    return {
+        {0x0F, ""},
+        {0x0F, "-cs:Name  The message file's character set, for example -cs:utf-8, -cs:koi8-r,"},
+        {0x0F, "          -cs:cp1251 or -cs:cp866. Without it: GoldED's XLATLOCALSET; else,"},
+        {0x0F, "          when a golded.cfg was found, the locale's set; else CP866. A file"},
+        {0x0F, "          that is valid UTF-8 with non-ASCII letters is read as UTF-8 unless"},
+        {0x0F, "          -cs: says otherwise. The file is saved in the set it was read in."},
     };
 }

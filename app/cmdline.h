@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args);
 // The palette file names of the "-pal:" options, in order: the name from
 // the sixth character on, ".PAL" appended when it has no ".". The queries
 // of "-N", "+" and "/n" are in state/cmdargs.h.
+// The name after the last "-cs:" option (any case), nullopt when none
+// begins so.
+std::optional<std::string> CharsetArgument(const std::vector<std::string>& args);
+
 std::vector<std::string> PaletteArguments(const std::vector<std::string>& args);
 
 // The usage text with its attributes; programPath is the program's Unix
@@ -50,5 +55,8 @@ std::vector<TConsoleLine> UsageLines(const std::string& programPath);
 inline constexpr std::size_t UsageLineIndex = 1;
 // One line per option, for "--help" after the usage text.
 std::vector<TConsoleLine> OptionLines();
+
+// The lines "--help" adds after the options: the "-cs:" option at length.
+std::vector<TConsoleLine> CharsetHelpLines();
 
 inline constexpr const char* VersionText = "Palvor 1.60";

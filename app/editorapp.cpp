@@ -69,6 +69,8 @@ TEditorApp::TEditorApp(TTerminal& term, std::function<bool()> terminationRequest
     if (!EditorOptions.ShowClock) ClockView->state &= static_cast<std::uint16_t>(~sfVisible);
     Insert(ClockView);
     Redraw();
+    // The load's messages appear over the complete screen.
+    if (EditorView) EditorView->ShowStartMessages();
 }
 
 TEditorApp::~TEditorApp() {

@@ -9,6 +9,7 @@
 #include "commands/editorcommands.h"
 #include "document/editorview.h"
 #include "document/headerview.h"
+#include "document/messagefile.h"
 #include "editor/indicator.h"
 #include "platform/clipboardtool.h"
 #include "platform/program.h"
@@ -131,7 +132,7 @@ void TEditWindow::HandleCommand(TEvent& event) {
 
 void TEditWindow::HandleEvent(TEvent& event) {
     if (event.what == evBroadcast && event.message.command == cmUpdateTitle) {
-        title = CurFileName;
+        title = MessageTitle(MaxTitleLength);
         if (frame) frame->DrawView();
     }
     HandleCommand(event);
@@ -149,5 +150,5 @@ void TEditWindow::SizeLimits(TPoint& min, TPoint& max) {
 }
 
 std::string TEditWindow::GetTitle(int maxSize) {
-    return CurFileName.substr(0, static_cast<std::size_t>(std::clamp(maxSize, 0, MaxTitleLength)));
+    return MessageTitle(static_cast<std::size_t>(std::clamp(maxSize, 0, MaxTitleLength)));
 }

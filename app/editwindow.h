@@ -28,7 +28,7 @@ public:
     const TPalette& GetPalette() const override;
     // The platform's limits with a minimum of MinWidth x MinHeight.
     void SizeLimits(TPoint& min, TPoint& max) override;
-    // CurFileName, at most MaxTitleLength characters (and maxSize).
+    // MessageTitle in at most MaxTitleLength characters (and maxSize).
     std::string GetTitle(int maxSize) override;
 
     TMenuBar* MenuBar = nullptr;  // owned as a subview

@@ -60,6 +60,12 @@ std::uint16_t ReplacePrompt(const TEditorDialogInfo& info) {
     return MessageBoxRect(bounds, "\x03Replace this occurence?", mfInformation | mfYesNoCancel);
 }
 
+std::uint16_t LoadReport(const TEditorDialogInfo& info) {
+    std::string* const* text = std::get_if<std::string*>(&info);
+    if (!text || !*text) return cmCancel;
+    return MessageBox(CentredLines(**text), mfInformation | mfOKButton);
+}
+
 }  // namespace
 
 TRect ReplacePromptBounds(TPoint hit, TPoint desktopOrigin, TPoint desktopSize) {
@@ -90,6 +96,11 @@ std::uint16_t StandardEditorDialog(int dialog, TEditorDialogInfo info) {
         return Message("Line too long: the replacement was not made.", info, mfError | mfOKButton);
     case dlgFileDialog: return FileDialog(info);
     case dlgClipboardError: return Message("Clipboard error: %s.", info, mfError | mfOKButton);
+    case dlgLoadReport: return LoadReport(info);
+    case dlgSaveIncomplete:
+        return MessageBox(CentredLines("This text was not loaded completely.\nSaving replaces the file and loses "
+                                       "the rest.\nSave anyway?"),
+                          mfWarning | mfYesButton | mfNoButton);
     default: return cmCancel;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "app/cmdline.h"
@@ -9,6 +10,7 @@
 #include "app/runapplication.h"
 #include "document/headerblock.h"
 #include "editor/linedraw.h"
+#include "platform/charset.h"
 #include "platform/console.h"
 #include "platform/consoletext.h"
 #include "platform/cp866.h"
@@ -87,6 +89,8 @@ TStartupResult StartUp(int argc, char** argv) {
         std::vector<TConsoleLine> lines = UsageLines(ProgramPath(argv0));
         const std::vector<TConsoleLine> options = OptionLines();
         lines.insert(lines.end(), options.begin(), options.end());
+        const std::vector<TConsoleLine> charset = CharsetHelpLines();
+        lines.insert(lines.end(), charset.begin(), charset.end());
         Print(stdout, FormatConsoleLines(lines, StdoutIsTerminal()));
         return {true, 0};
     }
@@ -98,6 +102,15 @@ TStartupResult StartUp(int argc, char** argv) {
         ErrorLine(UsageLines(ProgramPath(argv0))[UsageLineIndex].Text);
         return {true, UsageExitCode};
     case TCommandAction::Edit: break;
+    }
+
+    if (const std::optional<std::string> charset = CharsetArgument(ProgramArgs)) {
+        ChosenCharset = CharsetName(*charset);
+        if (ChosenCharset.empty()) {
+            ErrorLine("Palvor: unknown character set \"" + *charset + "\" (-cs:).");
+            return {true, UsageExitCode};
+        }
+        CharsetForced = true;
     }
 
     const TSettingsPlace place = ComputeProgramDir(argv0, CurrentProgramDirEnv());

@@ -12,17 +12,18 @@
 inline constexpr int UsageExitCode = 2;
 
 struct TStartupResult {
-    bool Finished = false;  // usage, version or a wrong argument: end at once
+    bool Finished = false;  // usage, version, a wrong argument or "-cs:" set: end at once
     int ExitCode = 0;
 };
 
 // Converts the arguments and reads the command line: shows usage or the
 // version when asked, and stops a wrong command line (a line naming the
-// argument and the usage line on standard error, exit status
-// UsageExitCode) before anything is read or made on disk. Otherwise
-// computes ProgramDir (saying on standard error when a directory was
-// passed over), ConfigFileName and the file name, reads the configuration,
-// imports "-pal:" palettes and sets StartDir.
+// argument and the usage line on standard error) or an unknown "-cs:" set
+// with exit status UsageExitCode, before anything is read or made on disk.
+// Otherwise takes a "-cs:" set as ChosenCharset, computes ProgramDir
+// (saying on standard error when a directory was passed over),
+// ConfigFileName and the file name, reads the configuration, imports
+// "-pal:" palettes and sets StartDir.
 TStartupResult StartUp(int argc, char** argv);
 
 // After a run that showed its screen: writes the configuration (a failure

@@ -32,6 +32,10 @@ enum : int {
     dlgLineTooLong = 12,  // "Line too long: the replacement was not made." no info
     dlgFileDialog = 13,   // the file dialog on every file                 TFileDialogRec, in and out
     dlgClipboardError = 14,  // "Clipboard error: %s."                      what went wrong
+    dlgLoadReport = 15,   // what a load left out, cut or replaced           the report's lines,
+                          //   separated by "\n"
+    dlgSaveIncomplete = 16, // "This text was not loaded completely. ...     no info
+                          //   Save anyway?" Yes/No
 };
 
 // The longest search and replacement text.

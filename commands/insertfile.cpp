@@ -6,6 +6,8 @@
 #include "commands/editordialog.h"
 #include "commands/uuencode.h"
 #include "document/editorview.h"
+#include "document/messagefile.h"
+#include "platform/charset.h"
 #include "platform/files.h"
 #include "state/globals.h"
 #include "state/goldedcfg.h"
@@ -50,8 +52,11 @@ bool ReadInsertedFile(const std::string& name, std::string& data) {
 
 std::string ImportFramedText(const std::string& data, const std::string& path, const std::string& beginTemplate,
                              const std::string& endTemplate) {
-    std::string body = data;
-    std::replace(body.begin(), body.end(), SoftCr, 'H');
+    TUtf8Scan scan;
+    scan.Feed(data);
+    std::size_t replaced = 0;
+    std::string body = DecodeToCp866(data, ContentCharset(MessageCharset, false, scan), replaced);
+    if (IsCp866(MessageCharset)) std::replace(body.begin(), body.end(), SoftCr, 'H');
     return SubstFileName(beginTemplate, path) + CrLf + body + CrLf + SubstFileName(endTemplate, path) + CrLf;
 }
 

@@ -5,8 +5,13 @@ THeaderView* HeaderView = nullptr;
 std::string WorkLine;
 std::uint8_t CharUnderCursor = 0;
 bool Overwrite = false;
-// CR LF for a text that came from no file.
-TLineEnd MessageLineEnd = TLineEnd::CrLf;
+// LF, the Unix line end, for a text whose file gave none or that came from
+// no file.
+TLineEnd MessageLineEnd = TLineEnd::Lf;
+// The set the file last loaded was read in; ChosenCharset for a text that
+// came from no file.
+std::string MessageCharset = "CP866";
+std::string IncompleteSource;
 TEditorDialogFunction EditorDialog = NullEditorDialog;
 std::string FindText;
 std::string ReplaceText;

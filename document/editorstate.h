@@ -19,6 +19,9 @@ extern std::string WorkLine;             // working copy of the cursor's line, s
 extern std::uint8_t CharUnderCursor;     // code of the character under the cursor, 0 beyond its line's end
 extern bool Overwrite;                   // overwrite mode (Ins); false: insert mode
 extern TLineEnd MessageLineEnd;          // the line end every line is written with
+extern std::string MessageCharset;       // the set the text is written in (a name CharsetName gave)
+extern std::string IncompleteSource;     // full name of the file the text was not loaded from
+                                         //   completely (or not at all), until saving over it is agreed
 extern TEditorDialogFunction EditorDialog;  // how commands ask; NullEditorDialog until the application installs its own
 extern std::string FindText;             // the last search text, at most 80 characters
 extern std::string ReplaceText;          // the last replacement text, at most 80 characters

@@ -8,6 +8,7 @@
 #include "document/headerview.h"
 #include "document/messagefile.h"
 #include "editor/indicator.h"
+#include "platform/charset.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
@@ -30,18 +31,14 @@ void ShowFileError(TFileError error, std::string name) {
     }
 }
 
-// Tells at once what a load had to leave out or cut (too many lines, too
-// long lines), so nothing is lost silently.
-void ShowLoadReport(const TLoadResult& result) {
-    if (result.Loaded && !result.Message.empty()) MessageBox(result.Message, mfInformation | mfOKButton);
+// Tells what a load had to leave out, cut or replace, so nothing is lost
+// silently.
+void ShowLoadReport(std::string report) {
+    if (!report.empty()) RunEditorDialog(dlgLoadReport, &report);
 }
 
-// A text of several lines shown centred, line by line, in a message box.
-std::string CentredLines(const std::string& text) {
-    std::string out = "\x03";
-    for (char c : text) out += c == '\n' ? std::string("\r\x03") : std::string(1, c);
-    return out;
-}
+// The load's report for the user; empty when there is nothing to tell.
+std::string LoadReportOf(const TLoadResult& result) { return result.Loaded ? result.Message : std::string(); }
 
 }  // namespace
 
@@ -63,19 +60,26 @@ TMessageEditor::TMessageEditor(const TRect& bounds, TScrollBar* hScrollBar, TScr
     if (HeaderView) HeaderView->state &= static_cast<std::uint16_t>(~sfVisible);
 
     bool loaded = false;
+    MessageCharset = ChosenCharset;
+    MessageLineEnd = TLineEnd::Lf;
+    IncompleteSource.clear();
     if (!name.empty() && FileExists(name)) {
         FileName = ExpandPath(name);
         const TLoadResult result = LoadFile(FileName);
         loaded = result.Loaded;
-        ShowLoadReport(result);
+        startReport_ = LoadReportOf(result);
         if (!loaded) {
-            ShowFileError(result.Error, FileName);
+            startError_ = result.Error;
+            startErrorName_ = FileName;
+            IncompleteSource = FileName;
             FileName.clear();
         }
     } else if (PathExists(name)) {
         // Something stands under the name but cannot be read: say so, so the
         // user does not save a new text over it unawares.
-        ShowFileError(TFileError::Read, name);
+        startError_ = TFileError::Read;
+        startErrorName_ = name;
+        IncompleteSource = ExpandPath(name);
     }
     if (!loaded) Lines.SetLine(1, " ");
     UnmarkBlock();
@@ -88,6 +92,20 @@ TMessageEditor::TMessageEditor(const TRect& bounds, TScrollBar* hScrollBar, TScr
     WorkLine = Lines.GetLine(CurY);
     Update(ufCenter | ufUpdate);
     BroadcastTitle();
+}
+
+void TMessageEditor::ShowStartMessages() {
+    ShowFileError(startError_, startErrorName_);
+    ShowLoadReport(startReport_);
+    startError_ = TFileError::None;
+    startReport_.clear();
+}
+
+bool TMessageEditor::MaySaveOver(const std::string& name) {
+    if (!SaveLosesText(name)) return true;
+    if (RunEditorDialog(dlgSaveIncomplete) != cmYes) return false;
+    IncompleteSource.clear();
+    return true;
 }
 
 void TMessageEditor::HandleEvent(TEvent& event) {
@@ -146,9 +164,10 @@ void TMessageEditor::ChangeBounds(const TRect& bounds) {
 }
 
 bool TMessageEditor::SaveText() {
+    if (CurFileName.empty()) return SaveTextAs();
+    if (!MaySaveOver(CurFileName)) return false;
     Lines.SetLine(CurY, WorkLine);
     const TSaveResult result = SaveFile();
-    if (result.NeedsName) return SaveTextAs();
     ShowFileError(result.Error, CurFileName);
     if (result.Written) Modified = false;
     return result.Written;
@@ -160,6 +179,7 @@ bool TMessageEditor::SaveTextAs() {
     if (FileExists(name) &&
         MessageBox(CentredLines(OverwritePromptText(name)), mfWarning | mfOKCancel) != cmOK)
         return false;
+    if (!MaySaveOver(name)) return false;
     Lines.SetLine(CurY, WorkLine);
     const TSaveResult result = SaveFileAs(name);
     ShowFileError(result.Error, name);
@@ -189,7 +209,7 @@ void TMessageEditor::OpenText() {
     CurX = 0;
     WorkLine = Lines.GetLine(CurY);
     Update(ufView);
-    ShowLoadReport(result);
+    ShowLoadReport(LoadReportOf(result));
 }
 
 void TMessageEditor::ReloadText() {
@@ -199,7 +219,7 @@ void TMessageEditor::ReloadText() {
         ShowFileError(result.Error, FileName);
         return;
     }
-    ShowLoadReport(result);
+    ShowLoadReport(LoadReportOf(result));
     UnmarkBlock();
     LastUndoKind = 0;
     Modified = false;

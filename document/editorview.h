@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/editorstate.h"
+#include "document/messagefile.h"
 #include "platform/clipboardtool.h"
 #include "platform/event.h"
 #include "platform/geometry.h"
@@ -70,6 +71,10 @@ public:
     // (owned by the window) and may be null, so tests need no window.
     TMessageEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
                    TPositionIndicator* indicator, const std::string& fileName);
+
+    // The messages of the load at construction (a read error, what was left
+    // out, cut or replaced), kept until the screen is complete; shown once.
+    void ShowStartMessages();
 
     // File commands go to the message-file code; everything else to Dispatch.
     void HandleEvent(TEvent& event) override;
@@ -157,6 +162,9 @@ public:
     bool SaveText();
     // Save As (cmSaveAs): asks for the name, then writes.
     bool SaveTextAs();
+    // Before a save over the file the text was not loaded from completely
+    // (IncompleteSource): asks once whether to replace it. False: No.
+    bool MaySaveOver(const std::string& name);
     // Open (cmOpen): after the save question for a modified text, asks for
     // a file and loads it; nothing changes when none is chosen.
     void OpenText();
@@ -312,6 +320,9 @@ public:
     bool InsertUueFile(const std::string& name);
 
 private:
+    std::string startReport_;                     // the construction's load report, not shown yet
+    TFileError startError_ = TFileError::None;   // the construction's read error, not shown yet
+    std::string startErrorName_;                  // the file startError_ names
     bool mouseDragging_ = false;
     TPoint mouseAnchor_{-1, -1};
     // The desktop clipboard's last answer to "is there text?".

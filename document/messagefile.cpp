@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "document/textloader.h"
+#include "platform/charset.h"
+#include "platform/filereader.h"
 #include "platform/files.h"
 #include "state/cmdargs.h"
 #include "state/globals.h"
@@ -12,24 +15,30 @@ namespace {
 
 constexpr char KludgeMark = '\x01';
 constexpr char MsgPidStart[] = "\x01MSGPID";
+// The bytes read from the file at a time.
+constexpr std::size_t PieceSize = 64 * 1024;
 
-std::string Plural(int n, const char* one, const char* many) { return IntToStr(n) + (n == 1 ? one : many); }
-
-// What the user is told when the file did not fit; empty when it did.
-std::string CutMessage(const TLoadResult& result) {
-    std::string message;
-    if (result.LinesLeftOut > 0)
-        message = "Only the first " + IntToStr(Lines.Capacity()) + " lines were loaded; " +
-                  Plural(result.LinesLeftOut, " more line was", " more lines were") + " left out.";
-    if (result.LinesCut > 0) {
-        if (!message.empty()) message += '\n';
-        message += Plural(result.LinesCut, " line was", " lines were") + " longer than " +
-                   IntToStr(TLineStore::MaxLineLength) + " characters and cut.";
-    }
-    return message;
+// Loads the text source gives into Lines, the program-wide text changed
+// only when the whole read worked.
+TLoadResult LoadFrom(const TPieceSource& source) {
+    TLoadResult result;
+    TLoadedText text;
+    const TLoadLimits limits{static_cast<std::size_t>(Lines.Capacity()), TLineStore::MaxLineLength};
+    if (!LoadText(source, limits, ChosenCharset, CharsetForced, text)) return result;
+    result.Loaded = true;
+    Lines.Clear();
+    for (const std::string& line : text.Lines) Lines.SetLine(Lines.Count() + 1, line);
+    MessageLineEnd = text.LineEnd;
+    MessageCharset = text.Charset;
+    result.LinesLeftOut = text.LinesLeftOut;
+    result.LinesCut = text.LinesCut;
+    result.CharsReplaced = text.CharsReplaced;
+    result.EndMarkLine = text.EndMarkLine;
+    result.Complete = text.Complete();
+    result.Message = LoadReport(text, limits.MaxLines, limits.MaxLength);
+    return result;
 }
 
-// The kludge is written unless one of the leading kludge lines already is it.
 bool NeedsMsgPidKludge() {
     if (WriteTearline) return false;
     for (int i = 1; i <= Lines.Count() && !Lines.LineRef(i).empty() && Lines.LineRef(i)[0] == KludgeMark; ++i)
@@ -59,47 +68,41 @@ std::string FileErrorMessage(TFileError error, const std::string& fileName) {
 }
 
 TLoadResult LoadLines(const std::string& bytes) {
-    TLoadResult result;
-    result.Loaded = true;
-    Lines.Clear();
-    TTextReader reader(bytes, TLineStore::MaxLineLength);
-    MessageLineEnd = reader.FirstLineEnd();
-    std::string line;
-    while (reader.Next(line)) {
-        if (Lines.Full()) {
-            ++result.LinesLeftOut;
-            continue;
-        }
-        if (reader.LastCut()) ++result.LinesCut;
-        std::replace(line.begin(), line.end(), '\t', ' ');
-        Lines.SetLine(Lines.Count() + 1, line);
-    }
-    result.Message = CutMessage(result);
-    return result;
+    bool given = false;
+    return LoadFrom([&](std::string& piece) {
+        piece = given ? std::string() : bytes;
+        given = true;
+        return true;
+    });
+}
+
+bool SaveLosesText(const std::string& fileName) {
+    return !IncompleteSource.empty() && ExpandPath(fileName) == IncompleteSource;
 }
 
 TLoadResult LoadFile(const std::string& fileName) {
-    std::string bytes;
-    if (!fileName.empty() && !ReadFileBytes(fileName, bytes)) {
-        TLoadResult failed;
-        failed.Error = TFileError::Read;
-        failed.Message = FileErrorMessage(failed.Error, fileName);
-        return failed;
-    }
-    UndoLog.Clear();
-    DeletedLines.Clear();
     TLoadResult result;
     if (fileName.empty()) {
         Lines.Clear();
         Lines.SetLine(1, " ");
-        MessageLineEnd = TLineEnd::CrLf;
+        MessageLineEnd = TLineEnd::Lf;
+        MessageCharset = ChosenCharset;
         result.Loaded = true;
     } else {
-        result = LoadLines(bytes);
+        TFileReader file(fileName);
+        result = LoadFrom([&](std::string& piece) { return file.Open() && file.Read(piece, PieceSize); });
+        if (!result.Loaded) {
+            result.Error = TFileError::Read;
+            result.Message = FileErrorMessage(result.Error, fileName);
+            return result;
+        }
         WriteTearline = !NoTearlineArgument(ProgramArgs);
         if (WriteTearline) ReplaceTearline();
     }
+    UndoLog.Clear();
+    DeletedLines.Clear();
     CurFileName = fileName;
+    IncompleteSource = result.Complete ? std::string() : ExpandPath(fileName);
     return result;
 }
 
@@ -118,7 +121,7 @@ std::string MessageFileBytes() {
     std::string bytes;
     if (NeedsMsgPidKludge()) bytes = MsgPidKludge + lineEnd;
     for (int i = 1; i <= Lines.Count(); ++i) bytes += Lines.LineRef(i) + lineEnd;
-    return bytes;
+    return EncodeFromCp866(bytes, MessageCharset);
 }
 
 TSaveResult WriteFile(const std::string& fileName) {
@@ -142,6 +145,13 @@ TSaveResult SaveFileAs(const std::string& fileName) {
     TSaveResult result = WriteFile(fileName);
     if (result.Written) CurFileName = fileName;
     return result;
+}
+
+std::string MessageTitle(std::size_t maxLength) {
+    const std::string set = IsCp866(MessageCharset) ? std::string() : "[" + MessageCharset + "]";
+    if (set.empty() || set.size() >= maxLength) return CurFileName.substr(0, maxLength);
+    if (CurFileName.empty()) return set;
+    return CurFileName.substr(0, std::min(CurFileName.size(), maxLength - set.size() - 1)) + " " + set;
 }
 
 std::string OverwritePromptText(const std::string& fileName) {

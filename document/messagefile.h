@@ -2,15 +2,19 @@
 
 // Loading and saving the message file, without any user interface: the
 // functions change the program-wide text (Lines and the other two line
-// stores), CurFileName, WriteTearline and MessageLineEnd, and return what
-// happened, so the editor view shows the messages and keeps its own fields
-// (FileName, Modified, the block) in step.
+// stores), CurFileName, WriteTearline, MessageLineEnd, MessageCharset and
+// IncompleteSource, and return what happened, so the editor view shows the
+// messages and keeps its own fields (FileName, Modified, the block) in step.
 //
-// The file is read as raw CP866 bytes: CR LF, a lone CR or a lone LF ends a
-// line, a tab reads as one blank, 1Ah ends the text, a line keeps at most
-// TLineStore::MaxLineLength characters. It is written with the line end its
-// first line had, so a file from a Unix mail reader goes back as it came.
+// The file is read in pieces, in its character set (ChosenCharset, which
+// the content may overrule, see ContentCharset) converted to CP866: CR LF,
+// a lone CR or a lone LF ends a line, a tab reads as one blank, 1Ah ends
+// the text, a line keeps at most TLineStore::MaxLineLength characters. It
+// is written back in the same set with the line end its first line had
+// (LF when it had none), so a file from a Unix mail reader goes back as it
+// came.
 
+#include <cstddef>
 #include <string>
 
 #include "document/editorstate.h"
@@ -20,8 +24,9 @@ inline constexpr const char* Tearline = "--- Palvor v1.60";
 // The program-identification kludge line, 21 bytes.
 inline constexpr const char* MsgPidKludge = "\x01MSGPID: Palvor v1.60";
 
-// How every line of the text ends when it is written (MessageLineEnd,
-// document/editorstate.h): the first line end of the file last loaded.
+// How every line of the text ends when it is written (MessageLineEnd), the
+// set it is written in (MessageCharset) and the file it was not loaded from
+// completely (IncompleteSource): document/editorstate.h.
 
 enum class TFileError { None, Read, Write, Create };
 
@@ -34,22 +39,32 @@ struct TLoadResult {
     TFileError Error = TFileError::None;
     int LinesLeftOut = 0;  // lines past what Lines can hold, not loaded
     int LinesCut = 0;      // lines longer than a stored line, cut
-    // For the user when not empty: the read error, or what was cut.
+    std::size_t CharsReplaced = 0;  // characters CP866 lacks, transliterated
+    int EndMarkLine = 0;   // the line of a 1Ah that more bytes followed; 0: none
+    bool Complete = true;  // nothing of the file was left out, cut or replaced
+    // For the user when not empty: the read error, or what was left out,
+    // cut or replaced.
     std::string Message;
 };
 
 // Loads the message file fileName (a full path) into Lines: the three line
 // stores are emptied first, WriteTearline is set (false when an argument is
-// exactly "/n"), a mail reader's tearline is replaced when it is true, and
-// CurFileName := fileName. An empty name gives a new text of one line
+// exactly "/n"), a mail reader's tearline is replaced when it is true,
+// CurFileName := fileName and IncompleteSource := fileName when the load
+// was not Complete, else empty. An empty name gives a new text of one line
 // holding a blank. When the file cannot be read, nothing at all changes.
 // The caller clears the block and LastUndoKind, sets FileName and clears
 // Modified when Loaded is true; the cursor is the caller's as well.
 TLoadResult LoadFile(const std::string& fileName);
 
-// The reading half of LoadFile: Lines := the lines of a message file's
-// bytes (as far as they fit), MessageLineEnd := its first line end.
+// The reading half of LoadFile for bytes in memory: Lines := the lines of a
+// message file's bytes (as far as they fit), MessageLineEnd := its first
+// line end, MessageCharset := the set they were read in.
 TLoadResult LoadLines(const std::string& bytes);
+
+// Whether saving to fileName replaces the file the text was not loaded
+// from completely (IncompleteSource), so the user must agree first.
+bool SaveLosesText(const std::string& fileName);
 
 // The last line, then the one before it: a line beginning with "---"
 // becomes Tearline. An empty text gets one empty line.
@@ -57,7 +72,7 @@ void ReplaceTearline();
 
 // The bytes the text is saved as: the kludge line first when WriteTearline
 // is false and no leading kludge line (01h ...) is a MSGPID one, then every
-// line of Lines, each ended by MessageLineEnd.
+// line of Lines, each ended by MessageLineEnd, all in MessageCharset.
 std::string MessageFileBytes();
 
 struct TSaveResult {
@@ -79,6 +94,11 @@ TSaveResult SaveFile();
 // file's overwrite confirmed): writes to fileName and, once written,
 // CurFileName := fileName. A failed write leaves CurFileName as it was.
 TSaveResult SaveFileAs(const std::string& fileName);
+
+// The window's title in at most maxLength characters: CurFileName, followed
+// by the character set in brackets when it is not CP866 ("golded.msg
+// [UTF-8]"); a name too long for both is cut so that the set still shows.
+std::string MessageTitle(std::size_t maxLength);
 
 // The question asked before Save As overwrites an existing file; its three
 // lines are separated by "\n" and meant to be shown centred.

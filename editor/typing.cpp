@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "document/editorview.h"
+#include "document/messagefile.h"
 #include "editor/blockfollow.h"
+#include "platform/charset.h"
 #include "state/config.h"
 #include "state/globals.h"
 #include "state/goldedcfg.h"
@@ -67,7 +69,9 @@ std::uint8_t TMessageEditor::TypeChar(char c) {
     const auto code = static_cast<unsigned char>(c);
     std::string w = PadRight(RTrim(Lines.GetLine(CurY)), CurX);
     if (code < 32 || code == 255 || w.size() >= kTypingLimit) return ufLine;
-    if (code == 141) c = 'H';
+    // In CP866 the byte of "Н" is FidoNet's soft line end; in another set
+    // the letter is a letter.
+    if (code == 141 && IsCp866(MessageCharset)) c = 'H';
 
     // Work out the whole keystroke first, so one that would not fit the
     // line store is refused before anything changes.

@@ -10,5 +10,5 @@
 std::string Cp866TextToUtf8(const std::string& cp866);
 
 // UTF-8 as CP866; a character without a CP866 form becomes its closest
-// CP866 form (or "?"), and malformed bytes are dropped, never the rest.
+// CP866 form, and a malformed sequence "?", never dropping the rest.
 std::string Utf8TextToCp866(const std::string& utf8);

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
-#include <iconv.h>
 #include <langinfo.h>
+#include <memory>
 #include <string>
+
+#include "platform/charset.h"
 
 namespace {
 
@@ -47,33 +49,6 @@ private:
     char32_t value_ = 0;
 };
 
-// One iconv conversion descriptor, closed with its owner.
-class TIconv {
-public:
-    TIconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~TIconv() {
-        if (Usable()) iconv_close(cd_);
-    }
-    TIconv(const TIconv&) = delete;
-    TIconv& operator=(const TIconv&) = delete;
-    bool Usable() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    // The whole of `in` converted; empty when iconv gives up on it.
-    std::string Convert(const std::string& in) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char out[64];
-        char* src = const_cast<char*>(in.data());
-        std::size_t srcLeft = in.size();
-        char* dst = out;
-        std::size_t dstLeft = sizeof out;
-        if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1)) return {};
-        return std::string(out, static_cast<std::size_t>(dst - out));
-    }
-
-private:
-    iconv_t cd_;
-};
-
 }  // namespace
 
 std::unique_ptr<TCharDecoder> LocaleInputDecoder() {
@@ -92,11 +67,12 @@ std::unique_ptr<TCharDecoder> LocaleInputDecoder() {
 }
 
 TTransliterator Cp866Transliterator() {
-    auto cd = std::make_shared<TIconv>("CP866//TRANSLIT", "UTF-8");
-    return [cd](char32_t c) -> std::string {
+    auto converter = std::make_shared<TCharsetConverter>(Cp866Charset, Utf8Charset);
+    return [converter](char32_t c) -> std::string {
         std::string utf8;
         AppendUtf8(utf8, c);
-        std::string text = cd->Usable() && !utf8.empty() ? cd->Convert(utf8) : std::string();
+        std::string text;
+        if (!utf8.empty()) converter->Convert(utf8, text);
         return text.empty() ? "?" : text;
     };
 }

@@ -101,3 +101,9 @@ std::uint16_t MessageBox(const std::string& text, std::uint16_t flags) {
     TView* area = Application->desktop != nullptr ? static_cast<TView*>(Application->desktop) : Application;
     return MessageBoxRect(MessageBoxBounds(text, flags, area->size), text, flags);
 }
+
+std::string CentredLines(const std::string& text) {
+    std::string out(1, kCenterMark);
+    for (char c : text) out += c == '\n' ? std::string("\r") + kCenterMark : std::string(1, c);
+    return out;
+}

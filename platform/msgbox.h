@@ -29,6 +29,10 @@ enum : std::uint16_t {
 
 class TDialog;
 
+// A text of lines separated by "\n" as a message box's text with every
+// line centred.
+std::string CentredLines(const std::string& text);
+
 // Shows the box sized to its text and centred on the desktop.
 std::uint16_t MessageBox(const std::string& text, std::uint16_t flags);
 // Shows the box in `bounds` (desktop coordinates).

@@ -8,6 +8,9 @@ std::string StartDir;
 std::string CurFileName;
 bool WriteTearline = false;
 std::vector<std::string> ProgramArgs;
+// From "-cs:", GoldED's XLATLOCALSET or the locale; CP866 before the start-up.
+std::string ChosenCharset = "CP866";
+bool CharsetForced = false;
 bool WinClipboard = false;
 TCompletionTable CompletionTable;
 int CompletionCount = 0;

@@ -18,6 +18,8 @@ extern std::string StartDir;               // current directory at start-up, no 
 extern std::string CurFileName;            // the message file saved to and shown as title; empty: a new text
 extern bool WriteTearline;                 // a mail reader's tearline is replaced on load (false with "/n")
 extern std::vector<std::string> ProgramArgs;  // the command-line arguments after the program name
+extern std::string ChosenCharset;          // the set of message files (CharsetName's), chosen at start-up
+extern bool CharsetForced;                 // ChosenCharset came from "-cs:": no file's content overrules it
 extern bool WinClipboard;                  // the clipboard is the desktop's (its tools are there), not the file
 extern TCompletionTable CompletionTable;   // GoldED's EDITCOMPLETION words, in file order
 extern int CompletionCount;                // entries of CompletionTable in use

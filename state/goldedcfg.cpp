@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/charset.h"
+#include "state/charsetchoice.h"
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "state/config.h"
@@ -107,7 +109,9 @@ void ApplyGoldedCfgLine(const std::string& line, bool searchCuts) {
 }
 
 void ApplyGoldedCfgText(const std::string& bytes, bool searchCuts) {
-    TTextReader reader(bytes, MaxCfgLineLength);
+    TTextReader reader(MaxCfgLineLength);
+    reader.Feed(bytes);
+    reader.Finish();
     std::string line;
     while (reader.Next(line)) ApplyGoldedCfgLine(line, searchCuts);
 }
@@ -132,6 +136,17 @@ void ImportGoldedCfg(const std::string& searchFrom) {
     CompletionCount = 0;
     const std::string fileName = FindGoldedCfg(searchFrom);
     std::string bytes;
-    if (fileName.empty() || !ReadFileBytes(fileName, bytes)) return;
-    ApplyGoldedCfgText(bytes, (EditorOptions.EditorFlags & efSearchCuts) != 0);
+    const bool read = !fileName.empty() && ReadFileBytes(fileName, bytes);
+    const TCharsetChoice choice = ChooseCharset(CharsetForced ? ChosenCharset : std::string(), !fileName.empty(),
+                                                XlatLocalSetValue(bytes), LocaleCharset());
+    ChosenCharset = choice.Charset;
+    CharsetForced = choice.Forced;
+    if (!read) return;
+    // The completions and import lines are text of the mail reader's, in
+    // its character set like the message file.
+    TUtf8Scan scan;
+    scan.Feed(bytes);
+    std::size_t replaced = 0;
+    const std::string text = DecodeToCp866(bytes, ContentCharset(ChosenCharset, CharsetForced, scan), replaced);
+    ApplyGoldedCfgText(text, (EditorOptions.EditorFlags & efSearchCuts) != 0);
 }

@@ -62,6 +62,8 @@ TEST(Binary, UsageTextAndVersion) {
                                    "\n  -h, --help ", "\n  --version "})
             EXPECT_NE(run.Out.find(option, usage.size()), std::string::npos) << arg << ": " << option;
     }
+    EXPECT_NE(RunPalvor("", "--help").Out.find("\n-cs:Name  The message file's character set, for example -cs:utf-8"),
+              std::string::npos);
     const TRun version = RunPalvor("", "--version");
     EXPECT_EQ(version.ExitCode, 0);
     EXPECT_EQ(version.Out, "Palvor 1.60\n");
@@ -112,6 +114,24 @@ TEST_F(BinaryRunTest, WrongArgumentsStopWithStatusTwo) {
         EXPECT_EQ(run.Out, c.FirstLine + usageLine) << c.Args;
         EXPECT_FALSE(PathExists(dir_ + "/settings")) << c.Args;
     }
+}
+
+TEST_F(BinaryRunTest, UnknownCharsetStopsBeforeAnythingStarts) {
+    const struct {
+        const char* args;
+        const char* name;
+    } cases[] = {
+        {"msg.txt -CS:no-such-set -N3", "no-such-set"},
+        {"-cs:utf-16 msg.txt", "utf-16"},  // iconv has it, but it has no ASCII line ends
+        {"msg.txt -cs:", ""},
+    };
+    for (const auto& c : cases) {
+        const TRun run = RunPalvor("PALVOR_DIR='" + dir_ + "'", c.args);
+        EXPECT_EQ(run.ExitCode, 2) << c.args;
+        EXPECT_EQ(run.Out, "Palvor: unknown character set \"" + std::string(c.name) + "\" (-cs:).\n") << c.args;
+        EXPECT_FALSE(FileExists(dir_ + "/Palvor.cfg")) << "nothing written";
+    }
+    EXPECT_EQ(RunPalvor("PALVOR_DIR='" + dir_ + "'", "msg.txt -cs:Koi8-R").Out, kNoTerminal) << "a known set";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The dispatcher: prefixes by physical key, the keys that send commands,
 // the small commands and the command states.
 
+#include "document/messagefile.h"
 #include "platform/scrollbar.h"
 #include "state/undojournal.h"
 #include "tests/support/editorfixture.h"
@@ -174,7 +175,7 @@ TEST_F(SavePrompt, YesSavesUnderTheFileNameThenQuits) {
     Command(cmQuit);
     EXPECT_TRUE(Quitted());
     EXPECT_FALSE(editor->Modified);
-    EXPECT_NE(TTestDir::Read(dir / "msg.txt").find("saved text\r\n"), std::string::npos);
+    EXPECT_NE(TTestDir::Read(dir / "msg.txt").find("saved text\n"), std::string::npos);
 }
 
 TEST_F(SavePrompt, NewWithModifiedTextAndFailedSaveAbandons) {
@@ -343,12 +344,32 @@ TEST_F(EditorTest, MoveBlockAfterCursorKeysKeepsEveryLine) {
     EXPECT_EQ(Text(), (std::vector<std::string>{"MyHello", "x", ""}));
 }
 
+// A text not loaded whole is saved over its file only when the user
+// agrees, and is asked once; another name is not asked.
+TEST_F(EditorTest, SavingACutTextOverItsFileAsksOnce) {
+    const std::string old = std::string(300, 'x') + "\n";
+    const std::string name = dir.Write("cut.txt", old);
+    ASSERT_FALSE(LoadFile(name).Complete);
+    editor->FileName = name;
+    answers[dlgSaveIncomplete] = cmNo;
+    Command(cmSave);
+    EXPECT_EQ(dialogs, std::vector<int>{dlgSaveIncomplete});
+    EXPECT_EQ(TTestDir::Read(name), old) << "No abandons the save";
+
+    answers[dlgSaveIncomplete] = cmYes;
+    Command(cmSave);
+    EXPECT_EQ(TTestDir::Read(name), std::string(254, 'x') + "\n");
+    dialogs.clear();
+    Command(cmSave);
+    EXPECT_TRUE(dialogs.empty()) << "agreed once for the text";
+}
+
 TEST_F(EditorTest, SaveAfterCursorKeysKeepsEveryLine) {
     SetText({"one", "two"}, 2, 1);
     CurFileName = dir / "msg.txt";
     Key(kbDown);
     Command(cmSave);
-    EXPECT_NE(TTestDir::Read(dir / "msg.txt").find("one\r\ntwo\r\n"), std::string::npos);
+    EXPECT_NE(TTestDir::Read(dir / "msg.txt").find("one\ntwo\n"), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "commands/insertfile.h"
 
+#include "platform/charset.h"
 #include "state/globals.h"
 #include "state/goldedcfg.h"
 #include "tests/support/editorfixture.h"
@@ -75,6 +76,29 @@ TEST_F(InsertFileTest, PasteFromPutsTheFileBetweenTheImportLines) {
         EXPECT_EQ(Text(), (TLines{"one", "two"})) << "one undo step takes it out";
     }
     EXPECT_TRUE(dialogs.empty());
+}
+
+// The inserted file is decoded like the message: UTF-8 by its content,
+// else in the message's set; the 8Dh rule holds for CP866 messages only.
+TEST_F(InsertFileTest, PasteFromDecodesTheFileLikeTheMessage) {
+    const struct {
+        const char* what;
+        const char* messageCharset;
+        std::string bytes;
+        std::string line;
+    } cases[] = {
+        {"UTF-8 file into a CP866 message", "CP866", "\xD0\x9F\xC2\xAB\xD0\x9D", "\x8F<<H"},
+        {"KOI8-R file into a KOI8-R message", "KOI8-R", "\xF0\xEE", "\x8F\x8D"},
+        {"CP866 file into a UTF-8 message", "UTF-8", "\x8F\x8D", "\x8F\x8D"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageCharset = c.messageCharset;
+        SetText({"one"}, 0, 1);
+        ASSERT_TRUE(editor->InsertFramedFile(File("f.txt", c.bytes)));
+        EXPECT_EQ(Text(), (TLines{"> begin f.txt", c.line, "> end f.txt!", "one"}));
+    }
+    MessageCharset = Cp866Charset;
 }
 
 TEST_F(InsertFileTest, PasteFromInAColumnBlockStillInsertsWholeLines) {

@@ -106,7 +106,7 @@ TEST_F(MacroKeyTest, ExitSavesAndQuits) {
     program.SetState(sfModal, true);
     program.endState = 0;
     Key(kbAltE);
-    EXPECT_EQ(TTestDir::Read(name), "hello\r\n");
+    EXPECT_EQ(TTestDir::Read(name), "hello\n") << "a new text gets the Unix line end";
     EXPECT_EQ(program.endState, cmQuit);
     EXPECT_TRUE(dialogs.empty());
 }
@@ -130,7 +130,7 @@ TEST_F(RunMacroTest, SavesRunsTheCommandOnTheFileAndReloads) {
     editor->Modified = true;
     UndoLog.SetLine(1, "entry");
     Key(kbF9);
-    EXPECT_EQ(TTestDir::Read(name), "first\r\nsecond\r\nadded\r\n");
+    EXPECT_EQ(TTestDir::Read(name), "first\nsecond\nadded\r\n");
     EXPECT_EQ(Text(), (std::vector<std::string>{"first", "second", "added"})) << "reloaded";
     EXPECT_FALSE(editor->Modified);
     EXPECT_EQ(UndoLog.Count(), 0);

@@ -60,6 +60,8 @@ TEST_F(EditorConstruction, AMissingFileStartsAOneBlankLineText) {
 TEST_F(EditorConstruction, ANameThatCannotBeReadIsReportedAndStartsANewText) {
     dialogs.clear();
     TMessageEditor* view = Build(dir.Path());  // a directory stands under the name
+    EXPECT_TRUE(dialogs.empty()) << "shown once the screen is complete";
+    view->ShowStartMessages();
     EXPECT_EQ(dialogs, (std::vector<int>{dlgReadError}));
     EXPECT_EQ(Text(), (std::vector<std::string>{" "}));
     EXPECT_TRUE(view->FileName.empty());

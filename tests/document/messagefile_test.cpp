@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/charset.h"
 #include "state/globals.h"
 #include "tests/support/editortext.h"
 #include "tests/support/tempdir.h"
@@ -32,6 +33,9 @@ protected:
         CurFileName.clear();
         WriteTearline = false;
         MessageLineEnd = TLineEnd::CrLf;
+        ChosenCharset = MessageCharset = Cp866Charset;
+        CharsetForced = false;
+        IncompleteSource.clear();
     }
     TTestDir dir;
 };
@@ -41,6 +45,7 @@ struct TReadCase {
     std::string bytes;
     std::vector<std::string> lines;
     TLineEnd lineEnd;
+    int endMarkLine = 0;  // the line of a 1Ah that more bytes follow
 };
 
 TEST_F(MessageFileTest, LineEndsAndEndOfTextReadAsDesigned) {
@@ -50,15 +55,16 @@ TEST_F(MessageFileTest, LineEndsAndEndOfTextReadAsDesigned) {
         {"LF only", "one\ntwo\n", {"one", "two"}, TLineEnd::Lf},
         {"mixed, first LF", "a\nb\r\nc\rd", {"a", "b", "c", "d"}, TLineEnd::Lf},
         {"mixed, first CR LF", "a\r\nb\nc", {"a", "b", "c"}, TLineEnd::CrLf},
-        {"no final line end", "last", {"last"}, TLineEnd::CrLf},
+        {"no final line end", "last", {"last"}, TLineEnd::Lf},
         {"empty lines", "\r\n\r\n", {"", ""}, TLineEnd::CrLf},
         {"LF then CR are two ends", "a\n\rb", {"a", "", "b"}, TLineEnd::Lf},
         {"CR CR LF", "a\r\r\nb", {"a", "", "b"}, TLineEnd::CrLf},
-        {"1Ah in a line", "ab\x1A" "cd\r\nef\r\n", {"ab"}, TLineEnd::CrLf},
-        {"1Ah after a line end", "ab\n\x1A\n\n", {"ab"}, TLineEnd::Lf},
-        {"1Ah before any line end", "ab\x1A\n", {"ab"}, TLineEnd::CrLf},
+        {"1Ah in a line", "ab\x1A" "cd\r\nef\r\n", {"ab"}, TLineEnd::Lf, 1},
+        {"1Ah after a line end", "ab\n\x1A\n\n", {"ab"}, TLineEnd::Lf, 2},
+        {"1Ah before any line end", "ab\x1A\n", {"ab"}, TLineEnd::Lf, 1},
+        {"1Ah as the last byte", "ab\r\n\x1A", {"ab"}, TLineEnd::CrLf},
         {"tab reads as one blank", "a\tb\t\tc\n", {"a b  c"}, TLineEnd::Lf},
-        {"empty file", "", {}, TLineEnd::CrLf},
+        {"empty file", "", {}, TLineEnd::Lf},
         {"CP866 bytes kept", "\x8F\xE0\xA8\xA2\xA5\xE2\x01\x7F\xFF\r\n", {"\x8F\xE0\xA8\xA2\xA5\xE2\x01\x7F\xFF"},
          TLineEnd::CrLf},
     };
@@ -67,7 +73,9 @@ TEST_F(MessageFileTest, LineEndsAndEndOfTextReadAsDesigned) {
         MessageLineEnd = c.lineEnd == TLineEnd::Lf ? TLineEnd::CrLf : TLineEnd::Lf;
         const TLoadResult result = LoadLines(c.bytes);
         EXPECT_TRUE(result.Loaded);
-        EXPECT_TRUE(result.Message.empty());
+        EXPECT_EQ(result.EndMarkLine, c.endMarkLine);
+        EXPECT_EQ(result.Complete, c.endMarkLine == 0);
+        EXPECT_EQ(result.Message.empty(), c.endMarkLine == 0) << result.Message;
         EXPECT_EQ(StoredLines(), c.lines);
         EXPECT_EQ(MessageLineEnd, c.lineEnd);
     }
@@ -143,7 +151,7 @@ TEST_F(MessageFileTest, LoadWithoutANameStartsANewText) {
     EXPECT_TRUE(LoadFile("").Loaded);
     EXPECT_EQ(StoredLines(), std::vector<std::string>{" "});
     EXPECT_EQ(CurFileName, "");
-    EXPECT_EQ(MessageLineEnd, TLineEnd::CrLf);
+    EXPECT_EQ(MessageLineEnd, TLineEnd::Lf);
 }
 
 TEST_F(MessageFileTest, UnreadableFileChangesNothing) {
@@ -334,3 +342,70 @@ TEST(OverwritePrompt, ThreeLines) {
 }
 
 }  // namespace
+
+// A file in another set is read into CP866 and written back in its set,
+// byte for byte when nothing was edited or replaced.
+TEST_F(MessageFileTest, TextGoesBackInTheSetItCameIn) {
+    const struct {
+        const char* what;
+        std::string chosen;
+        bool forced;
+        std::string bytes;
+        std::string charset;
+        const char* eol;
+    } cases[] = {
+        {"UTF-8 by its content", Cp866Charset, false, "\x01MSGID: 1\n\xD0\x9F\xD1\x80\xD0\xB8\n> \xD0\xB6\n", "UTF-8", "\n"},
+        {"KOI8-R chosen", "KOI8-R", false, "\x01MSGID: 1\n\xF0\xD2\xC9\n> \xD6\n", "KOI8-R", "\n"},
+        {"CP1251 forced", "CP1251", true, "\x01MSGID: 1\r\n\xCF\xF0\xE8\r\n> \xE6\r\n", "CP1251", "\r\n"},
+        {"CP866 as always", Cp866Charset, false, "\x01MSGID: 1\r\n\x8F\xE0\xA8\r\n> \xA6\r\n", "CP866", "\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChosenCharset = c.chosen;
+        CharsetForced = c.forced;
+        ProgramArgs = {"msg", "/n"};
+        const std::string name = dir.Write("msg.txt", c.bytes);
+        const TLoadResult result = LoadFile(name);
+        EXPECT_TRUE(result.Complete);
+        EXPECT_EQ(MessageCharset, c.charset);
+        EXPECT_EQ(StoredLines(), (std::vector<std::string>{"\x01MSGID: 1", "\x8F\xE0\xA8", "> \xA6"}));
+        EXPECT_EQ(MessageFileBytes(), "\x01MSGPID: Palvor v1.60" + std::string(c.eol) + c.bytes)
+            << "the kludge first, then the file as it came";
+        EXPECT_EQ(MessageTitle(200), c.charset == "CP866" ? name : name + " [" + c.charset + "]");
+    }
+    ProgramArgs.clear();
+    EXPECT_TRUE(LoadFile("").Loaded);
+    EXPECT_EQ(MessageCharset, ChosenCharset) << "a new text takes the chosen set";
+}
+
+TEST_F(MessageFileTest, TheTitleKeepsTheCharsetWhenTheNameIsCut) {
+    CurFileName = "/home/user/golded.msg";
+    MessageCharset = Utf8Charset;
+    const struct {
+        std::size_t room;
+        const char* title;
+    } cases[] = {
+        {80, "/home/user/golded.msg [UTF-8]"},
+        {29, "/home/user/golded.msg [UTF-8]"},
+        {20, "/home/user/g [UTF-8]"},
+        {7, "/home/u"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MessageTitle(c.room), c.title) << c.room;
+    CurFileName.clear();
+    EXPECT_EQ(MessageTitle(80), "[UTF-8]");
+    MessageCharset = Cp866Charset;
+    CurFileName = "/home/user/golded.msg";
+    EXPECT_EQ(MessageTitle(8), "/home/us");
+}
+
+TEST_F(MessageFileTest, OnlyTheIncompleteSourceNeedsAgreement) {
+    const std::string cut = dir.Write("cut.txt", std::string(300, 'x') + "\n");
+    const std::string whole = dir.Write("whole.txt", "x\n");
+    EXPECT_FALSE(LoadFile(cut).Complete);
+    EXPECT_EQ(IncompleteSource, cut);
+    EXPECT_TRUE(SaveLosesText(cut));
+    EXPECT_FALSE(SaveLosesText(whole)) << "another name loses nothing";
+    EXPECT_TRUE(LoadFile(whole).Complete);
+    EXPECT_FALSE(SaveLosesText(whole));
+    EXPECT_TRUE(IncompleteSource.empty());
+}

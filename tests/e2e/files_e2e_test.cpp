@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 constexpr uid_t Nobody = 65534;
 constexpr int BottomRow = 22;
 
-void WriteFile(const fs::path& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
 
 unsigned ModeOf(const fs::path& name) {
     struct stat st {};
@@ -64,9 +63,13 @@ protected:
         pty.WaitSettled();
     }
     // F2 on a modified text; the message box that should follow.
+    // A text from a file that was not read whole (a pipe, a device) asks
+    // first whether to save anyway: Yes.
     void SaveExpecting(const std::string& box) {
         Press("new ");
         pty.Send(e2ekeys::F(2));
+        pty.WaitFor([&] { return pty.ScreenContains(box) || pty.ScreenContains("Save anyway?"); });
+        if (pty.ScreenContains("Save anyway?")) pty.Send("y");
         EXPECT_TRUE(pty.WaitForText(box)) << pty.ScreenUtf8();
         Press(e2ekeys::Enter);
     }

@@ -15,17 +15,6 @@
 
 namespace {
 
-void WriteFile(const std::filesystem::path& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-}
-
-// The lines joined, each followed by eol.
-std::string Join(const std::vector<std::string>& lines, const std::string& eol) {
-    std::string out;
-    for (const std::string& line : lines) out += line + eol;
-    return out;
-}
-
 // The 256-colour fallback draws the nearest colour, not the exact one.
 bool Near(TPtyRgb got, TPtyRgb want) {
     auto close = [](int a, int b) { return std::abs(a - b) <= 48; };
@@ -77,17 +66,6 @@ protected:
         ASSERT_TRUE(Start(args));
         ASSERT_TRUE(pty.WaitForText("F10 Menu")) << pty.ScreenUtf8();
         pty.WaitSettled();
-    }
-    void Press(const std::string& keys) {
-        pty.Send(keys);
-        pty.WaitSettled();
-    }
-    // Esc, answering the save question with No when it comes.
-    bool Quit() {
-        pty.Send(e2ekeys::Esc);
-        if (pty.WaitFor([&] { return pty.ScreenContains("Save?") || !pty.Running(); }) && pty.Running())
-            pty.Send("n");
-        return ExitedCleanly();
     }
     bool Indicator(const std::string& position) const {
         return pty.RowUtf8(BottomRow).find(" " + position + " ") != std::string::npos;

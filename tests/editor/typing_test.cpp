@@ -2,6 +2,9 @@
 
 #include "tests/editor/typingfixture.h"
 
+#include "document/editorstate.h"
+#include "platform/charset.h"
+
 namespace {
 
 using Typing = TypingTest;
@@ -31,6 +34,16 @@ TEST_F(Typing, CharactersInInsertAndOverwriteMode) {
         EXPECT_EQ(Lines.GetLine(1), c.result);
         EXPECT_EQ(editor->CurX, c.cursor);
     }
+}
+
+// 8Dh is FidoNet's soft line end only in a CP866 message; in another set
+// the typed letter is a letter.
+TEST_F(Typing, Code141StaysALetterInAMessageOfAnotherSet) {
+    MessageCharset = Utf8Charset;
+    Load({""}, 0, 1);
+    Type("\x8D\x8D");
+    EXPECT_EQ(Lines.GetLine(1), "\x8D\x8D ");
+    MessageCharset = Cp866Charset;
 }
 
 TEST_F(Typing, MarksTheTextModified) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/charset.h"
 #include "state/config.h"
 #include "state/globals.h"
 #include "tests/support/envvar.h"
@@ -159,6 +160,24 @@ TEST_F(GoldedCfgTest, ImportStartsFromTheOwnCutStrings) {
     ImportGoldedCfg(ProgramDir);
     EXPECT_EQ(ImportBegin, "golded begin");
     EXPECT_EQ(EditorOptions.CutBegin.Get(), "own begin");
+}
+
+// The configuration is the mail reader's, in its character set: the
+// completions and import lines come out in CP866, and XLATLOCALSET (else
+// the locale's set) becomes the message files' set.
+TEST_F(GoldedCfgTest, TextsAreDecodedInTheMailReadersSet) {
+    EditorOptions.EditorFlags = efSearchCuts;
+    CharsetForced = false;
+    dir.Write("fido/golded.cfg", "XLATLOCALSET KOI8-R\nEditCompletion \"\xF0\xD2\" \"\xF0\xD2\xC9\"\n");
+    ImportGoldedCfg(ProgramDir);
+    EXPECT_EQ(ChosenCharset, "KOI8-R");
+    EXPECT_EQ(Completions(), (std::vector<TCompletion>{{"\x8F\xE0", "\x8F\xE0\xA8"}}));
+
+    dir.Write("fido/golded.cfg", "ImportBegin \xC2\xAB\xD0\x9F\xC2\xBB @file\n");
+    ImportGoldedCfg(ProgramDir);
+    EXPECT_EQ(ChosenCharset, LocaleCharset()) << "no XLATLOCALSET: the locale's set";
+    EXPECT_EQ(ImportBegin, "<<\x8F>> @file") << "valid UTF-8 is read as UTF-8";
+    ChosenCharset = Cp866Charset;
 }
 
 TEST_F(GoldedCfgTest, NoConfigurationLeavesTheDefaults) {

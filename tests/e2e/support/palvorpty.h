@@ -59,6 +59,16 @@ protected:
         options.workDir = dir.string();
         return options;
     }
+    static void WriteFile(const std::filesystem::path& name, const std::string& bytes) {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+    // The lines joined, each followed by eol, as a file holds them.
+    static std::string Join(const std::vector<std::string>& lines, const std::string& eol) {
+        std::string out;
+        for (const std::string& line : lines) out += line + eol;
+        return out;
+    }
+
     // Starts the program with args on a width x height terminal.
     bool Start(const std::vector<std::string>& args, int width = 80, int height = 25) {
         return Start(args, Options(width, height));
@@ -87,6 +97,19 @@ protected:
             pty.Send(k);
             pty.WaitSettled(quiet);
         }
+    }
+    // Sends keys and waits for the screen to settle.
+    void Press(const std::string& keys) {
+        pty.Send(keys);
+        pty.WaitSettled();
+    }
+    // Esc, answering the save question with No when it comes; true when the
+    // program then ended with exit code 0.
+    bool Quit() {
+        pty.Send("\x1b");
+        if (pty.WaitFor([&] { return pty.ScreenContains("Save?") || !pty.Running(); }) && pty.Running())
+            pty.Send("n");
+        return ExitedCleanly();
     }
     // Waits for the end and says whether it was exit code 0.
     bool ExitedCleanly() {

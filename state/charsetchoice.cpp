@@ -1,0 +1,52 @@
+#include "state/charsetchoice.h"
+
+#include "text/textreader.h"
+#include "platform/charset.h"
+#include "text/strutil.h"
+
+namespace {
+
+constexpr std::string_view Keyword = "XLATLOCALSET";
+// GoldED's limit for a configuration line.
+constexpr std::size_t MaxCfgLineLength = 255;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The value of one line when it is an XLATLOCALSET line.
+bool LineValue(const std::string& line, std::string& value) {
+    std::size_t at = 0;
+    while (at < line.size() && IsBlank(line[at])) ++at;
+    if (UpperCase(line.substr(at, Keyword.size())) != Keyword) return false;
+    at += Keyword.size();
+    if (at >= line.size() || !IsBlank(line[at])) return false;
+    while (at < line.size() && IsBlank(line[at])) ++at;
+    std::size_t end = at;
+    if (end < line.size() && line[end] == '"') {
+        const std::size_t close = line.find('"', at + 1);
+        value = line.substr(at + 1, (close == std::string::npos ? line.size() : close) - at - 1);
+        return true;
+    }
+    while (end < line.size() && !IsBlank(line[end])) ++end;
+    value = line.substr(at, end - at);
+    return true;
+}
+
+}  // namespace
+
+TCharsetChoice ChooseCharset(const std::string& argument, bool goldedCfgFound, const std::string& xlatLocalSet,
+                             const std::string& localeCharset) {
+    if (!argument.empty()) return {argument, true};
+    if (!goldedCfgFound) return {Cp866Charset, false};
+    const std::string configured = CharsetName(xlatLocalSet);
+    return {configured.empty() ? localeCharset : configured, false};
+}
+
+std::string XlatLocalSetValue(const std::string& cfgBytes) {
+    TTextReader reader(MaxCfgLineLength);
+    reader.Feed(cfgBytes);
+    reader.Finish();
+    std::string line, value, found;
+    while (reader.Next(line))
+        if (LineValue(line, value)) found = value;
+    return found;
+}

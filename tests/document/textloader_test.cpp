@@ -1,0 +1,112 @@
+#include "document/textloader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/charset.h"
+
+namespace {
+
+// The bytes handed out in pieces of `size`, then the end.
+TPieceSource Pieces(const std::string& bytes, std::size_t size, std::size_t* handedOut = nullptr) {
+    auto pos = std::make_shared<std::size_t>(0);
+    return [=](std::string& piece) {
+        piece = bytes.substr(*pos, size);
+        *pos += piece.size();
+        if (handedOut) *handedOut = *pos;
+        return true;
+    };
+}
+
+const TLoadLimits Limits{5, 10, 64};
+
+TLoadedText Load(const std::string& bytes, std::size_t pieceSize, const std::string& chosen = Cp866Charset,
+                 bool forced = false, const TLoadLimits& limits = Limits) {
+    TLoadedText text;
+    EXPECT_TRUE(LoadText(Pieces(bytes, pieceSize), limits, chosen, forced, text));
+    return text;
+}
+
+}  // namespace
+
+// However the file is split into pieces, it reads the same: a CR LF, a
+// UTF-8 sequence or the end mark split between two pieces included.
+TEST(TextLoader, PiecesOfAnySizeReadAlike) {
+    const std::string bytes = "ab\r\n\xD0\x9F\xD0\xB0\r\rlong line here\nlast\x1A" "after";
+    const TLoadedText whole = Load(bytes, bytes.size());
+    EXPECT_EQ(whole.Lines, (std::vector<std::string>{"ab", "\x8F\xA0", "", "long line ", "last"}));
+    EXPECT_EQ(whole.Charset, Utf8Charset);
+    EXPECT_EQ(whole.LineEnd, TLineEnd::CrLf);
+    EXPECT_EQ(whole.LinesCut, 1);
+    EXPECT_EQ(whole.EndMarkLine, 5);
+    for (std::size_t size = 1; size < bytes.size(); ++size) {
+        const TLoadedText text = Load(bytes, size);
+        EXPECT_EQ(text.Lines, whole.Lines) << size;
+        EXPECT_EQ(text.Charset, whole.Charset) << size;
+        EXPECT_EQ(text.LinesCut, whole.LinesCut) << size;
+        EXPECT_EQ(text.EndMarkLine, whole.EndMarkLine) << size;
+    }
+}
+
+// The length limit counts characters after the conversion, not bytes.
+TEST(TextLoader, TheLengthLimitCountsCharacters) {
+    const std::string tenLetters = "\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96";
+    TLoadedText text = Load(tenLetters + "\n" + tenLetters + "\xD0\x96\n", 7);
+    EXPECT_EQ(text.Lines, (std::vector<std::string>{std::string(10, '\x86'), std::string(10, '\x86')}));
+    EXPECT_EQ(text.LinesCut, 1);
+    EXPECT_EQ(text.CharsReplaced, 0u);
+
+    // A cut line in UTF-8 whose kept bytes end inside a character.
+    text = Load("a" + std::string(40, 'x') + "\xD0\x96" + "\n\xD0\x96\n", 64);
+    EXPECT_EQ(text.Charset, Utf8Charset) << "the cut does not make the bytes invalid";
+    EXPECT_EQ(text.Lines[1], "\x86");
+}
+
+TEST(TextLoader, LinesPastTheStoreAreCountedThenReadingStops) {
+    std::string bytes;
+    for (int i = 1; i <= 8; ++i) bytes += "l" + std::to_string(i) + "\n";
+    TLoadedText text = Load(bytes, 4);
+    EXPECT_EQ(text.Lines.size(), 5u);
+    EXPECT_EQ(text.LinesLeftOut, 3);
+    EXPECT_EQ(text.ReadStopped, 0u);
+    EXPECT_EQ(LoadReport(text, 5, 10), "Only the first 5 lines were loaded; 3 more lines were left out.");
+
+    // Past the look-ahead nothing more is read.
+    std::string huge = bytes;
+    for (int i = 0; i < 10000; ++i) huge += "more\n";
+    std::size_t handedOut = 0;
+    ASSERT_TRUE(LoadText(Pieces(huge, 16, &handedOut), Limits, Cp866Charset, false, text));
+    EXPECT_LT(handedOut, 5 * 42 + 64 + 16) << "the kept lines' bytes, the look-ahead and one piece";
+    EXPECT_GT(text.ReadStopped, 0u);
+    EXPECT_FALSE(text.Complete());
+    EXPECT_EQ(LoadReport(text, 5, 10).rfind("Only the first 5 lines were loaded; at least ", 0), 0u);
+
+    // One endless line stops the read too, and is kept cut.
+    ASSERT_TRUE(LoadText(Pieces(std::string(100000, 'z'), 100, &handedOut), Limits, Cp866Charset, false, text));
+    EXPECT_LT(handedOut, 1000u);
+    EXPECT_EQ(text.Lines, std::vector<std::string>{std::string(10, 'z')});
+    EXPECT_EQ(LoadReport(text, 5, 10), "Reading stopped after " + std::to_string(text.ReadStopped) +
+                                           " bytes; the rest of the file was left out.\n"
+                                           "1 line was longer than 10 characters and cut.");
+}
+
+TEST(TextLoader, TheReportNamesEveryLoss) {
+    TLoadedText text = Load("\xC2\xAB" "a\xC2\xBB\nb\x1A\n", 100);
+    EXPECT_EQ(text.Lines, (std::vector<std::string>{"<<a>>", "b"}));
+    EXPECT_EQ(text.CharsReplaced, 2u);
+    EXPECT_EQ(LoadReport(text, 5, 10),
+              "Text after an end-of-file mark (1Ah) in line 2 was left out.\n"
+              "2 characters not in code page 866 replaced by the closest ones.");
+    text = Load("a\r\n\x1A", 100);
+    EXPECT_TRUE(text.Complete()) << "a closing 1Ah leaves nothing out";
+    EXPECT_EQ(LoadReport(text, 5, 10), "");
+}
+
+TEST(TextLoader, AReadErrorFailsTheLoad) {
+    TLoadedText text;
+    int calls = 0;
+    EXPECT_FALSE(LoadText([&](std::string& piece) { piece = "a\n"; return ++calls < 2; }, Limits, Cp866Charset, false,
+                          text));
+}
