@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <iconv.h>
 #include <langinfo.h>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -14,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/charset.h"
 #include "platform/cp866.h"
 #include "platform/utf8.h"
 
@@ -30,33 +30,16 @@ std::string ForeignCodeset() {
     return name;
 }
 
-// Converts between UTF-8 and the locale's set with iconv; false when some
-// character has no form in the target set.
+// Converts between UTF-8 and the locale's set; false when some character
+// has no exact form in the target set.
 bool Recode(const std::string& from, const std::string& to, const std::string& in, std::string& out) {
     out.clear();
-    iconv_t cd = iconv_open(to.c_str(), from.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    TCharsetConverter converter(to, from);
+    if (!converter.Valid()) {
         out = in;
         return false;
     }
-    bool exact = true;
-    std::string src = in;
-    char* inPtr = src.data();
-    std::size_t inLeft = src.size();
-    while (inLeft > 0) {
-        char buffer[256];
-        char* outPtr = buffer;
-        std::size_t outLeft = sizeof buffer;
-        const std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-        if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            exact = false;
-            ++inPtr;  // skip the byte that cannot be converted
-            --inLeft;
-        }
-    }
-    iconv_close(cd);
-    return exact;
+    return converter.Convert(in, out) == 0;
 }
 
 // The CP866 form of a local name that cannot be spelled in CP866 as a
