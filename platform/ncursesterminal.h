@@ -43,6 +43,7 @@
 #include "platform/keyparser.h"
 #include "platform/ncursesterminalglyphs.h"
 #include "platform/terminal.h"
+#include "platform/termwriter.h"
 
 struct screen;
 
@@ -87,12 +88,7 @@ private:
     bool ReadInput();
     void FollowResize();
     std::vector<TKeySequence> TerminfoKeys() const;
-    short PairFor(std::uint8_t attr);
-    struct TCells;
-    // Hands a run of cells to ncurses at (x, y).
-    void PutRun(int x, int y, const TCell* cells, int count);
-    void ForgetCells();
-    void ApplyCursor(const TScreenBuffer& screen);
+    void SetLooks();
 
     screen* screen_ = nullptr;
     bool suspended_ = false;
@@ -104,10 +100,7 @@ private:
     bool repaint_ = true;
     TColorMode colorMode_ = TColorMode::Indexed256;
     TColorTable colors_{};
-    std::vector<short> pairs_;          // attribute -> colour pair (-1: not made yet)
-    short nextPair_ = 1;
-    TTermGlyph glyphs_[256] = {};
-    std::unique_ptr<TCells> cells_;     // ncurses cells made, and the run being handed over
+    TTermWriter writer_;
     TPoint shownCursor_{-1, -1};
     TCursorShape shownCursorShape_ = TCursorShape::Hidden;
     TClickTracker clicks_;

@@ -1,0 +1,216 @@
+#include "platform/termwriter.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// A colour change of the plain form CSI <numbers> m, which can be joined
+// with the next one into a single sequence.
+bool PlainSgr(const std::string& s, std::size_t from = 0) {
+    if (s.size() < from + 4 || s[from] != '\x1b' || s[from + 1] != '[' || s.back() != 'm') return false;
+    for (std::size_t i = from + 2; i + 1 < s.size(); ++i) {
+        const char c = s[i];
+        if ((c < '0' || c > '9') && c != ';' && c != ':') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void TTermWriter::SetCaps(TTermCaps caps) {
+    caps_ = std::move(caps);
+    Forget();
+}
+
+void TTermWriter::SetLooks(const std::array<TCellLook, 256>& looks) {
+    looks_ = looks;
+    for (std::size_t a = 0; a < looks.size(); ++a) {
+        fgSeq_[a] = looks[a].fg >= 0 ? Format(caps_.setaf, looks[a].fg) : std::string();
+        bgSeq_[a] = looks[a].bg >= 0 ? Format(caps_.setab, looks[a].bg) : std::string();
+    }
+    fg_ = bg_ = kUnknown;
+}
+
+void TTermWriter::SetGlyphs(const std::array<TGlyphBytes, 256>& glyphs) { glyphs_ = glyphs; }
+
+void TTermWriter::SetSize(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    Forget();
+}
+
+void TTermWriter::Forget() {
+    x_ = y_ = fg_ = bg_ = acs_ = visible_ = top_ = bottom_ = kUnknown;
+    bold_ = reverse_ = false;
+}
+
+std::string TTermWriter::Format(const std::string& cap, int a, int b) const {
+    if (cap.empty()) return {};
+    return caps_.format ? caps_.format(cap, a, b) : cap;
+}
+
+std::string TTermWriter::Repeat(const std::string& one, const std::string& many, int n) const {
+    std::string best = many.empty() ? std::string() : Format(many, n);
+    if (!one.empty() && (best.empty() || one.size() * static_cast<std::size_t>(n) < best.size())) {
+        const std::string single = Format(one, 0);
+        best.clear();
+        for (int i = 0; i < n; ++i) best += single;
+    }
+    return best;
+}
+
+void TTermWriter::Sgr(const std::string& seq) {
+    if (seq.empty()) return;
+    if (sgrEnd_ == out_.size() && PlainSgr(out_, sgrStart_) && PlainSgr(seq)) {
+        out_.back() = ';';
+        out_.append(seq, 2, std::string::npos);
+    } else {
+        sgrStart_ = out_.size();
+        out_ += seq;
+    }
+    sgrEnd_ = out_.size();
+}
+
+void TTermWriter::Look(std::uint8_t attr) {
+    const TCellLook& look = looks_[attr];
+    if (fg_ == kUnknown || (bold_ && !look.bold) || (reverse_ && !look.reverse)) {
+        Sgr(Format(caps_.sgr0, 0));
+        fg_ = bg_ = -1;
+        bold_ = reverse_ = false;
+        acs_ = kUnknown;   // the reset may include leaving the line-drawing set
+    }
+    if (look.bold && !bold_) Sgr(Format(caps_.bold, 0));
+    if (look.reverse && !reverse_) Sgr(Format(caps_.rev, 0));
+    bold_ = look.bold;
+    reverse_ = look.reverse;
+    if ((look.fg < 0 && fg_ >= 0) || (look.bg < 0 && bg_ >= 0)) {
+        Sgr(Format(caps_.op, 0));
+        fg_ = bg_ = -1;
+    }
+    if (look.fg != fg_) Sgr(fgSeq_[attr]);
+    if (look.bg != bg_) Sgr(bgSeq_[attr]);
+    fg_ = look.fg;
+    bg_ = look.bg;
+}
+
+void TTermWriter::AltCharset(bool on) {
+    if (acs_ == static_cast<int>(on)) return;
+    out_ += Format(on ? caps_.smacs : caps_.rmacs, 0);
+    acs_ = on;
+}
+
+void TTermWriter::MoveTo(int x, int y, const TCell* row) {
+    if (x == x_ && y == y_) return;
+    if (!caps_.moveInStandout && (bold_ || reverse_)) {
+        Sgr(Format(caps_.sgr0, 0));
+        fg_ = bg_ = -1;
+        bold_ = reverse_ = false;
+        acs_ = kUnknown;
+    }
+    std::string best = Format(caps_.cup, y, x);
+    const auto take = [&best](std::string&& s) {
+        if (!s.empty() && s.size() < best.size()) best = std::move(s);
+    };
+    if (y == y_ && x_ != kUnknown) {
+        if (x > x_) {
+            // Writing the cells in between again, when they look as what is
+            // being drawn, is often shorter than any move.
+            if (row != nullptr && fg_ != kUnknown && acs_ != kUnknown) {
+                std::string over;
+                bool fits = true;
+                for (int i = x_; i < x && fits; ++i) {
+                    const TGlyphBytes& g = glyphs_[row[i].ch];
+                    fits = looks_[row[i].attr] == TCellLook{fg_, bg_, bold_, reverse_} &&
+                           g.altCharset == (acs_ == 1) && over.size() + g.bytes.size() < best.size();
+                    over += g.bytes;
+                }
+                if (fits) take(std::move(over));
+            }
+            take(Repeat(caps_.cuf1, caps_.cuf, x - x_));
+        } else {
+            take(Repeat(caps_.cub1, caps_.cub, x_ - x));
+        }
+        take(Format(caps_.hpa, x));
+    }
+    out_ += best;
+    x_ = x;
+    y_ = y;
+}
+
+void TTermWriter::Region(int top, int bottom) {
+    if (top == top_ && bottom == bottom_) return;
+    out_ += Format(caps_.csr, top, bottom);
+    top_ = top;
+    bottom_ = bottom;
+    x_ = y_ = kUnknown;   // setting the region homes the cursor
+}
+
+bool TTermWriter::Scroll(const TRowScroll& s) {
+    const int n = std::abs(s.by);
+    if (n == 0 || s.top < 0 || s.bottom >= height_ || s.top > s.bottom) return false;
+    const bool up = s.by > 0;
+    if (!caps_.csr.empty() && (up ? !caps_.ind.empty() || !caps_.indn.empty() : !caps_.ri.empty() || !caps_.rin.empty())) {
+        Region(s.top, s.bottom);
+        MoveTo(0, up ? s.bottom : s.top, nullptr);
+        out_ += up ? Repeat(caps_.ind, caps_.indn, n) : Repeat(caps_.ri, caps_.rin, n);
+        return true;
+    }
+    const bool lines = (!caps_.il.empty() || !caps_.il1.empty()) && (!caps_.dl.empty() || !caps_.dl1.empty());
+    if (!lines) return false;
+    // Lines deleted at one end of the block and as many inserted at the
+    // other leave the rows outside it where they are.
+    MoveTo(0, up ? s.top : s.bottom - n + 1, nullptr);
+    out_ += Repeat(caps_.dl1, caps_.dl, n);
+    MoveTo(0, up ? s.bottom - n + 1 : s.top, nullptr);
+    out_ += Repeat(caps_.il1, caps_.il, n);
+    return true;
+}
+
+void TTermWriter::Put(int x, int y, const TCell* row, int count) {
+    if (y < 0 || y >= height_) return;
+    for (int col = x; col < x + count && col < width_; ++col) {
+        const TCell c = row[col];
+        const TGlyphBytes& g = glyphs_[c.ch];
+        MoveTo(col, y, row);
+        Look(c.attr);
+        AltCharset(g.altCharset);
+        out_ += g.bytes;
+        // In the last column the cursor waits for the next character at
+        // the margin: where it stands then differs between terminals.
+        if (col + 1 < width_) {
+            x_ = col + 1;
+        } else {
+            x_ = y_ = kUnknown;
+        }
+    }
+}
+
+void TTermWriter::PlaceCursor(TPoint at, bool visible) {
+    if (!visible) {
+        if (visible_ != 0) out_ += Format(caps_.civis, 0);
+        visible_ = 0;
+        return;
+    }
+    MoveTo(at.x, at.y, nullptr);
+    if (visible_ != 1) out_ += Format(caps_.cnorm, 0);
+    visible_ = 1;
+}
+
+void TTermWriter::Leave() {
+    if (fg_ != -1 || bg_ != -1 || bold_ || reverse_) {
+        out_ += Format(caps_.op, 0);
+        out_ += Format(caps_.sgr0, 0);
+    }
+    if (acs_ != 0) out_ += Format(caps_.rmacs, 0);
+    if (!caps_.csr.empty() && height_ > 0) Region(0, height_ - 1);
+    if (height_ > 0) MoveTo(0, height_ - 1, nullptr);
+    if (visible_ != 1) out_ += Format(caps_.cnorm, 0);
+    Forget();
+}
+
+std::string TTermWriter::Take() {
+    sgrEnd_ = std::string::npos;
+    return std::exchange(out_, std::string());
+}
