@@ -380,6 +380,10 @@ void TNcursesTerminal::Flush(TScreenBuffer& screen) {
     }
     // A block of rows that moved is scrolled on the terminal, so only the
     // rows it brings in and the cells that differ are sent.
+    const TPoint at = screen.Cursor();
+    const bool inside = at.x >= 0 && at.y >= 0 && at.x < size_.x && at.y < size_.y;
+    const bool visible = screen.CursorShape() != TCursorShape::Hidden && inside;
+    writer_.Begin(at, visible);
     const TRowScroll scroll = front_.FindScroll(screen);
     if (scroll.by != 0 && writer_.Scroll(scroll)) front_.Scroll(scroll);
     const int sent = front_.Update(screen, [this, &screen](int x, int y, const TCell*, int count) {
@@ -388,9 +392,7 @@ void TNcursesTerminal::Flush(TScreenBuffer& screen) {
     if (sent == 0 && screen.Cursor() == shownCursor_ && screen.CursorShape() == shownCursorShape_) return;
     shownCursor_ = screen.Cursor();
     shownCursorShape_ = screen.CursorShape();
-    const TPoint at = screen.Cursor();
-    const bool inside = at.x >= 0 && at.y >= 0 && at.x < size_.x && at.y < size_.y;
-    writer_.PlaceCursor(at, screen.CursorShape() != TCursorShape::Hidden && inside);
+    writer_.PlaceCursor(at, visible);
     std::string out = writer_.Take();
     const TCursorShape shape = screen.CursorShape();
     if (shapeSupported_ && shape != TCursorShape::Hidden && (!shapeKnown_ || shape != shownShape_)) {

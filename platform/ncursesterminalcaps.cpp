@@ -58,6 +58,10 @@ TTermCaps TerminfoCaps() {
     TTermCaps c;
     c.cup = Str("cup");
     c.hpa = Str("hpa");
+    c.vpa = Str("vpa");
+    c.cud = Str("cud");
+    c.cuu = Str("cuu");
+    c.cuu1 = Str("cuu1");
     c.cuf = Str("cuf");
     c.cuf1 = Str("cuf1");
     c.cub = Str("cub");
@@ -81,7 +85,14 @@ TTermCaps TerminfoCaps() {
     c.setab = Str("setab");
     c.civis = Str("civis");
     c.cnorm = Str("cnorm");
+    c.ech = Str("ech");
+    c.el = Str("el");
+    c.sc = Str("sc");
+    c.rc = Str("rc");
+    // DECSC keeps the rendition and character sets with the position.
+    c.savesRendition = c.sc == "\x1b" "7" && c.rc == "\x1b" "8";
     c.moveInStandout = tigetflag("msgr") > 0;
+    c.backColorErase = tigetflag("bce") > 0;
     c.format = PaddedFormat;
     return c;
 }

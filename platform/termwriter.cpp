@@ -1,5 +1,6 @@
 #include "platform/termwriter.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -101,19 +102,13 @@ void TTermWriter::AltCharset(bool on) {
     acs_ = on;
 }
 
-void TTermWriter::MoveTo(int x, int y, const TCell* row) {
-    if (x == x_ && y == y_) return;
-    if (!caps_.moveInStandout && (bold_ || reverse_)) {
-        Sgr(Format(caps_.sgr0, 0));
-        fg_ = bg_ = -1;
-        bold_ = reverse_ = false;
-        acs_ = kUnknown;
-    }
+std::string TTermWriter::Motion(int x, int y, const TCell* row) const {
     std::string best = Format(caps_.cup, y, x);
     const auto take = [&best](std::string&& s) {
         if (!s.empty() && s.size() < best.size()) best = std::move(s);
     };
-    if (y == y_ && x_ != kUnknown) {
+    if (x_ == kUnknown || y_ == kUnknown) return best;
+    if (y == y_) {
         if (x > x_) {
             // Writing the cells in between again, when they look as what is
             // being drawn, is often shorter than any move.
@@ -133,8 +128,35 @@ void TTermWriter::MoveTo(int x, int y, const TCell* row) {
             take(Repeat(caps_.cub1, caps_.cub, x_ - x));
         }
         take(Format(caps_.hpa, x));
+    } else if (x == x_) {
+        take(Format(caps_.vpa, y));
+        if (y > y_) take(Format(caps_.cud, y - y_));
+        else take(Repeat(caps_.cuu1, caps_.cuu, y_ - y));
     }
-    out_ += best;
+    return best;
+}
+
+void TTermWriter::MoveTo(int x, int y, const TCell* row) {
+    if (x == x_ && y == y_) return;
+    if (!caps_.moveInStandout && (bold_ || reverse_)) {
+        Sgr(Format(caps_.sgr0, 0));
+        fg_ = bg_ = -1;
+        bold_ = reverse_ = false;
+        acs_ = kUnknown;
+    }
+    // Leaving the place where the update ends: saved there, a restore
+    // brings back the cursor and the colours in two bytes.
+    if (!saved_ && targetVisible_ && caps_.savesRendition && !caps_.sc.empty() && !caps_.rc.empty() &&
+        x_ == target_.x && y_ == target_.y) {
+        out_ += Format(caps_.sc, 0);
+        saved_ = true;
+        savedFg_ = fg_;
+        savedBg_ = bg_;
+        savedAcs_ = acs_;
+        savedBold_ = bold_;
+        savedReverse_ = reverse_;
+    }
+    out_ += Motion(x, y, row);
     x_ = x;
     y_ = y;
 }
@@ -168,9 +190,38 @@ bool TTermWriter::Scroll(const TRowScroll& s) {
     return true;
 }
 
+void TTermWriter::Begin(TPoint cursor, bool visible) {
+    target_ = cursor;
+    targetVisible_ = visible;
+    saved_ = false;
+}
+
+int TTermWriter::Erase(int col, int y, const TCell* row, int end) {
+    const TCell c = row[col];
+    const TGlyphBytes& g = glyphs_[c.ch];
+    if (!caps_.backColorErase || g.altCharset || g.bytes != " " || looks_[c.attr].reverse) return 0;
+    int k = 1;
+    while (col + k < end && row[col + k] == c) ++k;
+    if (k < 4) return 0;
+    std::string seq = col + k == width_ ? Format(caps_.el, 0) : std::string();
+    if (seq.empty()) seq = Format(caps_.ech, k);
+    // The cursor stays; what follows in the run needs a move past the blanks.
+    const std::size_t after = col + k < end ? Repeat(caps_.cuf1, caps_.cuf, k).size() : 0;
+    if (seq.empty() || seq.size() + after >= static_cast<std::size_t>(k)) return 0;
+    MoveTo(col, y, row);
+    Look(c.attr);
+    out_ += seq;
+    return k;
+}
+
 void TTermWriter::Put(int x, int y, const TCell* row, int count) {
     if (y < 0 || y >= height_) return;
-    for (int col = x; col < x + count && col < width_; ++col) {
+    const int end = std::min(x + count, width_);
+    for (int col = x; col < end; ++col) {
+        if (const int erased = Erase(col, y, row, end)) {
+            col += erased - 1;
+            continue;
+        }
         const TCell c = row[col];
         const TGlyphBytes& g = glyphs_[c.ch];
         MoveTo(col, y, row);
@@ -193,6 +244,18 @@ void TTermWriter::PlaceCursor(TPoint at, bool visible) {
         visible_ = 0;
         return;
     }
+    if (saved_ && at.x == target_.x && at.y == target_.y && (x_ != at.x || y_ != at.y) &&
+        caps_.rc.size() <= Motion(at.x, at.y, nullptr).size() + 2) {
+        out_ += Format(caps_.rc, 0);
+        x_ = at.x;
+        y_ = at.y;
+        fg_ = savedFg_;
+        bg_ = savedBg_;
+        acs_ = savedAcs_;
+        bold_ = savedBold_;
+        reverse_ = savedReverse_;
+    }
+    saved_ = false;
     MoveTo(at.x, at.y, nullptr);
     if (visible_ != 1) out_ += Format(caps_.cnorm, 0);
     visible_ = 1;

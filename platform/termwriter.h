@@ -18,11 +18,16 @@
 // Terminfo string capabilities, as they stand in the description (the
 // parameterised ones are formatted by `format`); empty when absent.
 struct TTermCaps {
-    std::string cup, hpa, cuf, cuf1, cub, cub1;
+    std::string cup, hpa, vpa, cuf, cuf1, cub, cub1, cud, cuu, cuu1;
     std::string csr, ind, ri, indn, rin, il, il1, dl, dl1;
     std::string sgr0, op, bold, rev, smacs, rmacs, setaf, setab;
-    std::string civis, cnorm;
+    std::string civis, cnorm, ech, el;
+    // Save and restore the cursor; savesRendition when the pair keeps the
+    // colours and line-drawing set as well (the DEC form does).
+    std::string sc, rc;
+    bool savesRendition = false;
     bool moveInStandout = true;   // msgr
+    bool backColorErase = false;  // bce: erased cells take the current background
     // Formats a capability with up to two parameters, ready to send.
     std::string (*format)(const std::string& cap, int a, int b) = nullptr;
 };
@@ -55,6 +60,10 @@ public:
     // resized or used by another program).
     void Forget();
 
+    // Starts an update that will leave the cursor at `cursor` (shown when
+    // `visible`).
+    void Begin(TPoint cursor, bool visible);
+
     // Scrolls the terminal's rows as `s` says. False when the terminal
     // cannot, and nothing was sent.
     bool Scroll(const TRowScroll& s);
@@ -76,6 +85,11 @@ private:
     static constexpr int kUnknown = -2;
 
     void MoveTo(int x, int y, const TCell* row);
+    // The shortest bytes from where the cursor is to (x, y).
+    std::string Motion(int x, int y, const TCell* row) const;
+    // Sends the blanks starting at row[col] at once when that is shorter;
+    // returns how many cells it took (0: none).
+    int Erase(int col, int y, const TCell* row, int end);
     void Look(std::uint8_t attr);
     void Sgr(const std::string& seq);
     void AltCharset(bool on);
@@ -100,4 +114,10 @@ private:
     int acs_ = kUnknown;          // 0 or 1
     int visible_ = kUnknown;      // 0 or 1
     int top_ = kUnknown, bottom_ = kUnknown;
+    // The update's final cursor, and the state saved there with sc.
+    TPoint target_{kUnknown, kUnknown};
+    bool targetVisible_ = false;
+    bool saved_ = false;
+    int savedFg_ = kUnknown, savedBg_ = kUnknown, savedAcs_ = kUnknown;
+    bool savedBold_ = false, savedReverse_ = false;
 };
