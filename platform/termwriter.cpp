@@ -74,13 +74,20 @@ void TTermWriter::Sgr(const std::string& seq) {
     sgrEnd_ = out_.size();
 }
 
+void TTermWriter::Reset() {
+    const std::string sgr0 = Format(caps_.sgr0, 0);
+    Sgr(sgr0);
+    fg_ = bg_ = -1;
+    bold_ = reverse_ = false;
+    // The reset may leave the line-drawing set, as it does where it says so.
+    const std::string rmacs = Format(caps_.rmacs, 0);
+    acs_ = !rmacs.empty() && sgr0.find(rmacs) != std::string::npos ? 0 : kUnknown;
+}
+
 void TTermWriter::Look(std::uint8_t attr) {
     const TCellLook& look = looks_[attr];
     if (fg_ == kUnknown || (bold_ && !look.bold) || (reverse_ && !look.reverse)) {
-        Sgr(Format(caps_.sgr0, 0));
-        fg_ = bg_ = -1;
-        bold_ = reverse_ = false;
-        acs_ = kUnknown;   // the reset may include leaving the line-drawing set
+        Reset();
     }
     if (look.bold && !bold_) Sgr(Format(caps_.bold, 0));
     if (look.reverse && !reverse_) Sgr(Format(caps_.rev, 0));
@@ -139,10 +146,7 @@ std::string TTermWriter::Motion(int x, int y, const TCell* row) const {
 void TTermWriter::MoveTo(int x, int y, const TCell* row) {
     if (x == x_ && y == y_) return;
     if (!caps_.moveInStandout && (bold_ || reverse_)) {
-        Sgr(Format(caps_.sgr0, 0));
-        fg_ = bg_ = -1;
-        bold_ = reverse_ = false;
-        acs_ = kUnknown;
+        Reset();
     }
     // Leaving the place where the update ends: saved there, a restore
     // brings back the cursor and the colours in two bytes.
@@ -251,7 +255,8 @@ void TTermWriter::PlaceCursor(TPoint at, bool visible) {
         y_ = at.y;
         fg_ = savedFg_;
         bg_ = savedBg_;
-        acs_ = savedAcs_;
+        // Not every terminal restores the character set it kept.
+        if (acs_ != savedAcs_) acs_ = kUnknown;
         bold_ = savedBold_;
         reverse_ = savedReverse_;
     }

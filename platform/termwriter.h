@@ -91,6 +91,8 @@ private:
     // returns how many cells it took (0: none).
     int Erase(int col, int y, const TCell* row, int end);
     void Look(std::uint8_t attr);
+    // Sends sgr0: default colours, no attributes.
+    void Reset();
     void Sgr(const std::string& seq);
     void AltCharset(bool on);
     void Region(int top, int bottom);
