@@ -21,6 +21,7 @@ bool PlainSgr(const std::string& s, std::size_t from = 0) {
 
 void TTermWriter::SetCaps(TTermCaps caps) {
     caps_ = std::move(caps);
+    formatted_.clear();
     Forget();
 }
 
@@ -47,15 +48,27 @@ void TTermWriter::Forget() {
     bold_ = reverse_ = false;
 }
 
-std::string TTermWriter::Format(const std::string& cap, int a, int b) const {
-    if (cap.empty()) return {};
-    return caps_.format ? caps_.format(cap, a, b) : cap;
+const std::string& TTermWriter::Format(const std::string& cap, int a, int b) const {
+    static const std::string kNone;
+    if (cap.empty()) return kNone;
+    constexpr int kLimit = 1 << 20;
+    if (a < 0 || b < 0 || a >= kLimit || b >= kLimit) {   // colour numbers: made once per attribute anyway
+        scratch_ = caps_.format ? caps_.format(cap, a, b) : cap;
+        return scratch_;
+    }
+    // Formatting costs more than the rest of an update: each string is made
+    // once. The key: which capability (its place in caps_) and both values.
+    const auto which = static_cast<std::uint64_t>(reinterpret_cast<const char*>(&cap) - reinterpret_cast<const char*>(&caps_));
+    const std::uint64_t key = which << 40 | static_cast<std::uint64_t>(a) << 20 | static_cast<std::uint64_t>(b);
+    auto it = formatted_.find(key);
+    if (it == formatted_.end()) it = formatted_.emplace(key, caps_.format ? caps_.format(cap, a, b) : cap).first;
+    return it->second;
 }
 
 std::string TTermWriter::Repeat(const std::string& one, const std::string& many, int n) const {
     std::string best = many.empty() ? std::string() : Format(many, n);
     if (!one.empty() && (best.empty() || one.size() * static_cast<std::size_t>(n) < best.size())) {
-        const std::string single = Format(one, 0);
+        const std::string& single = Format(one, 0);
         best.clear();
         for (int i = 0; i < n; ++i) best += single;
     }
@@ -111,10 +124,10 @@ void TTermWriter::AltCharset(bool on) {
 
 std::string TTermWriter::Motion(int x, int y, const TCell* row) const {
     std::string best = Format(caps_.cup, y, x);
-    const auto take = [&best](std::string&& s) {
-        if (!s.empty() && s.size() < best.size()) best = std::move(s);
-    };
     if (x_ == kUnknown || y_ == kUnknown) return best;
+    const auto take = [&best](const std::string& s) {
+        if (!s.empty() && s.size() < best.size()) best = s;
+    };
     if (y == y_) {
         if (x > x_) {
             // Writing the cells in between again, when they look as what is
@@ -128,7 +141,7 @@ std::string TTermWriter::Motion(int x, int y, const TCell* row) const {
                            g.altCharset == (acs_ == 1) && over.size() + g.bytes.size() < best.size();
                     over += g.bytes;
                 }
-                if (fits) take(std::move(over));
+                if (fits) take(over);
             }
             take(Repeat(caps_.cuf1, caps_.cuf, x - x_));
         } else {

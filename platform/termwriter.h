@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "platform/cell.h"
 #include "platform/frontbuffer.h"
@@ -96,11 +97,13 @@ private:
     void Sgr(const std::string& seq);
     void AltCharset(bool on);
     void Region(int top, int bottom);
-    std::string Format(const std::string& cap, int a, int b = 0) const;
+    const std::string& Format(const std::string& cap, int a, int b = 0) const;
     // The shortest of `n` times `one` and `many` formatted for n.
     std::string Repeat(const std::string& one, const std::string& many, int n) const;
 
     TTermCaps caps_;
+    mutable std::unordered_map<std::uint64_t, std::string> formatted_;
+    mutable std::string scratch_;
     std::array<TCellLook, 256> looks_{};
     std::array<TGlyphBytes, 256> glyphs_{};
     std::array<std::string, 256> fgSeq_, bgSeq_;
