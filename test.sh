@@ -35,8 +35,35 @@ for dir in "$here/build/test" "$here/build/asan"; do
         ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300 </dev/null 2>&1 |
         tee "$dir/ctest.log" || status=1
 done
+# The libFuzzer builds of the fuzz targets need clang, which the normal build
+# does not: built and run once over their seeds only where clang is present.
+# fuzz/README.md says how to fuzz for longer.
+fuzz_status="clang++ not found: libFuzzer targets not built"
+if command -v clang++ >/dev/null 2>&1; then
+    echo "== fuzz"
+    fuzz_dir="$here/build/fuzz"
+    configure "$fuzz_dir" -DCMAKE_CXX_COMPILER=clang++ -DPALVOR_FUZZ=ON -DPALVOR_SANITIZE=ON -DPALVOR_TESTS=OFF
+    if cmake --build "$fuzz_dir" -j "$jobs"; then
+        fuzz_status="libFuzzer targets ran over their seeds:"
+        for target in "$here"/fuzz/corpus/*/; do
+            name="$(basename "$target")"
+            if ASAN_OPTIONS=detect_leaks=1 "$fuzz_dir/fuzz/${name}_fuzz" -runs=0 "$target" >"$fuzz_dir/$name.log" 2>&1; then
+                fuzz_status="$fuzz_status $name ok"
+            else
+                fuzz_status="$fuzz_status $name FAILED (see $fuzz_dir/$name.log)"
+                status=1
+            fi
+        done
+    else
+        fuzz_status="libFuzzer build FAILED"
+        status=1
+    fi
+fi
+
 echo "== summary"
 for dir in "$here/build/test" "$here/build/asan"; do
     summary "$(basename "$dir")" "$dir/ctest.log"
 done
+echo "-- fuzz"
+echo "$fuzz_status"
 exit $status

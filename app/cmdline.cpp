@@ -1,43 +1,75 @@
 #include "app/cmdline.h"
 
+#include "platform/files.h"
+#include "state/cmdargs.h"
 #include "text/strutil.h"
 
 namespace {
 
-bool TakenInFileName(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return (b >= 0x27 && b <= 0x3A) || (b >= 0x41 && b <= 0xAF) || (b >= 0xE0 && b <= 0xEF);
+// What one argument is, on its own.
+enum class TArgKind { FileName, StartLine, Option, Usage, LongUsage, Version, EndOfOptions, Unknown };
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool HasPrefix(const std::string& arg, const std::string& upperPrefix) {
+    return UpperCase(arg.substr(0, upperPrefix.size())) == upperPrefix;
+}
+
+TArgKind KindOf(const std::string& arg) {
+    if (arg == "/?" || arg == "/h" || arg == "?") return TArgKind::Usage;
+    if (arg == "-h" || arg == "--help") return TArgKind::LongUsage;
+    if (arg == "--version") return TArgKind::Version;
+    if (arg == "--") return TArgKind::EndOfOptions;
+    if (IsStartLineArgument(arg)) return TArgKind::StartLine;
+    // "/n" and any other slash with one letter; a longer "/..." is a path.
+    if (arg.size() == 2 && arg[0] == '/' && IsAsciiLetter(arg[1])) return TArgKind::Option;
+    if (HasPrefix(arg, "-PAL") || HasPrefix(arg, "-CS:")) return TArgKind::Option;
+    if (!arg.empty() && arg[0] == '-') return TArgKind::Unknown;
+    return TArgKind::FileName;
 }
 
 }  // namespace
 
-bool IsUsageRequest(const std::string& firstArg) {
-    return firstArg == "/?" || firstArg == "/h" || firstArg == "?" || firstArg == "--help";
-}
-
-bool IsVersionRequest(const std::string& firstArg) { return firstArg == "--version"; }
-
-std::string CheckedFileName(const std::string& firstArg) {
-    for (char c : firstArg)
-        if (!TakenInFileName(c)) return {};
-    if (firstArg.empty() || firstArg.front() == '-') return {};
-    // A slash and one letter is an option as "/n" is; any longer name
-    // beginning with "/" is an absolute path.
-    if (firstArg.front() == '/' && firstArg.size() <= 2) return {};
-    return firstArg;
+TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    TCommandLine result;
+    bool haveFile = false, optionsEnded = false;
+    const auto fail = [&](const std::string& text) {
+        result.Action = TCommandAction::Error;
+        result.Error = text;
+        return result;
+    };
+    for (const std::string& arg : args) {
+        if (!HasCp866Form(arg)) return fail("the argument \"" + arg + "\" has a character with no CP866 form");
+        const TArgKind kind = optionsEnded ? TArgKind::FileName : KindOf(arg);
+        switch (kind) {
+        case TArgKind::Usage: result.Action = TCommandAction::Usage; return result;
+        case TArgKind::LongUsage: result.Action = TCommandAction::LongUsage; return result;
+        case TArgKind::Version: result.Action = TCommandAction::Version; return result;
+        case TArgKind::EndOfOptions: optionsEnded = true; break;
+        case TArgKind::Unknown: return fail("unknown option \"" + arg + "\"");
+        case TArgKind::FileName:
+            if (haveFile) return fail("a second file name \"" + arg + "\" (the message file is \"" + result.FileName + "\")");
+            haveFile = true;
+            result.FileName = arg;
+            break;
+        case TArgKind::StartLine:
+        case TArgKind::Option: break;
+        }
+    }
+    return result;
 }
 
 std::optional<std::string> CharsetArgument(const std::vector<std::string>& args) {
     std::optional<std::string> name;
-    for (const std::string& a : args)
-        if (UpperCase(a.substr(0, 4)) == "-CS:") name = a.substr(4);
+    for (const std::string& a : OptionArguments(args))
+        if (HasPrefix(a, "-CS:")) name = a.substr(4);
     return name;
 }
 
 std::vector<std::string> PaletteArguments(const std::vector<std::string>& args) {
     std::vector<std::string> names;
-    for (const std::string& a : args) {
-        if (UpperCase(a.substr(0, 4)) != "-PAL") continue;
+    for (const std::string& a : OptionArguments(args)) {
+        if (!HasPrefix(a, "-PAL")) continue;
         // The fifth character (normally ":") is skipped whatever it is.
         std::string name = a.size() > 5 ? a.substr(5) : std::string();
         if (BaseName(name).find('.') == std::string::npos) name += ".PAL";
@@ -56,6 +88,21 @@ std::vector<TConsoleLine> UsageLines(const std::string& programPath) {
         {0x0E, "Editinternal No"},
         {0x0E, "Editor " + programPath + " @File -N@Line /n"},
         {0x0E, "Edithardlines No"},
+    };
+}
+
+std::vector<TConsoleLine> OptionLines() {
+    return {
+        {0x07, ""},
+        {0x0F, "Options (anywhere on the line; any other argument is the file name):"},
+        {0x07, "  <File_Name>        the message to edit; a new text when the file does not exist"},
+        {0x07, "  -N<line>, +<line>  put the cursor on that line of the text"},
+        {0x07, "  /n                 keep the mail reader's tearline (a MSGPID line marks the text)"},
+        {0x07, "  -pal:<file>        import a DN palette file (\".PAL\" added when it has no extension)"},
+        {0x07, "  -cs:<set>          read and write the message in that character set (below)"},
+        {0x07, "  -h, --help         this text (/?, /h and ? show the usage text alone)"},
+        {0x07, "  --version          the version"},
+        {0x07, "  --                 every argument after it is a file name"},
     };
 }
 

@@ -2,7 +2,15 @@
 
 // The command line: which argument means what, and the usage text.
 // Arguments are CP866 strings (ProgramArgs), the program name excluded.
+//
+// Options may stand anywhere: "-N<line>" (any case) and its Unix twin
+// "+<line>", "/n", "-pal:<file>", "-cs:<set>", the usage requests "/?",
+// "/h", "?", "-h", "--help", and "--version". A slash with one other letter
+// ("/N", "/x") is an option that does nothing. After "--" every argument is
+// a file name. Any other argument is a file name: the first is the message
+// file; a second one, or anything else beginning with "-", is an error.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,29 +18,45 @@
 
 #include "platform/consoletext.h"
 
-// "/?", "/h" or "?", exactly, or "--help".
-bool IsUsageRequest(const std::string& firstArg);
-// "--version".
-bool IsVersionRequest(const std::string& firstArg);
+// What the command line asks for.
+enum class TCommandAction {
+    Edit,       // start the editor
+    Usage,      // "/?", "/h", "?": the usage text
+    LongUsage,  // "-h", "--help": the usage text and the options
+    Version,    // "--version"
+    Error,      // a wrong argument: TCommandLine::Error says which
+};
 
-// The message file named by the first argument, or empty when the argument
-// is not taken as a file name (a character outside 27h..3Ah, 41h..AFh,
-// E0h..EFh, or a leading "-" or "/").
-std::string CheckedFileName(const std::string& firstArg);
+struct TCommandLine {
+    TCommandAction Action = TCommandAction::Edit;
+    std::string FileName;  // the message file (Edit); empty for a new text
+    std::string Error;     // one line naming the wrong argument (Error)
+};
 
-// The name after the last "-cs:" argument (any case), nullopt when no
-// argument begins so.
+// Reads the arguments in order; the first usage or version request, or the
+// first wrong argument, decides. An argument that holds a character with no
+// CP866 form (see HasCp866Form) is wrong: it could be neither shown nor
+// typed again.
+TCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The palette file names of the "-pal:" options, in order: the name from
+// the sixth character on, ".PAL" appended when it has no ".". The queries
+// of "-N", "+" and "/n" are in state/cmdargs.h.
+// The name after the last "-cs:" option (any case), nullopt when none
+// begins so.
 std::optional<std::string> CharsetArgument(const std::vector<std::string>& args);
 
-// The palette file names of the "-pal:" arguments, in order: the name from
-// the sixth character on, ".PAL" appended when it has no ".".
 std::vector<std::string> PaletteArguments(const std::vector<std::string>& args);
 
 // The usage text with its attributes; programPath is the program's Unix
 // path, shown in the line that tells the mail reader how to start it.
 std::vector<TConsoleLine> UsageLines(const std::string& programPath);
+// The usage text's line that shows the arguments.
+inline constexpr std::size_t UsageLineIndex = 1;
+// One line per option, for "--help" after the usage text.
+std::vector<TConsoleLine> OptionLines();
 
-// The lines "--help" adds to the usage text: the "-cs:" option.
+// The lines "--help" adds after the options: the "-cs:" option at length.
 std::vector<TConsoleLine> CharsetHelpLines();
 
 inline constexpr const char* VersionText = "Palvor 1.60";

@@ -106,7 +106,8 @@ void TEditorApp::Idle() {
 void TEditorApp::Terminate() {
     if (EditorView && EditorView->Modified) {
         if (EditorView->CurY >= 1 && EditorView->CurY <= Lines.Count()) Lines.SetLine(EditorView->CurY, WorkLine);
-        RescueText(CurFileName);
+        Rescue = RescueText(CurFileName);
+        Rescued = true;
     }
     TApplication::Terminate();
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "document/rescue.h"
 #include "platform/program.h"
 
 class TEditDesktop;
@@ -45,6 +46,8 @@ public:
     void Terminate() override;
 
     TEditDesktop* EditDesktop = nullptr;  // owned through the desktop
+    bool Rescued = false;                 // Terminate tried a rescue ...
+    TRescueResult Rescue;                 // ... with this result
     TPromptLine* PromptLine = nullptr;    // owned as a subview
 
     static constexpr const char* Title = "Palvor 1.60";

@@ -7,7 +7,7 @@
 namespace {
 
 // $XDG_CONFIG_HOME/palvor/ or ~/.config/palvor/, created as needed; empty
-// when there is no home to put it in.
+// when there is no home to put it in or it cannot be made.
 std::string ConfigHomeDir(const TProgramDirEnv& env) {
     std::string base;
     if (env.XdgConfigHome && !env.XdgConfigHome->empty() && env.XdgConfigHome->front() == '/') {
@@ -20,6 +20,12 @@ std::string ConfigHomeDir(const TProgramDirEnv& env) {
     MakeDirectory(base, 0700);
     const std::string dir = WithSlash(base) + "palvor";
     return MakeDirectory(dir, 0700) ? WithSlash(dir) : std::string();
+}
+
+// Why dir is passed over, for the warning.
+std::string Refusal(const std::string& dir) {
+    return dir + (IsDirectory(dir) ? " is not used: it is not the user's own or others may write to it"
+                                   : " is not used: it cannot be made");
 }
 
 }  // namespace
@@ -35,14 +41,32 @@ std::string InvokedDirectory(const std::string& argv0) {
     return WithSlash(found.empty() ? CurrentDirectory() : ExpandPath(found));
 }
 
-std::string ComputeProgramDir(const std::string& argv0, const TProgramDirEnv& env) {
-    if (env.PalvorDir && !env.PalvorDir->empty()) {
-        const std::string dir = ExpandPath(*env.PalvorDir);
-        MakeDirectory(dir, 0700);
-        return WithSlash(dir);
-    }
+TSettingsPlace ComputeProgramDir(const std::string& argv0, const TProgramDirEnv& env) {
+    TSettingsPlace place;
     const std::string invoked = InvokedDirectory(argv0);
-    if (IsWritableDirectory(invoked)) return invoked;
+    std::string chosen;
+    if (env.PalvorDir && !env.PalvorDir->empty()) {
+        chosen = WithSlash(ExpandPath(*env.PalvorDir));
+        MakeDirectory(chosen, 0700);
+        place.GoldedSearchStart = chosen;
+    } else {
+        place.GoldedSearchStart = invoked;
+        if (FileExists(invoked + "Palvor.cfg", TFileKind::Private)) chosen = invoked;
+    }
+    if (!chosen.empty() && IsPrivateDirectory(chosen)) {
+        place.Dir = chosen;
+        return place;
+    }
     const std::string fallback = ConfigHomeDir(env);
-    return fallback.empty() ? invoked : fallback;
+    if (!fallback.empty() && IsPrivateDirectory(fallback)) {
+        place.Dir = fallback;
+        if (!chosen.empty())
+            place.Warning = "Palvor: the settings directory " + Refusal(chosen) + "; " + fallback + " is used instead.";
+        return place;
+    }
+    std::string why;
+    if (!chosen.empty()) why = Refusal(chosen) + "; ";
+    why += fallback.empty() ? "no settings directory could be made in the home directory" : Refusal(fallback);
+    place.Warning = "Palvor: the settings directory " + why + "; the built-in settings are used and nothing is saved.";
+    return place;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
-// Where the program keeps its files. The program directory is the one the
-// program was started from (argument 0's directory, or the PATH directory it
-// was found in), symlinks not resolved, so a link in a FidoNet directory
-// makes that directory its home. When that directory is not writable the
-// files go to $XDG_CONFIG_HOME/palvor/ (~/.config/palvor/), and PALVOR_DIR
-// names the directory outright.
+// Where the program keeps its files (the settings directory, ProgramDir):
+// $PALVOR_DIR when set; else the program file's own directory when a
+// "Palvor.cfg" already stands there (a portable install); else
+// $XDG_CONFIG_HOME/palvor/ (~/.config/palvor/), created with mode 0700.
+// The program file's directory is the one it was started from (argument
+// 0's directory, or the PATH directory it was found in), symlinks not
+// resolved. A directory that others could change (see IsPrivateDirectory)
+// is not used: the program would run their macros and write through their
+// links. The GoldED configuration search starts at $PALVOR_DIR when set,
+// else at the program file's directory.
 
 #include <optional>
 #include <string>
@@ -23,6 +27,17 @@ TProgramDirEnv CurrentProgramDirEnv();
 // The absolute directory (ending in "/") the program file was started from.
 std::string InvokedDirectory(const std::string& argv0);
 
-// The program directory, ending in "/". Creates the fallback directory
-// (mode 0700) when it is the one chosen.
-std::string ComputeProgramDir(const std::string& argv0, const TProgramDirEnv& env);
+struct TSettingsPlace {
+    // The settings directory, ending in "/"; empty when no safe one could
+    // be had: the built-in settings are used and nothing is written.
+    std::string Dir;
+    // Where the GoldED configuration search starts, ending in "/".
+    std::string GoldedSearchStart;
+    // A line for standard error when a directory was passed over; empty
+    // when the rule's own choice was taken.
+    std::string Warning;
+};
+
+// Applies the rule above. Creates the directory it chooses (mode 0700,
+// with a missing ~/.config) when that does not exist yet.
+TSettingsPlace ComputeProgramDir(const std::string& argv0, const TProgramDirEnv& env);

@@ -1,5 +1,6 @@
 #include "app/runapplication.h"
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -8,19 +9,25 @@
 #include "platform/ncursesterminal.h"
 #include "platform/signals.h"
 
-bool RunApplication() {
+TRunResult RunApplication() {
+    TRunResult result;
     InstallSignalHandlers();
     std::string error;
     std::unique_ptr<TNcursesTerminal> terminal = TNcursesTerminal::Open(error);
     if (!terminal) {
         std::fprintf(stderr, "Palvor: %s\n", error.c_str());
-        return false;
+        return result;
     }
+    result.Started = true;
     {
         TEditorApp app(*terminal, TerminationRequested);
         app.Run();
+        result.Rescued = app.Rescued;
+        result.Rescue = app.Rescue;
     }
+    // Input that went away without a signal is a hang-up all the same.
+    if (TerminationRequested()) result.Signal = TerminationSignal() ? TerminationSignal() : SIGHUP;
     // The terminal is restored before the shutdown writes its lines.
     terminal.reset();
-    return true;
+    return result;
 }

@@ -7,11 +7,13 @@
 
 #include "app/cmdline.h"
 #include "app/programdir.h"
+#include "app/runapplication.h"
 #include "document/headerblock.h"
 #include "editor/linedraw.h"
 #include "platform/charset.h"
 #include "platform/console.h"
 #include "platform/consoletext.h"
+#include "platform/cp866.h"
 #include "platform/files.h"
 #include "state/config.h"
 #include "state/globals.h"
@@ -58,6 +60,15 @@ const char* WriteFailureText(TWriteResult result) {
     return result == TWriteResult::CreateFailed ? "it could not be created" : "writing it failed";
 }
 
+// A line for standard error in the locale's encoding; kept bytes of a name
+// in it come out as they were given.
+void ErrorLine(const std::string& cp866) {
+    const std::string local = NameToLocale(cp866);
+    Print(stderr, (local.empty() ? Cp866ToUtf8(cp866) : local) + "\n");
+}
+
+std::string ProgramPath(const std::string& argv0) { return InvokedDirectory(argv0) + BaseName(argv0); }
+
 }  // namespace
 
 void SetPaletteImporter(TPaletteImporter importer) { PaletteImporter = importer; }
@@ -66,58 +77,76 @@ TStartupResult StartUp(int argc, char** argv) {
     std::setlocale(LC_CTYPE, "");
     ProgramArgs = ConvertArguments(argc, argv);
     const std::string argv0 = argc > 0 ? NameFromLocale(argv[0]) : std::string("palvor");
-    const std::string firstArg = ProgramArgs.empty() ? std::string() : ProgramArgs.front();
 
-    // Asking for the usage text or the version changes nothing on disk, so
-    // it is answered before the program directory may be created.
-    if (IsUsageRequest(firstArg)) {
-        const std::string programPath = InvokedDirectory(argv0) + BaseName(argv0);
-        std::vector<TConsoleLine> lines = UsageLines(programPath);
-        if (firstArg == "--help") {
-            const std::vector<TConsoleLine> more = CharsetHelpLines();
-            lines.insert(lines.end(), more.begin(), more.end());
-        }
+    // What the command line asks for is answered before anything is read
+    // or made on disk.
+    const TCommandLine command = ParseCommandLine(ProgramArgs);
+    switch (command.Action) {
+    case TCommandAction::Usage:
+        Print(stdout, FormatConsoleLines(UsageLines(ProgramPath(argv0)), StdoutIsTerminal()));
+        return {true, 0};
+    case TCommandAction::LongUsage: {
+        std::vector<TConsoleLine> lines = UsageLines(ProgramPath(argv0));
+        const std::vector<TConsoleLine> options = OptionLines();
+        lines.insert(lines.end(), options.begin(), options.end());
+        const std::vector<TConsoleLine> charset = CharsetHelpLines();
+        lines.insert(lines.end(), charset.begin(), charset.end());
         Print(stdout, FormatConsoleLines(lines, StdoutIsTerminal()));
         return {true, 0};
     }
-    if (IsVersionRequest(firstArg)) {
+    case TCommandAction::Version:
         Print(stdout, std::string(VersionText) + "\n");
         return {true, 0};
+    case TCommandAction::Error:
+        ErrorLine("Palvor: " + command.Error);
+        ErrorLine(UsageLines(ProgramPath(argv0))[UsageLineIndex].Text);
+        return {true, UsageExitCode};
+    case TCommandAction::Edit: break;
     }
 
     if (const std::optional<std::string> charset = CharsetArgument(ProgramArgs)) {
         ChosenCharset = CharsetName(*charset);
         if (ChosenCharset.empty()) {
-            PrintLine(stderr, 0x0C, "Palvor: unknown character set \"" + *charset + "\" (-cs:).", false);
-            return {true, 2};
+            ErrorLine("Palvor: unknown character set \"" + *charset + "\" (-cs:).");
+            return {true, UsageExitCode};
         }
         CharsetForced = true;
     }
 
-    ProgramDir = ComputeProgramDir(argv0, CurrentProgramDirEnv());
-    ConfigFileName = ProgramDir + "Palvor.cfg";
+    const TSettingsPlace place = ComputeProgramDir(argv0, CurrentProgramDirEnv());
+    if (!place.Warning.empty()) ErrorLine(place.Warning);
+    ProgramDir = place.Dir;
+    ConfigFileName = ProgramDir.empty() ? std::string() : ProgramDir + "Palvor.cfg";
     ClearHeaderValues();
     LineDrawTable();  // the box characters by their arms, built once here
-    CurFileName = CheckedFileName(firstArg);
+    CurFileName = command.FileName;
     // Seam: the default search options are set here.
 
     SetDefaultPalettes(EditorOptions);
     ReadConfig();
-    ImportGoldedCfg();
+    ImportGoldedCfg(place.GoldedSearchStart);
     ImportPalettes();
     StartDir = CurrentDirectory();
     return {};
 }
 
-int ShutDown(bool ran) {
-    const TWriteResult written = WriteConfig();
-    if (written != TWriteResult::Ok)
-        PrintLine(stderr, 0x0C,
-                  "Palvor: the configuration file " + ConfigFileName + " was not saved: " + WriteFailureText(written) +
-                      ".",
-                  false);
-    RemoveFile(ClipboardFileName());
-    if (!ran) return 1;
+int ShutDown(const TRunResult& run) {
+    // A program that never showed its screen leaves nothing behind.
+    if (!run.Started) return 1;
+    if (!ConfigFileName.empty()) {
+        const TWriteResult written = WriteConfig();
+        if (written != TWriteResult::Ok)
+            ErrorLine("Palvor: the configuration file " + ConfigFileName + " was not saved: " +
+                      WriteFailureText(written) + ".");
+    }
+    if (!ProgramDir.empty()) RemoveFile(ClipboardFileName());
+    if (run.Signal != 0) {
+        if (run.Rescued && run.Rescue.Written)
+            ErrorLine("Palvor: the modified text was saved to " + run.Rescue.FileName + ".");
+        else if (run.Rescued)
+            ErrorLine("Palvor: the modified text could not be saved: " + run.Rescue.Failure + ".");
+        return 128 + run.Signal;
+    }
     PrintLine(stdout, 0x0B, std::string(VersionText) + " - FidoNet message editor. Good bye.", StdoutIsTerminal());
     return 0;
 }

@@ -6,22 +6,33 @@
 
 #include <string>
 
+#include "app/runapplication.h"
+
+// The exit status of a wrong command line.
+inline constexpr int UsageExitCode = 2;
+
 struct TStartupResult {
-    bool Finished = false;  // usage or version shown, or a bad "-cs:": end at once
+    bool Finished = false;  // usage, version, a wrong argument or "-cs:" set: end at once
     int ExitCode = 0;
 };
 
-// Converts the arguments, computes ProgramDir, ConfigFileName and the file
-// name, shows usage/version when asked, refuses an unknown "-cs:" set (exit
-// status 2) and takes a known one as ChosenCharset, reads the
-// configuration, imports "-pal:" palettes and sets StartDir.
+// Converts the arguments and reads the command line: shows usage or the
+// version when asked, and stops a wrong command line (a line naming the
+// argument and the usage line on standard error) or an unknown "-cs:" set
+// with exit status UsageExitCode, before anything is read or made on disk.
+// Otherwise takes a "-cs:" set as ChosenCharset, computes ProgramDir
+// (saying on standard error when a directory was passed over),
+// ConfigFileName and the file name, reads the configuration, imports
+// "-pal:" palettes and sets StartDir.
 TStartupResult StartUp(int argc, char** argv);
 
-// Writes the configuration (a failure is reported on standard error),
-// removes the clipboard file and, after a run that ended in order, prints
-// the sign-off line. Returns the exit code: 0 when `ran`, else 1 (the
-// editor could not start). Pre: the terminal is restored.
-int ShutDown(bool ran = true);
+// After a run that showed its screen: writes the configuration (a failure
+// is reported on standard error), removes the clipboard file and either
+// reports on standard error what became of a modified text when a signal
+// ended the run (exit status 128 + the signal) or prints the sign-off line
+// (0). A run that never started writes nothing and gives 1. Pre: the
+// terminal is restored.
+int ShutDown(const TRunResult& run);
 
 // Receives each "-pal:" palette file that exists, in command-line order, to
 // import it into EditorOptions.Palette; main sets the DN palette import.

@@ -110,7 +110,7 @@ bool ReadClipboardLine(const std::string& buf, std::size_t& pos, std::string& te
 
 bool WriteClipboardFile(const std::string& bytes) {
     std::string name = ClipboardFileName();
-    switch (WriteFileSafely(name, bytes)) {
+    switch (WriteFileSafely(name, bytes, TFileKind::Private)) {
     case TWriteResult::Ok:
         return true;
     case TWriteResult::CreateFailed:
@@ -126,8 +126,8 @@ bool WriteClipboardFile(const std::string& bytes) {
 bool ReadClipboardFile(std::string& out) {
     out.clear();
     std::string name = ClipboardFileName();
-    if (!FileExists(name)) return false;
-    if (ReadFileBytes(name, out)) return true;
+    if (!FileExists(name, TFileKind::Private)) return false;
+    if (ReadFileBytes(name, out, TFileKind::Private)) return true;
     RunEditorDialog(dlgReadError, &name);
     return false;
 }
@@ -177,7 +177,7 @@ bool ReadClipboardHead(std::string& out, std::size_t count) {
 }
 
 bool TMessageEditor::ClipboardAvailable() const {
-    if (!WinClipboard) return FileExists(ClipboardFileName());
+    if (!WinClipboard) return FileExists(ClipboardFileName(), TFileKind::Private);
     const std::optional<TClipboardTool> tool = FindClipboardTool();
     return tool && ClipboardProbe.HasText(*tool);
 }

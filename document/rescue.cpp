@@ -1,6 +1,9 @@
 #include "document/rescue.h"
 
+#include <vector>
+
 #include "document/messagefile.h"
+#include "platform/environment.h"
 #include "platform/files.h"
 #include "state/globals.h"
 #include "text/strutil.h"
@@ -10,11 +13,15 @@ namespace {
 // Enough numbered rescues for any run of hang-ups; beyond it the search ends.
 constexpr int MaxRescueNumber = 999;
 
-bool NameTaken(const std::string& name) { return FileExists(name) || IsDirectory(name); }
+// The mode of a rescue of a text without a file: only its owner reads it.
+constexpr unsigned UnnamedRescueMode = 0600;
 
-bool WriteRescue(const std::string& base, const std::string& bytes, TRescueResult& result) {
+// A new rescue file for base; false when the name is taken up to the limit
+// or the file could not be made there (someone may have taken the name in
+// between: exclusive creation never writes over it).
+bool WriteRescue(const std::string& base, const std::string& bytes, unsigned mode, TRescueResult& result) {
     const std::string name = RescueFileName(base);
-    if (name.empty() || WriteFileSafely(name, bytes) != TWriteResult::Ok) return false;
+    if (name.empty() || CreateNewFile(name, bytes, mode) != TWriteResult::Ok) return false;
     result.Written = true;
     result.FileName = name;
     return true;
@@ -24,10 +31,10 @@ bool WriteRescue(const std::string& base, const std::string& bytes, TRescueResul
 
 std::string RescueFileName(const std::string& base) {
     const std::string first = base + RescueSuffix;
-    if (!NameTaken(first)) return first;
+    if (!PathExists(first)) return first;
     for (int n = 1; n <= MaxRescueNumber; ++n) {
         const std::string name = first + IntToStr(n);
-        if (!NameTaken(name)) return name;
+        if (!PathExists(name)) return name;
     }
     return {};
 }
@@ -35,8 +42,24 @@ std::string RescueFileName(const std::string& base) {
 TRescueResult RescueText(const std::string& textName) {
     TRescueResult result;
     const std::string bytes = MessageFileBytes();
-    if (!textName.empty() && WriteRescue(textName, bytes, result)) return result;
+    const int permissions = textName.empty() ? -1 : FilePermissions(textName);
+    const unsigned mode = permissions >= 0 ? static_cast<unsigned>(permissions) : UnnamedRescueMode;
+
     const std::string base = textName.empty() ? std::string(UnnamedRescueName) : BaseName(textName);
-    WriteRescue(ProgramDir + base, bytes, result);
+    std::vector<std::string> places;
+    if (!textName.empty()) {
+        const std::string own = textName.substr(0, textName.size() - base.size());
+        places.push_back(own.empty() ? "./" : own);
+    }
+    places.push_back(ProgramDir);
+    places.push_back(EnvironmentValue("HOME"));
+    places.push_back(TemporaryDirectory());
+    std::string tried;
+    for (const std::string& dir : places) {
+        if (dir.empty()) continue;
+        if (WriteRescue(WithSlash(dir) + base, bytes, mode, result)) return result;
+        tried += (tried.empty() ? "" : ", ") + WithSlash(dir);
+    }
+    result.Failure = "no rescue file could be created in " + tried;
     return result;
 }

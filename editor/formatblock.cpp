@@ -145,7 +145,7 @@ std::string QuotePrefix(const std::string& line) {
 TFormatResult FormatBlockFile(const std::string& fileName, int paragraphIndent, int leftMargin, int rightMargin,
                               TAlignKind kind, const std::string& workDir) {
     std::string text;
-    if (!ReadFileBytes(fileName, text)) return Failure(dlgReadError, fileName);
+    if (!ReadFileBytes(fileName, text, TFileKind::Private)) return Failure(dlgReadError, fileName);
     const bool endsWithBreak = text.size() >= 1 && (text.back() == '\n' || text.back() == '\r');
 
     TTempFile work(workDir, "tmp");
@@ -191,7 +191,7 @@ TFormatResult FormatBlockFile(const std::string& fileName, int paragraphIndent, 
     std::string result;
     for (std::size_t i = 0; i < out.size(); ++i) result += (i > 0 ? kLineEnd : std::string()) + out[i];
     if (endsWithBreak && !out.empty()) result += kLineEnd;
-    switch (WriteFileSafely(fileName, result)) {
+    switch (WriteFileSafely(fileName, result, TFileKind::Private)) {
     case TWriteResult::Ok: return {};
     case TWriteResult::CreateFailed: return Failure(dlgCreateError, fileName);
     case TWriteResult::WriteFailed: return Failure(dlgWriteError, fileName);

@@ -44,7 +44,8 @@ struct TFormatResult {
 // it (" AB> " of " AB> text"); empty for a line that is not a quote.
 std::string QuotePrefix(const std::string& line);
 
-// Rewrites fileName as reflowed paragraphs. The lines fall into runs:
+// Rewrites fileName (a private file of the settings directory: no symlink
+// is followed) as reflowed paragraphs. The lines fall into runs:
 // consecutive lines with the same quote prefix, or consecutive lines with
 // none. Each run is one paragraph, reflowed without its prefix between
 // margins reduced by the prefix's length, and the prefix is written before

@@ -2,8 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <iconv.h>
-#include <langinfo.h>
+#include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,44 +16,10 @@
 
 namespace {
 
-// The locale's character set when it is not UTF-8 (or plain ASCII, which we
-// treat as UTF-8 so that the C locale still gives readable names); empty
-// when names on disk are UTF-8.
-std::string ForeignCodeset() {
-    const char* set = nl_langinfo(CODESET);
-    if (!set) return {};
-    const std::string name = set;
-    if (name == "UTF-8" || name == "utf8" || name == "ANSI_X3.4-1968" || name == "ASCII" || name.empty()) return {};
-    return name;
-}
-
-// Converts between UTF-8 and the locale's set with iconv; false when some
-// character has no form in the target set.
-bool Recode(const std::string& from, const std::string& to, const std::string& in, std::string& out) {
-    out.clear();
-    iconv_t cd = iconv_open(to.c_str(), from.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        out = in;
-        return false;
-    }
-    bool exact = true;
-    std::string src = in;
-    char* inPtr = src.data();
-    std::size_t inLeft = src.size();
-    while (inLeft > 0) {
-        char buffer[256];
-        char* outPtr = buffer;
-        std::size_t outLeft = sizeof buffer;
-        const std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-        if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            exact = false;
-            ++inPtr;  // skip the byte that cannot be converted
-            --inLeft;
-        }
-    }
-    iconv_close(cd);
-    return exact;
+// open() flags for reading a file of the given kind: never a controlling
+// tty, never blocking on a pipe, and no symlink for a private file.
+int OpenFlags(int access, TFileKind kind) {
+    return access | O_NOCTTY | O_NONBLOCK | (kind == TFileKind::Private ? O_NOFOLLOW : 0);
 }
 
 // Local name of a CP866 name, for the system calls.
@@ -111,24 +77,42 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+// Whether a file of `size` bytes may be written under the process's
+// file-size limit (with SIGXFSZ ignored, passing it is a write error).
+bool FitsSizeLimit(std::size_t size) {
+    struct rlimit limit;
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+    return static_cast<rlim_t>(size) <= limit.rlim_cur;
+}
+
 // The new content in a temporary file beside target, renamed over it.
-// Returns false with created=false when no temporary file could be made
-// there (or the rename was refused), so the caller may write in place.
-bool ReplaceByRename(const std::string& target, const std::string& bytes, TWriteResult& result) {
+// Returns false when that cannot be done or would break what the user set
+// up (a hard-linked file, an owner or group the new file cannot take), so
+// the caller writes in place; result is set when true is returned.
+bool ReplaceByRename(const std::string& target, const std::string& bytes, TFileKind kind, TWriteResult& result) {
     struct stat old;
-    const bool exists = stat(target.c_str(), &old) == 0;
-    const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
+    const bool exists = lstat(target.c_str(), &old) == 0;
+    if (exists && old.st_nlink > 1) return false;
+    const mode_t fresh = kind == TFileKind::Private ? 0600 : (0666 & ~CurrentUmask());
+    const mode_t mode = exists ? (old.st_mode & 07777) : fresh;
     const std::size_t slash = target.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     std::string temp = dir + "." + base + ".XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
-    if (ok && exists && fchown(fd, old.st_uid, old.st_gid) != 0) {
-        // Another owner cannot be given away by an ordinary user; the
-        // file then simply becomes the user's own.
+    if (exists) {
+        // Only root may give a file away, and only a member may pass it to
+        // a group; what does not hold is caught below.
+        [[maybe_unused]] const int owner = fchown(fd, old.st_uid, old.st_gid);
+        struct stat made;
+        if (fstat(fd, &made) != 0 || made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
+            close(fd);
+            unlink(temp.c_str());
+            return false;
+        }
     }
+    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
     ok = fchmod(fd, mode) == 0 && ok;
     ok = close(fd) == 0 && ok;
     if (!ok) {
@@ -150,14 +134,22 @@ bool ReplaceByRename(const std::string& target, const std::string& bytes, TWrite
 }
 
 // Overwrites target in place. The old content is read first and written
-// back when the new content cannot be written completely.
-TWriteResult OverwriteInPlace(const std::string& target, const std::string& bytes) {
-    const int fd = open(target.c_str(), O_RDWR | O_CREAT | O_NOCTTY, 0666);
+// back when the new content cannot be written completely; a file-size
+// limit either content passes is refused before anything is written, as
+// the old content could then not be put back.
+TWriteResult OverwriteInPlace(const std::string& target, const std::string& bytes, TFileKind kind) {
+    const int flags = O_RDWR | O_CREAT | O_NOCTTY | O_NONBLOCK | (kind == TFileKind::Private ? O_NOFOLLOW : 0);
+    const int fd = open(target.c_str(), flags, kind == TFileKind::Private ? 0600 : 0666);
     if (fd < 0) return TWriteResult::CreateFailed;
+    struct stat st;
     std::string old;
-    if (!ReadAll(fd, old)) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !ReadAll(fd, old)) {
         close(fd);
         return TWriteResult::CreateFailed;
+    }
+    if (!FitsSizeLimit(bytes.size()) || !FitsSizeLimit(old.size())) {
+        close(fd);
+        return TWriteResult::WriteFailed;
     }
     bool ok = lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes) &&
               ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && fsync(fd) == 0;
@@ -189,35 +181,13 @@ std::string Normalize(const std::string& absolute) {
 
 }  // namespace
 
-std::string NameToLocale(const std::string& cp866Name) {
-    const std::string utf8 = Cp866ToUtf8(cp866Name);
-    const std::string codeset = ForeignCodeset();
-    if (codeset.empty()) return utf8;
-    std::string out;
-    Recode("UTF-8", codeset, utf8, out);
-    return out;
-}
-
-bool NameFromLocale(const std::string& localeName, std::string& cp866Name) {
-    const std::string codeset = ForeignCodeset();
-    std::string utf8 = localeName;
-    if (!codeset.empty()) Recode(codeset, "UTF-8", localeName, utf8);
-    cp866Name = Utf8ToCp866(utf8);
-    return NameToLocale(cp866Name) == localeName;
-}
-
-std::string NameFromLocale(const std::string& localeName) {
-    std::string name;
-    NameFromLocale(localeName, name);
-    return name;
-}
-
-bool FileExists(const std::string& name) {
+bool FileExists(const std::string& name, TFileKind kind) {
     if (name.empty()) return false;
     const std::string local = Local(name);
     struct stat st;
-    if (stat(local.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    const int fd = open(local.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    const int found = kind == TFileKind::Private ? lstat(local.c_str(), &st) : stat(local.c_str(), &st);
+    if (found != 0 || !S_ISREG(st.st_mode)) return false;
+    const int fd = open(local.c_str(), OpenFlags(O_RDONLY, kind));
     if (fd < 0) return false;
     close(fd);
     return true;
@@ -242,11 +212,12 @@ bool MakeDirectory(const std::string& name, unsigned mode) {
     return errno == EEXIST && IsDirectory(name);
 }
 
-bool ReadFileBytes(const std::string& name, std::string& out) {
+bool ReadFileBytes(const std::string& name, std::string& out, TFileKind kind) {
     out.clear();
-    const int fd = open(Local(name).c_str(), O_RDONLY | O_NOCTTY);
+    const int fd = open(Local(name).c_str(), OpenFlags(O_RDONLY, kind));
     if (fd < 0) return false;
-    const bool ok = ReadAll(fd, out);
+    struct stat st;
+    const bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadAll(fd, out);
     close(fd);
     if (!ok) out.clear();
     return ok;
@@ -254,11 +225,12 @@ bool ReadFileBytes(const std::string& name, std::string& out) {
 
 bool ReadFileHead(const std::string& name, std::size_t limit, std::string& out) {
     out.clear();
-    const int fd = open(Local(name).c_str(), O_RDONLY | O_NOCTTY);
+    const int fd = open(Local(name).c_str(), OpenFlags(O_RDONLY, TFileKind::User));
     if (fd < 0) return false;
     char buffer[65536];
-    bool ok = true;
-    while (out.size() < limit) {
+    struct stat st;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    while (ok && out.size() < limit) {
         const ssize_t n = read(fd, buffer, std::min(sizeof buffer, limit - out.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
@@ -272,15 +244,52 @@ bool ReadFileHead(const std::string& name, std::size_t limit, std::string& out) 
     return ok;
 }
 
-TWriteResult WriteFileSafely(const std::string& name, const std::string& bytes) {
-    if (name.empty()) return TWriteResult::CreateFailed;
-    const std::string target = FollowLinks(Local(name));
-    // A file the user may not write stays as it is: replacing it by rename
-    // would get round its read-only mark.
-    if (access(target.c_str(), F_OK) == 0 && access(target.c_str(), W_OK) != 0) return TWriteResult::CreateFailed;
+TWriteResult WriteFileSafely(const std::string& name, const std::string& bytes, TFileKind kind) {
+    const std::string local = Local(name);
+    if (local.empty()) return TWriteResult::CreateFailed;
+    const std::string target = kind == TFileKind::Private ? local : FollowLinks(local);
+    struct stat st;
+    if (lstat(target.c_str(), &st) == 0) {
+        // Only a regular file is saved into: a pipe, device or directory
+        // (or, for a private file, a symlink) under the name stays as it is.
+        if (!S_ISREG(st.st_mode)) return TWriteResult::CreateFailed;
+        // A file the user may not write stays as it is: replacing it by
+        // rename would get round its read-only mark.
+        if (access(target.c_str(), W_OK) != 0) return TWriteResult::CreateFailed;
+    }
     TWriteResult result = TWriteResult::CreateFailed;
-    if (ReplaceByRename(target, bytes, result)) return result;
-    return OverwriteInPlace(target, bytes);
+    if (ReplaceByRename(target, bytes, kind, result)) return result;
+    return OverwriteInPlace(target, bytes, kind);
+}
+
+TWriteResult CreateNewFile(const std::string& name, const std::string& bytes, unsigned mode) {
+    const std::string local = Local(name);
+    if (local.empty()) return TWriteResult::CreateFailed;
+    const int fd = open(local.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0600);
+    if (fd < 0) return TWriteResult::CreateFailed;
+    bool ok = fchmod(fd, static_cast<mode_t>(mode & 0777)) == 0;
+    ok = WriteAll(fd, bytes) && fsync(fd) == 0 && ok;
+    ok = close(fd) == 0 && ok;
+    if (ok) return TWriteResult::Ok;
+    unlink(local.c_str());
+    return TWriteResult::WriteFailed;
+}
+
+int FilePermissions(const std::string& name) {
+    struct stat st;
+    if (name.empty() || stat(Local(name).c_str(), &st) != 0) return -1;
+    return static_cast<int>(st.st_mode & 07777);
+}
+
+bool IsPrivateDirectory(const std::string& name) {
+    struct stat st;
+    if (name.empty() || stat(Local(name).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if (st.st_uid != geteuid() || (st.st_mode & S_IWOTH)) return false;
+    if (!(st.st_mode & S_IWGRP)) return true;
+    // A group of one's own (the usual "user private group") changes
+    // nothing; a shared group such as the FidoNet users' does.
+    const passwd* user = getpwuid(geteuid());
+    return user && user->pw_gid == st.st_gid;
 }
 
 bool RemoveFile(const std::string& name) {

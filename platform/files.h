@@ -2,7 +2,8 @@
 
 // The file system as the rest of the program sees it. Every name passed in
 // or handed out is CP866; names on disk are in the locale's encoding and are
-// converted here. File contents are raw bytes, never converted.
+// converted on the way (platform/localnames.h). File contents are raw bytes,
+// never converted.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,17 +11,18 @@
 #include <string>
 #include <vector>
 
-// CP866 name -> name on disk (the locale's encoding, normally UTF-8).
-std::string NameToLocale(const std::string& cp866Name);
-// Name on disk -> CP866. False when the name has no exact CP866 form (it
-// could then not be opened again by the converted name); out gets the lossy
-// form anyway.
-bool NameFromLocale(const std::string& localeName, std::string& cp866Name);
-std::string NameFromLocale(const std::string& localeName);
+#include "platform/localnames.h"
 
-// A regular file (through symlinks) that the user can open for reading.
-// Never changes the file or its permissions. False for an empty name.
-bool FileExists(const std::string& name);
+// How a file is reached. A file the user names is followed through
+// symbolic links. The program's own files in the settings directory never
+// are (a planted link must not turn a write into someone else's file), and
+// they are created with mode 0600.
+enum class TFileKind { User, Private };
+
+// A regular file (through symlinks for a User file) that the user can open
+// for reading. Never changes the file or its permissions. False for an
+// empty name.
+bool FileExists(const std::string& name, TFileKind kind = TFileKind::User);
 
 bool IsDirectory(const std::string& name);
 
@@ -35,8 +37,9 @@ bool IsWritableDirectory(const std::string& name);
 // afterwards as a directory.
 bool MakeDirectory(const std::string& name, unsigned mode);
 
-// The whole file into out; false (out emptied) when it cannot be read.
-bool ReadFileBytes(const std::string& name, std::string& out);
+// The whole of a regular file into out; false (out emptied) when it cannot
+// be read or is no regular file.
+bool ReadFileBytes(const std::string& name, std::string& out, TFileKind kind = TFileKind::User);
 // At most the first `limit` bytes of the file into out (fewer when the file
 // is shorter); false (out emptied) when it cannot be read.
 bool ReadFileHead(const std::string& name, std::size_t limit, std::string& out);
@@ -46,11 +49,34 @@ enum class TWriteResult { Ok, CreateFailed, WriteFailed };
 // Writes bytes as the new content of name without ever losing the old
 // content on failure: a temporary file in the same directory is written,
 // flushed to disk and renamed over the old one, keeping the old file's
-// permission bits (a symlink is followed and its target replaced). When no
-// temporary file can be made there, the file is overwritten in place with
-// every write checked. CreateFailed: nothing could be opened (the old file
-// is untouched); WriteFailed: writing failed.
-TWriteResult WriteFileSafely(const std::string& name, const std::string& bytes);
+// permission bits (a User file's symlink is followed and its target
+// replaced; a Private name that is a symlink is refused). When no temporary
+// file can be made there, or a rename would split a hard-linked file or
+// lose its owner or group, the file is overwritten in place with every
+// write checked and the old content put back on failure; a file-size limit
+// the old or the new content passes refuses that before anything is
+// written. Only regular files are written into: any other node under the
+// name is refused. CreateFailed: nothing could be opened (the old file is
+// untouched); WriteFailed: writing failed (the old content stays). No
+// temporary file is left behind.
+TWriteResult WriteFileSafely(const std::string& name, const std::string& bytes, TFileKind kind = TFileKind::User);
+
+// Creates name as a new file holding bytes, with exactly the permission
+// bits mode (read, write and execute bits only; the umask does not
+// apply); never over anything that already stands there (a dangling
+// symlink included). A file that could not be written completely is
+// removed again.
+TWriteResult CreateNewFile(const std::string& name, const std::string& bytes, unsigned mode);
+
+// The permission bits of the file name stands for (through symlinks); -1
+// when there is none.
+int FilePermissions(const std::string& name);
+
+// A directory that only the user can change: owned by the user, not
+// writable by others, and not writable by its group unless that is the
+// user's own primary group. Whoever else could write there could plant
+// files the program trusts.
+bool IsPrivateDirectory(const std::string& name);
 
 // Removes a file; true when it is gone afterwards.
 bool RemoveFile(const std::string& name);

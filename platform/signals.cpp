@@ -11,6 +11,7 @@
 namespace {
 
 std::atomic<bool> gTerminate{false};
+std::atomic<int> gTerminateSignal{0};
 std::atomic<bool> gWindowChanged{false};
 std::atomic<bool> gStopRequested{false};
 std::atomic<bool> gContinued{false};
@@ -29,7 +30,9 @@ void Wake() {
     }
 }
 
-void OnTerminate(int) {
+void OnTerminate(int sig) {
+    int none = 0;
+    gTerminateSignal.compare_exchange_strong(none, sig);
     gTerminate = true;
     Wake();
 }
@@ -49,7 +52,8 @@ void OnContinue(int) {
     Wake();
 }
 
-void OnBrokenPipe(int) {}
+// Does nothing: the write that caused the signal fails instead.
+void OnWriteFailure(int) {}
 
 void OnCrash(int sig) {
     const std::size_t n = gResetLength;
@@ -94,7 +98,12 @@ void InstallSignalHandlers() {
     // A terminal that went away must not kill us on the next write: the
     // write fails instead, and SIGHUP has asked for the rescue. A handler,
     // not SIG_IGN, so that programs we run get the default back.
-    Install(SIGPIPE, OnBrokenPipe, SA_RESTART);
+    Install(SIGPIPE, OnWriteFailure, SA_RESTART);
+    // A file-size limit makes the write that passes it fail with EFBIG, so
+    // a save takes its ordinary failure path instead of the program dying
+    // with the text unsaved. A handler again, so that programs we run get
+    // the default back.
+    Install(SIGXFSZ, OnWriteFailure, SA_RESTART);
 }
 
 void SetCrashResetString(const std::string& bytes) {
@@ -110,6 +119,8 @@ void SaveTtyModesForCrash(int fd) {
 }
 
 bool TerminationRequested() { return gTerminate; }
+
+int TerminationSignal() { return gTerminateSignal; }
 
 void RequestTermination() {
     gTerminate = true;

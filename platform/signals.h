@@ -6,6 +6,8 @@
 //   sends those as keys): TerminationRequested() turns true, so the
 //   application can rescue a modified text before it ends;
 // - SIGWINCH: TakeWindowChanged() reports a new terminal size;
+// - SIGXFSZ: nothing, so a write past a file-size limit is an ordinary
+//   write error;
 // - SIGTSTP from outside (the keyboard sends Ctrl-Z as a key):
 //   TakeStopRequested() turns true, so the terminal can be restored before
 //   the job stops; SIGCONT: TakeContinued(), as the screen may have been
@@ -30,6 +32,8 @@ void SetCrashResetString(const std::string& bytes);
 void SaveTtyModesForCrash(int fd);
 
 bool TerminationRequested();
+// The first signal that asked for the end; 0 when none did.
+int TerminationSignal();
 // Marks termination as requested without a signal (the terminal's input
 // has gone away).
 void RequestTermination();

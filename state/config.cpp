@@ -117,8 +117,9 @@ void ReadConfig() {
     SetDefaultSettings(EditorOptions);
     MacroTable = TMacroTable{};
     std::string bytes;
-    if (!FileExists(ConfigFileName) || !ReadFileBytes(ConfigFileName, bytes)) return;
+    if (!FileExists(ConfigFileName, TFileKind::Private) || !ReadFileBytes(ConfigFileName, bytes, TFileKind::Private))
+        return;
     ParseConfig(bytes, EditorOptions, MacroTable);
 }
 
-TWriteResult WriteConfig() { return WriteFileSafely(ConfigFileName, FormatConfig(EditorOptions, MacroTable)); }
+TWriteResult WriteConfig() { return WriteFileSafely(ConfigFileName, FormatConfig(EditorOptions, MacroTable), TFileKind::Private); }

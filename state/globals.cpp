@@ -17,4 +17,4 @@ int CompletionCount = 0;
 std::string ImportBegin;
 std::string ImportEnd;
 
-std::string ClipboardFileName() { return ProgramDir + "Block.tmp"; }
+std::string ClipboardFileName() { return ProgramDir.empty() ? std::string() : ProgramDir + "Block.tmp"; }

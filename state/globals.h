@@ -12,8 +12,8 @@
 
 extern TEditorOptions EditorOptions;       // the settings, read at start-up and written at the end
 extern TMacroTable MacroTable;             // the keyboard macros, saved with the settings
-extern std::string ProgramDir;             // directory of Palvor.cfg and Block.tmp, ending in "/"
-extern std::string ConfigFileName;         // ProgramDir + "Palvor.cfg"
+extern std::string ProgramDir;             // the settings directory, ending in "/"; empty: none safe, nothing written
+extern std::string ConfigFileName;         // ProgramDir + "Palvor.cfg"; empty with ProgramDir
 extern std::string StartDir;               // current directory at start-up, no trailing "/" ("/" at the root)
 extern std::string CurFileName;            // the message file saved to and shown as title; empty: a new text
 extern bool WriteTearline;                 // a mail reader's tearline is replaced on load (false with "/n")
@@ -26,5 +26,5 @@ extern int CompletionCount;                // entries of CompletionTable in use
 extern std::string ImportBegin;            // line before a pasted file ("@FILE": its name)
 extern std::string ImportEnd;              // line after a pasted file
 
-// ProgramDir + "Block.tmp": the clipboard file.
+// ProgramDir + "Block.tmp": the clipboard file; empty without ProgramDir.
 std::string ClipboardFileName();

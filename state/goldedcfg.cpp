@@ -129,12 +129,12 @@ std::string FindGoldedCfg(const std::string& programDir) {
     return FindUnixGoldedCfg();
 }
 
-void ImportGoldedCfg() {
+void ImportGoldedCfg(const std::string& searchFrom) {
     ImportBegin = EditorOptions.CutBegin.Get();
     ImportEnd = EditorOptions.CutEnd.Get();
     CompletionTable = {};
     CompletionCount = 0;
-    const std::string fileName = FindGoldedCfg(ProgramDir);
+    const std::string fileName = FindGoldedCfg(searchFrom);
     std::string bytes;
     const bool read = !fileName.empty() && ReadFileBytes(fileName, bytes);
     const TCharsetChoice choice = ChooseCharset(CharsetForced ? ChosenCharset : std::string(), !fileName.empty(),

@@ -25,11 +25,11 @@ inline constexpr std::size_t MaxCompletionLength = 80;
 using TCompletionTable = std::array<TCompletion, MaxCompletions>;
 
 // Resets the completions and templates from EditorOptions, finds GoldED's
-// configuration (FindGoldedCfg), completes the choice of ChosenCharset
-// (unless CharsetForced) and applies every line of it, decoded from that
-// set by the file's content. A file that cannot be read leaves the
-// defaults.
-void ImportGoldedCfg();
+// configuration (FindGoldedCfg from searchFrom), completes the choice of
+// ChosenCharset (unless CharsetForced) and applies every line of it,
+// decoded from that set by the file's content. A file that cannot be read
+// leaves the defaults.
+void ImportGoldedCfg(const std::string& searchFrom);
 
 // The GoldED configuration file to read, empty when there is none: the
 // first "golded.cfg" in programDir (ending in "/") or a directory above it

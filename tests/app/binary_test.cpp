@@ -48,67 +48,72 @@ TEST(Binary, UsageTextAndVersion) {
         "Editinternal No\n"
         "Editor " + binary + " @File -N@Line /n\n"
         "Edithardlines No\n";
-    for (const char* arg : {"'/?'", "/h", "'?'"}) {
+    for (const char* arg : {"'/?'", "/h", "'?'", "msg.txt /h"}) {
         const TRun run = RunPalvor("", arg);
         EXPECT_EQ(run.ExitCode, 0) << arg;
         EXPECT_EQ(run.Out, usage) << arg;
     }
-    const TRun help = RunPalvor("", "--help");
-    EXPECT_EQ(help.ExitCode, 0);
-    EXPECT_EQ(help.Out.substr(0, usage.size()), usage);
-    EXPECT_NE(help.Out.find("\n-cs:Name  The message file's character set, for example -cs:utf-8"), std::string::npos)
-        << help.Out;
+    // The long form: the usage text, then a line for each option.
+    for (const char* arg : {"--help", "-h"}) {
+        const TRun run = RunPalvor("", arg);
+        EXPECT_EQ(run.ExitCode, 0) << arg;
+        EXPECT_EQ(run.Out.substr(0, usage.size()), usage) << arg;
+        for (const char* option : {"\n  -N<line>, +<line> ", "\n  /n ", "\n  -pal:<file> ", "\n  -cs:<set> ",
+                                   "\n  -h, --help ", "\n  --version "})
+            EXPECT_NE(run.Out.find(option, usage.size()), std::string::npos) << arg << ": " << option;
+    }
+    EXPECT_NE(RunPalvor("", "--help").Out.find("\n-cs:Name  The message file's character set, for example -cs:utf-8"),
+              std::string::npos);
     const TRun version = RunPalvor("", "--version");
     EXPECT_EQ(version.ExitCode, 0);
     EXPECT_EQ(version.Out, "Palvor 1.60\n");
 }
 
-// Without a terminal the editor cannot start: the run ends with 1 and says
-// why, and the configuration and clipboard are still taken care of.
+// Without a terminal the editor cannot start: the run ends with 1, says
+// why, and leaves the settings directory as it was.
 constexpr const char* kNoTerminal = "Palvor: standard input and output must be a terminal\n";
 
 class BinaryRunTest : public testing::Test {
 protected:
-    std::string Config() const {
-        std::string bytes;
-        EXPECT_TRUE(ReadFileBytes(dir_ + "/Palvor.cfg", bytes));
-        return bytes;
-    }
     TTestDir scratch_;
     const std::string dir_ = scratch_.Path();
 };
 
-TEST_F(BinaryRunTest, EmptyProgramDirGetsTheDefaultConfig) {
-    const TRun run = RunPalvor("PALVOR_DIR='" + dir_ + "'", "");
+TEST_F(BinaryRunTest, NoTerminalWritesNothing) {
+    TRun run = RunPalvor("PALVOR_DIR='" + dir_ + "'", "");
     EXPECT_EQ(run.ExitCode, 1) << run.Out;
     EXPECT_EQ(run.Out, kNoTerminal) << "no sign-off line after a failed start";
-    const std::string config = Config();
-    EXPECT_EQ(config.size(), 306u);
-    EXPECT_EQ(config, FormatConfig(DefaultEditorOptions(), TMacroTable{}));
-    EXPECT_FALSE(FileExists(dir_ + "/Block.tmp"));
+    EXPECT_FALSE(PathExists(dir_ + "/Palvor.cfg"));
+
+    ASSERT_EQ(WriteFileSafely(dir_ + "/Palvor.cfg", "not a record"), TWriteResult::Ok);
+    ASSERT_EQ(WriteFileSafely(dir_ + "/Block.tmp", "clip"), TWriteResult::Ok);
+    run = RunPalvor("PALVOR_DIR='" + dir_ + "'", "msg.txt -N3 /n");
+    EXPECT_EQ(run.ExitCode, 1) << run.Out;
+    EXPECT_EQ(TTestDir::Read(dir_ + "/Palvor.cfg"), "not a record");
+    EXPECT_EQ(TTestDir::Read(dir_ + "/Block.tmp"), "clip");
 }
 
-TEST_F(BinaryRunTest, ConfigSurvivesARunUnchangedAndClipboardIsErased) {
-    std::string file;
-    file += static_cast<char>(304 & 0xFF);
-    file += static_cast<char>(304 >> 8);
-    TEditorOptions options = DefaultEditorOptions();
-    auto* raw = reinterpret_cast<std::uint8_t*>(&options);
-    for (std::size_t i = 160; i < 220; ++i) raw[i] = static_cast<std::uint8_t>(i);  // beyond CutBegin's text
-    options.ShowClock = 0;
-    file.append(reinterpret_cast<const char*>(&options), EditorOptionsSize);
-    for (int k = 1; k <= 25; ++k) {
-        file += static_cast<char>(k);
-        file += '\x3B';
-        file += static_cast<char>(k);
-        file += std::string(static_cast<std::size_t>(k), static_cast<char>('@' + k));
+// A wrong command line stops before anything is read or made: one line
+// naming the argument, the usage line, exit status 2.
+TEST_F(BinaryRunTest, WrongArgumentsStopWithStatusTwo) {
+    const std::string usageLine = "Usage:    Palvor <File_Name> [-N@line] [/n] [-pal:Pal_name]\n";
+    const struct {
+        const char* Args;
+        std::string FirstLine;
+    } cases[] = {
+        {"--bogus", "Palvor: unknown option \"--bogus\"\n"},
+        {"a.msg -x /n", "Palvor: unknown option \"-x\"\n"},
+        {"a.msg 'b c.msg'", "Palvor: a second file name \"b c.msg\" (the message file is \"a.msg\")\n"},
+        {"'caf\xC3\xA9.txt'", "Palvor: the argument \"caf\xC3\xA9.txt\" has a character with no CP866 form\n"},
+        {"'x\xF0\x9F\x98\x80.txt'",
+         "Palvor: the argument \"x\xF0\x9F\x98\x80.txt\" has a character with no CP866 form\n"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = RunPalvor("LANG=C.UTF-8 PALVOR_DIR='" + dir_ + "/settings'", c.Args);
+        EXPECT_EQ(run.ExitCode, 2) << c.Args;
+        EXPECT_EQ(run.Out, c.FirstLine + usageLine) << c.Args;
+        EXPECT_FALSE(PathExists(dir_ + "/settings")) << c.Args;
     }
-    ASSERT_EQ(WriteFileSafely(dir_ + "/Palvor.cfg", file), TWriteResult::Ok);
-    ASSERT_EQ(WriteFileSafely(dir_ + "/Block.tmp", "clip"), TWriteResult::Ok);
-    const TRun run = RunPalvor("PALVOR_DIR='" + dir_ + "'", "msg.txt -N3 /n");
-    EXPECT_EQ(run.ExitCode, 1) << run.Out;
-    EXPECT_EQ(Config(), file);
-    EXPECT_FALSE(FileExists(dir_ + "/Block.tmp"));
 }
 
 TEST_F(BinaryRunTest, UnknownCharsetStopsBeforeAnythingStarts) {
@@ -127,14 +132,6 @@ TEST_F(BinaryRunTest, UnknownCharsetStopsBeforeAnythingStarts) {
         EXPECT_FALSE(FileExists(dir_ + "/Palvor.cfg")) << "nothing written";
     }
     EXPECT_EQ(RunPalvor("PALVOR_DIR='" + dir_ + "'", "msg.txt -cs:Koi8-R").Out, kNoTerminal) << "a known set";
-}
-
-TEST_F(BinaryRunTest, UnwritableConfigIsReported) {
-    // A directory in the place of the file: not writable, for root as well.
-    ASSERT_TRUE(MakeDirectory(dir_ + "/Palvor.cfg", 0700));
-    const TRun run = RunPalvor("PALVOR_DIR='" + dir_ + "'", "");
-    EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_NE(run.Out.find("Palvor.cfg was not saved"), std::string::npos) << run.Out;
 }
 
 }  // namespace

@@ -8,47 +8,53 @@
 namespace {
 
 using TArgs = std::vector<std::string>;
+using namespace std::string_literals;
 
-TEST(CommandLine, UsageRequestsAreExact) {
-    for (const char* a : {"/?", "/h", "?", "--help"}) EXPECT_TRUE(IsUsageRequest(a)) << a;
-    for (const char* a : {"/H", "-h", "-?", "??", "/? ", "", "--HELP"}) EXPECT_FALSE(IsUsageRequest(a)) << a;
-    EXPECT_TRUE(IsVersionRequest("--version"));
-    EXPECT_FALSE(IsVersionRequest("-v"));
+TEST(CommandLine, ArgumentTable) {
+    using A = TCommandAction;
+    const struct {
+        TArgs Args;
+        A Action;
+        std::string FileName;
+    } cases[] = {
+        {{}, A::Edit, ""},
+        {{"golded.msg"}, A::Edit, "golded.msg"},
+        {{"-N5", "golded.msg", "/n"}, A::Edit, "golded.msg"},  // an option first
+        {{"+5", "file"}, A::Edit, "file"},
+        {{"a b.msg"}, A::Edit, "a b.msg"},  // any name is a file name on Unix
+        {{"\xF1.msg", "x#y@z"}, A::Error, ""},  // a second name
+        {{"\xF1.msg"}, A::Edit, "\xF1.msg"},  // CP866 yo
+        {{"/tmp/msg.txt", "-pal:bw", "-cs:utf-8", "/N", "/x"}, A::Edit, "/tmp/msg.txt"},
+        {{"/"}, A::Edit, "/"},  // the root is a name, not a slash option
+        {{"+x"}, A::Edit, "+x"},
+        {{"--", "-N5"}, A::Edit, "-N5"},  // after "--" only names
+        {{"--bogus"}, A::Error, ""},
+        {{"msg", "-"}, A::Error, ""},
+        {{"msg", "-cs"}, A::Error, ""},
+        {{"/?"}, A::Usage, ""},
+        {{"msg", "/h"}, A::Usage, ""},
+        {{"?"}, A::Usage, ""},
+        {{"-h"}, A::LongUsage, ""},
+        {{"msg", "--help", "--bogus"}, A::LongUsage, ""},  // the first request decides
+        {{"--bogus", "--help"}, A::Error, ""},
+        {{"--version"}, A::Version, ""},
+        {{"/H"}, A::Edit, ""},  // a slash with a letter does nothing
+        {{"caf\0\xC3\0\xA9.txt"s}, A::Error, ""},  // kept bytes: no CP866 form
+    };
+    for (const auto& c : cases) {
+        const TCommandLine line = ParseCommandLine(c.Args);
+        EXPECT_EQ(line.Action, c.Action) << ::testing::PrintToString(c.Args);
+        if (c.Action == A::Edit) {
+            EXPECT_EQ(line.FileName, c.FileName) << ::testing::PrintToString(c.Args);
+        }
+        EXPECT_EQ(line.Error.empty(), c.Action != A::Error) << ::testing::PrintToString(c.Args);
+    }
 }
 
-TEST(CommandLine, FileNameCheck) {
-    const struct {
-        std::string Arg;
-        bool Taken;
-    } cases[] = {
-        {"golded.msg", true},
-        {"/tmp/golded/msg.txt", true},  // an absolute path
-        {"../in/MSG_01.TXT", true},
-        {"\xAF\xA8\xE1\xEC\xAC\xAE.txt", true},  // Cyrillic CP866 letters
-        {"~/mail/x'y", true},
-        {"", false},
-        {"/H", false},  // neither usage nor a name
-        {"/n", false},
-        {"-N5", false},
-        {"-file", false},
-        {"a b", false},
-        {"a@b", false},
-        {"a$b", false},
-        {"a\"b", false},
-        {"a!b", false},
-        {"a#b", false},
-        {"a%b", false},
-        {"a&b", false},
-        {"a;b", false},
-        {"a<b", false},
-        {"a=b", false},
-        {"a>b", false},
-        {"a?b", false},
-        {"a\tb", false},
-        {"a\xB3" "b", false},  // box drawing
-        {"a\xF1" "b", false},  // ё is outside the ranges
-    };
-    for (const auto& c : cases) EXPECT_EQ(CheckedFileName(c.Arg), c.Taken ? c.Arg : "") << c.Arg;
+TEST(CommandLine, ErrorNamesTheArgument) {
+    EXPECT_EQ(ParseCommandLine({"a.msg", "--bogus"}).Error, "unknown option \"--bogus\"");
+    EXPECT_EQ(ParseCommandLine({"a.msg", "b.msg"}).Error,
+              "a second file name \"b.msg\" (the message file is \"a.msg\")");
 }
 
 TEST(CommandLine, PaletteArguments) {

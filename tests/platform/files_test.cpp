@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -211,16 +212,13 @@ TEST_F(FilesTest, NoRoomForATemporaryNameOverwritesInPlace) {
     EXPECT_EQ(Names(), (std::set<std::string>{longName}));
 }
 
-TEST_F(FilesTest, Cp866NamesAreUtf8OnDisk) {
+TEST_F(FilesTest, Cp866NamesAreWrittenAsUtf8Names) {
     const std::string cp866 = "\xAF\xA8\xE1\xEC\xAC\xAE.txt";  // письмо.txt
     EXPECT_EQ(NameToLocale(cp866), "письмо.txt");
-    EXPECT_EQ(NameFromLocale("письмо.txt"), cp866);
     ASSERT_EQ(WriteFileSafely(Path(cp866), "x"), TWriteResult::Ok);
     EXPECT_TRUE(FileExists(Path(cp866)));
     std::ifstream onDisk(dir_ + "/письмо.txt");
     EXPECT_TRUE(onDisk.good());
-    std::string lossy;
-    EXPECT_FALSE(NameFromLocale("日本.txt", lossy));
 }
 
 TEST_F(FilesTest, ListDirectoryConvertsAndSkipsForeignNames) {
@@ -323,6 +321,138 @@ TEST_F(FilesTest, Directories) {
     EXPECT_EQ(Mode("new"), 0700u);
     Put("file", "x");
     EXPECT_FALSE(MakeDirectory(Path("file"), 0700));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST_F(FilesTest, NamesWithoutCp866FormAreOpenedAsThemselves) {
+    // café.txt is opened, written and listed as itself, never as caf.txt.
+    Put("caf.txt", "other file");
+    Put("caf\xC3\xA9.txt", "the message");
+    const std::string kept = NameFromLocale(Path("caf\xC3\xA9.txt"));
+    EXPECT_EQ(WriteFileSafely(kept, "saved"), TWriteResult::Ok);
+    EXPECT_EQ(TTestDir::Read(Path("caf\xC3\xA9.txt")), "saved");
+    EXPECT_EQ(TTestDir::Read(Path("caf.txt")), "other file");
+    EXPECT_EQ(Names(), (std::set<std::string>{"caf.txt"})) << "the dialog offers no name it cannot show";
+}
+
+TEST_F(FilesTest, KeptDirectoryNamesWorkForEveryOperation) {
+    const std::string dir = NameFromLocale(Path("caf\xC3\xA9"));
+    ASSERT_TRUE(MakeDirectory(dir, 0700));
+    EXPECT_TRUE(std::filesystem::is_directory(Path("caf\xC3\xA9")));
+    EXPECT_FALSE(std::filesystem::exists(Path("caf")));
+    EXPECT_EQ(WriteFileSafely(dir + "/Palvor.cfg", "x", TFileKind::Private), TWriteResult::Ok);
+    EXPECT_TRUE(FileExists(dir + "/Palvor.cfg", TFileKind::Private));
+    EXPECT_EQ(ExpandPath(dir + "/../caf\0\xC3\0\xA9/./Palvor.cfg"s), dir + "/Palvor.cfg");
+    TEnvVar pwd("PWD", nullptr);
+    const std::string before = CurrentDirectory();
+    ASSERT_TRUE(ChangeDirectory(dir));
+    EXPECT_EQ(CurrentDirectory(), ExpandPath(dir));
+    ChangeDirectory(before);
+}
+
+TEST_F(FilesTest, OnlyRegularFilesAreSavedInto) {
+    ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+    mkdir(Path("dir").c_str(), 0755);
+    for (const char* name : {"fifo", "dir"}) {
+        EXPECT_EQ(WriteFileSafely(Path(name), "text"), TWriteResult::CreateFailed) << name;
+        std::string bytes;
+        EXPECT_FALSE(ReadFileBytes(Path(name), bytes)) << name << ": refused without blocking";
+    }
+    ASSERT_EQ(symlink(Path("fifo").c_str(), Path("link").c_str()), 0);
+    EXPECT_EQ(WriteFileSafely(Path("link"), "text"), TWriteResult::CreateFailed) << "through a link as well";
+    struct stat st {};
+    ASSERT_EQ(lstat(Path("fifo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    // A device node stands behind a link as well; only an unprivileged run
+    // may try it without risk to the system.
+    if (!Root()) {
+        ASSERT_EQ(symlink("/dev/null", Path("null").c_str()), 0);
+        EXPECT_EQ(WriteFileSafely(Path("null"), "text"), TWriteResult::CreateFailed);
+    }
+}
+
+TEST_F(FilesTest, HardLinkedFileIsWrittenInPlace) {
+    Put("msg", "old", 0640);
+    ASSERT_EQ(link(Path("msg").c_str(), Path("other name").c_str()), 0);
+    EXPECT_EQ(WriteFileSafely(Path("msg"), "new"), TWriteResult::Ok);
+    EXPECT_EQ(Get("other name"), "new");
+    EXPECT_EQ(Mode("msg"), 0640u);
+    EXPECT_EQ(Names(), (std::set<std::string>{"msg", "other name"}));
+}
+
+// Another user's file in a shared directory keeps its owner and group: the
+// save goes in place. Needs root to set up the other user's file.
+TEST_F(FilesTest, AnotherOwnersFileKeepsItsOwner) {
+    if (!Root()) GTEST_SKIP() << "needs root to make a file of another user";
+    chmod(dir_.c_str(), 0777);
+    Put("msg", "old", 0666);  // root's
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
+        _exit(static_cast<int>(WriteFileSafely(Path("msg"), "new")));
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 100) << "could not become nobody";
+    EXPECT_EQ(static_cast<TWriteResult>(WEXITSTATUS(status)), TWriteResult::Ok);
+    EXPECT_EQ(Get("msg"), "new");
+    struct stat st {};
+    ASSERT_EQ(stat(Path("msg").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(Names(), (std::set<std::string>{"msg"}));
+}
+
+TEST_F(FilesTest, FileSizeLimitKeepsTheOldFileByteForByte) {
+    std::string old(2000, 'o');
+    old[5] = '\0';
+    Put("msg", old, 0600);
+    EXPECT_EQ(WriteWithSizeLimit(Path("msg"), std::string(20000, 'n'), 10240), TWriteResult::WriteFailed);
+    EXPECT_EQ(Get("msg"), old);
+    EXPECT_EQ(Names(), (std::set<std::string>{"msg"}));
+    // In place (hard-linked) an old file past the limit cannot be put
+    // back, so nothing is written at all.
+    ASSERT_EQ(link(Path("msg").c_str(), Path("twin").c_str()), 0);
+    const std::string big(20000, 'b');
+    Put("msg", big, 0600);
+    EXPECT_EQ(WriteWithSizeLimit(Path("msg"), "small", 10240), TWriteResult::WriteFailed);
+    EXPECT_EQ(Get("twin"), big);
+    EXPECT_EQ(WriteWithSizeLimit(Path("msg"), std::string(20000, 'n'), 10240), TWriteResult::WriteFailed);
+    EXPECT_EQ(Get("twin"), big);
+}
+
+TEST_F(FilesTest, PrivateFilesFollowNoLinkAndAreMadeForTheOwnerOnly) {
+    Put("victim", "precious");
+    ASSERT_EQ(symlink(Path("victim").c_str(), Path("Block.tmp").c_str()), 0);
+    EXPECT_EQ(WriteFileSafely(Path("Block.tmp"), "clip", TFileKind::Private), TWriteResult::CreateFailed);
+    EXPECT_FALSE(FileExists(Path("Block.tmp"), TFileKind::Private));
+    std::string bytes;
+    EXPECT_FALSE(ReadFileBytes(Path("Block.tmp"), bytes, TFileKind::Private));
+    EXPECT_EQ(Get("victim"), "precious");
+    EXPECT_TRUE(FileExists(Path("Block.tmp"))) << "a user's file is followed";
+
+    const mode_t old = umask(0);
+    EXPECT_EQ(WriteFileSafely(Path("Palvor.cfg"), "cfg", TFileKind::Private), TWriteResult::Ok);
+    umask(old);
+    EXPECT_EQ(Mode("Palvor.cfg"), 0600u);
+    EXPECT_EQ(Get("Palvor.cfg"), "cfg");
+}
+
+TEST_F(FilesTest, NewFileIsCreatedExclusivelyWithTheGivenMode) {
+    EXPECT_EQ(CreateNewFile(Path("a.save"), "text", 0640), TWriteResult::Ok);
+    EXPECT_EQ(Mode("a.save"), 0640u);
+    EXPECT_EQ(FilePermissions(Path("a.save")), 0640);
+    EXPECT_EQ(CreateNewFile(Path("a.save"), "again", 0600), TWriteResult::CreateFailed);
+    EXPECT_EQ(Get("a.save"), "text");
+    ASSERT_EQ(symlink(Path("target").c_str(), Path("b.save").c_str()), 0);
+    EXPECT_EQ(CreateNewFile(Path("b.save"), "text", 0600), TWriteResult::CreateFailed);
+    EXPECT_FALSE(PathExists(Path("target"))) << "a dangling link is never followed";
+    EXPECT_EQ(FilePermissions(Path("missing")), -1);
 }
 
 }  // namespace

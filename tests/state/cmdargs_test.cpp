@@ -25,6 +25,9 @@ TEST(CommandArgs, StartLine) {
         {{"msg", "-N"}, 0},
         {{"msg", "-N-4"}, -4},
         {{"-N2"}, 2},  // any position, the first too
+        {{"+12", "msg"}, 12},  // the Unix form
+        {{"msg", "+x"}, 1},    // a file name, not a line
+        {{"msg", "-N4", "--", "-N9"}, 4},  // a name after "--"
     };
     for (const auto& c : cases) EXPECT_EQ(StartLineArgument(c.Args), c.Line) << ::testing::PrintToString(c.Args);
 }
@@ -34,4 +37,5 @@ TEST(CommandArgs, NoTearlineOnlyForLowerCaseN) {
     EXPECT_TRUE(NoTearlineArgument({"/n"}));
     EXPECT_FALSE(NoTearlineArgument({"msg", "/N"}));
     EXPECT_FALSE(NoTearlineArgument({"msg", "/n "}));
+    EXPECT_FALSE(NoTearlineArgument({"--", "/n"})) << "a file named /n";
 }

@@ -151,13 +151,13 @@ TEST_F(GoldedCfgTest, ImportStartsFromTheOwnCutStrings) {
     dir.Write("fido/golded.cfg", "ImportBegin golded begin\nEditCompletion \"a\" \"b\"\n");
     CompletionCount = 5;
     EditorOptions.EditorFlags = 0;
-    ImportGoldedCfg();
+    ImportGoldedCfg(ProgramDir);
     EXPECT_EQ(ImportBegin, "own begin");
     EXPECT_EQ(ImportEnd, "own end");
     EXPECT_EQ(Completions(), (std::vector<TCompletion>{{"a", "b"}}));
 
     EditorOptions.EditorFlags = efSearchCuts;
-    ImportGoldedCfg();
+    ImportGoldedCfg(ProgramDir);
     EXPECT_EQ(ImportBegin, "golded begin");
     EXPECT_EQ(EditorOptions.CutBegin.Get(), "own begin");
 }
@@ -169,19 +169,19 @@ TEST_F(GoldedCfgTest, TextsAreDecodedInTheMailReadersSet) {
     EditorOptions.EditorFlags = efSearchCuts;
     CharsetForced = false;
     dir.Write("fido/golded.cfg", "XLATLOCALSET KOI8-R\nEditCompletion \"\xF0\xD2\" \"\xF0\xD2\xC9\"\n");
-    ImportGoldedCfg();
+    ImportGoldedCfg(ProgramDir);
     EXPECT_EQ(ChosenCharset, "KOI8-R");
     EXPECT_EQ(Completions(), (std::vector<TCompletion>{{"\x8F\xE0", "\x8F\xE0\xA8"}}));
 
     dir.Write("fido/golded.cfg", "ImportBegin \xC2\xAB\xD0\x9F\xC2\xBB @file\n");
-    ImportGoldedCfg();
+    ImportGoldedCfg(ProgramDir);
     EXPECT_EQ(ChosenCharset, LocaleCharset()) << "no XLATLOCALSET: the locale's set";
     EXPECT_EQ(ImportBegin, "<<\x8F>> @file") << "valid UTF-8 is read as UTF-8";
     ChosenCharset = Cp866Charset;
 }
 
 TEST_F(GoldedCfgTest, NoConfigurationLeavesTheDefaults) {
-    ImportGoldedCfg();
+    ImportGoldedCfg(ProgramDir);
     EXPECT_EQ(ImportBegin, "own begin");
     EXPECT_EQ(ImportEnd, "own end");
     EXPECT_EQ(CompletionCount, 0);

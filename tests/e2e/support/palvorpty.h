@@ -79,6 +79,17 @@ protected:
         argv.insert(argv.end(), args.begin(), args.end());
         return pty.Start(Binary(), argv, options);
     }
+    // Starts through `prefix`, a command that runs the rest (setpriv, sh -c),
+    // with `extra` over the test's environment (an empty value unsets).
+    bool StartVia(const std::vector<std::string>& prefix, const std::vector<std::string>& args,
+                  const std::map<std::string, std::string>& extra) {
+        TPtyOptions options = Options();
+        for (const auto& [name, value] : extra) options.env[name] = value;
+        std::vector<std::string> argv = prefix;
+        argv.push_back(Binary());
+        argv.insert(argv.end(), args.begin(), args.end());
+        return pty.Start(argv.front(), argv, options);
+    }
     // Sends keys one at a time, each after the screen has settled for
     // `quiet`, so an Alt key's ESC is never read as part of the next key.
     void SendKeysSettled(std::initializer_list<std::string> keys,
