@@ -187,8 +187,6 @@ void TNcursesTerminal::LeaveModes() {
     if (titleSupported_) modes += kTitlePop;
     writer_.Leave();
     WriteRaw(writer_.Take() + modes);
-    // ncurses has not followed the cursor: it is where Leave put it.
-    mvcur(-1, -1, LINES - 1, 0);
     endwin();
 }
 
