@@ -20,6 +20,7 @@
 #include "platform/ncursesterminalglyphs.h"
 #include "platform/localecharset.h"
 #include "platform/signals.h"
+#include "platform/termwriter.h"
 #include "platform/vgapalette.h"
 
 namespace {
@@ -71,23 +72,6 @@ bool DescribesDirectColor() {
 }
 
 }  // namespace
-
-// The ncurses cells made so far, in a small direct-mapped cache: most
-// screens use few pairs of character and attribute, and making a cell
-// costs more than finding it.
-struct TNcursesTerminal::TCells {
-    static constexpr int kBits = 10;
-    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
-    struct TSlot {
-        std::uint32_t key = kNone;   // ch | attr << 8
-        cchar_t cell{};
-    };
-    std::vector<TSlot> slots = std::vector<TSlot>(std::size_t{1} << kBits);
-    std::vector<cchar_t> run;
-
-    static std::uint32_t Key(TCell c) { return static_cast<std::uint32_t>(c.ch) | static_cast<std::uint32_t>(c.attr) << 8; }
-    TSlot& SlotOf(std::uint32_t key) { return slots[(key * 2654435761u) >> (32 - kBits)]; }
-};
 
 TNcursesTerminal::TNcursesTerminal() = default;
 
@@ -147,9 +131,11 @@ bool TNcursesTerminal::Start(std::string& error) {
         colorMode_ = TColorMode::Ansi8;
     }
     colors_ = StandardVgaColors();
-    pairs_.assign(256, -1);
-    BuildTermGlyphs(glyphs_);
-    ForgetCells();
+    writer_.SetCaps(TerminfoCaps());
+    TTermGlyph glyphs[256];
+    BuildTermGlyphs(glyphs);
+    writer_.SetGlyphs(GlyphBytes(glyphs));
+    SetLooks();
     parser_ = std::make_unique<TKeyParser>(TerminfoKeys(), LocaleInputDecoder(), Cp866Transliterator());
 
     static constexpr std::initializer_list<const char*> kTitled = {
@@ -159,6 +145,7 @@ bool TNcursesTerminal::Start(std::string& error) {
     shapeSupported_ = !Cap("Ss").empty() || StartsWithAny(term, {"xterm", "tmux", "screen", "rxvt", "alacritty",
                                                                   "kitty", "foot", "wezterm"});
     size_ = TPoint{COLS, LINES};
+    writer_.SetSize(size_.x, size_.y);
 
     // What a crash must undo: the alternate screen, hidden cursor, colours,
     // mouse reports, cursor shape.
@@ -198,7 +185,8 @@ void TNcursesTerminal::LeaveModes() {
     std::string modes = std::string(kMouseOff) + kPasteOff;
     if (shapeSupported_) modes += "\x1b[0 q";
     if (titleSupported_) modes += kTitlePop;
-    WriteRaw(modes);
+    writer_.Leave();
+    WriteRaw(writer_.Take() + modes);
     endwin();
 }
 
@@ -358,118 +346,68 @@ void TNcursesTerminal::FollowResize() {
         resizeterm(ws.ws_row, ws.ws_col);
     }
     size_ = TPoint{COLS, LINES};
+    writer_.SetSize(size_.x, size_.y);
     repaint_ = true;
 }
 
-// The colour pair of an attribute, made on first use. Attributes whose
-// colours map alike share a pair.
-short TNcursesTerminal::PairFor(std::uint8_t attr) {
-    short& pair = pairs_[attr];
-    if (pair >= 0) return pair;
-    pair = 0;
-    if (!has_colors()) return pair;
-    const TTermColor c = MapAttribute(attr, colors_, colorMode_);
-    for (int other = 0; other < 256; ++other) {
-        if (pairs_[other] > 0 && MapAttribute(static_cast<std::uint8_t>(other), colors_, colorMode_) == c) {
-            pair = pairs_[other];
-            return pair;
+// How each attribute is drawn: its colours, or bold and reverse video
+// where the terminal has few or none.
+void TNcursesTerminal::SetLooks() {
+    std::array<TCellLook, 256> looks;
+    for (int a = 0; a < 256; ++a) {
+        const auto attr = static_cast<std::uint8_t>(a);
+        TCellLook& look = looks[static_cast<std::size_t>(a)];
+        if (has_colors()) {
+            const TTermColor c = MapAttribute(attr, colors_, colorMode_);
+            look.fg = c.fg;
+            look.bg = c.bg;
+        } else {
+            look.reverse = (attr >> 4) > (attr & 0x0F);
         }
+        look.bold = colorMode_ == TColorMode::Ansi8 && (attr & 0x08) != 0;
     }
-    if (nextPair_ >= COLOR_PAIRS) return pair;   // out of pairs: the terminal's default colours
-    pair = nextPair_++;
-    init_extended_pair(pair, c.fg, c.bg);
-    return pair;
+    writer_.SetLooks(looks);
 }
 
 void TNcursesTerminal::Flush(TScreenBuffer& screen) {
     if (suspended_) return;
     if (repaint_) {
         front_.Invalidate();
-        clearok(curscr, TRUE);
+        writer_.Forget();
         repaint_ = false;
     }
-    // A block of rows that moved is moved on ncurses' screen as well, so
-    // only the rows it brings in and the cells that differ are handed over.
-    // ncurses finds the scroll itself and sends the same bytes either way.
+    // A block of rows that moved is scrolled on the terminal, so only the
+    // rows it brings in and the cells that differ are sent.
+    const TPoint at = screen.Cursor();
+    const bool inside = at.x >= 0 && at.y >= 0 && at.x < size_.x && at.y < size_.y;
+    const bool visible = screen.CursorShape() != TCursorShape::Hidden && inside;
+    writer_.Begin(at, visible);
     const TRowScroll scroll = front_.FindScroll(screen);
-    if (scroll.by != 0 && scroll.bottom < LINES) {
-        scrollok(stdscr, TRUE);
-        wsetscrreg(stdscr, scroll.top, scroll.bottom);
-        wscrl(stdscr, scroll.by);
-        wsetscrreg(stdscr, 0, LINES - 1);
-        scrollok(stdscr, FALSE);
-        front_.Scroll(scroll);
-    }
-    const int sent = front_.Update(
-        screen, [this](int x, int y, const TCell* cells, int count) { PutRun(x, y, cells, count); });
-    // Nothing new to show: ncurses need not look at the screen at all.
+    if (scroll.by != 0 && writer_.Scroll(scroll)) front_.Scroll(scroll);
+    const int sent = front_.Update(screen, [this, &screen](int x, int y, const TCell*, int count) {
+        writer_.Put(x, y, &screen.At(0, y), count);
+    });
     if (sent == 0 && screen.Cursor() == shownCursor_ && screen.CursorShape() == shownCursorShape_) return;
     shownCursor_ = screen.Cursor();
     shownCursorShape_ = screen.CursorShape();
-    ApplyCursor(screen);
-    wnoutrefresh(stdscr);
-    doupdate();
-    // The cursor shape is the terminal's state, not a cell: sent after
-    // ncurses has written out everything it had.
+    writer_.PlaceCursor(at, visible);
+    std::string out = writer_.Take();
     const TCursorShape shape = screen.CursorShape();
     if (shapeSupported_ && shape != TCursorShape::Hidden && (!shapeKnown_ || shape != shownShape_)) {
-        WriteRaw(shape == TCursorShape::Block ? "\x1b[1 q" : "\x1b[3 q");   // blinking block / underline
+        out += shape == TCursorShape::Block ? "\x1b[1 q" : "\x1b[3 q";   // blinking block / underline
         shownShape_ = shape;
         shapeKnown_ = true;
     }
-}
-
-void TNcursesTerminal::PutRun(int x, int y, const TCell* cells, int count) {
-    if (y >= LINES || x >= COLS) return;
-    count = std::min(count, COLS - x);
-    cells_->run.resize(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const TCell cell = cells[i];
-        const std::uint32_t key = TCells::Key(cell);
-        TCells::TSlot& slot = cells_->SlotOf(key);
-        if (slot.key != key) {
-            const TTermGlyph& glyph = glyphs_[cell.ch];
-            const wchar_t text[2] = {glyph.ch, L'\0'};
-            attr_t attrs = glyph.altCharset ? A_ALTCHARSET : A_NORMAL;
-            if (colorMode_ == TColorMode::Ansi8) {
-                if (!has_colors() && (cell.attr >> 4) > (cell.attr & 0x0F)) attrs |= A_REVERSE;
-                if (cell.attr & 0x08) attrs |= A_BOLD;
-            }
-            setcchar(&slot.cell, text, attrs, PairFor(cell.attr), nullptr);
-            slot.key = key;
-        }
-        cells_->run[static_cast<std::size_t>(i)] = slot.cell;
-    }
-    mvwadd_wchnstr(stdscr, y, x, cells_->run.data(), count);
-}
-
-void TNcursesTerminal::ApplyCursor(const TScreenBuffer& screen) {
-    const TPoint at = screen.Cursor();
-    const bool inside = at.x >= 0 && at.y >= 0 && at.x < COLS && at.y < LINES;
-    if (screen.CursorShape() == TCursorShape::Hidden || !inside) {
-        curs_set(0);
-        leaveok(stdscr, TRUE);
-        return;
-    }
-    leaveok(stdscr, FALSE);
-    wmove(stdscr, at.y, at.x);
-    curs_set(1);
+    WriteRaw(out);
 }
 
 void TNcursesTerminal::Invalidate() { repaint_ = true; }
 
-void TNcursesTerminal::ForgetCells() {
-    if (!cells_) cells_ = std::make_unique<TCells>();
-    for (TCells::TSlot& slot : cells_->slots) slot.key = TCells::kNone;
-}
-
 void TNcursesTerminal::SetColors(const TColorTable& colors) {
     colors_ = colors;
-    // Redefine the pairs from scratch with the new colours; the repaint
-    // shows them everywhere. The terminal's own palette is left alone.
-    std::fill(pairs_.begin(), pairs_.end(), static_cast<short>(-1));
-    nextPair_ = 1;
-    ForgetCells();
+    // The repaint shows the new colours everywhere; the terminal's own
+    // palette is left alone.
+    SetLooks();
     repaint_ = true;
 }
 

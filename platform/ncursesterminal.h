@@ -19,14 +19,15 @@
 //
 // Output: each cell's CP866 byte as its Unicode glyph in the locale's
 // encoding (ncursesterminalglyphs.h: where the locale lacks it); only the
-// cells that changed since the last flush are handed to ncurses, which
-// sends the least it can, a block of rows that moved being scrolled on
-// ncurses' screen first (frontbuffer.h). Colours: see colormapper.h; the
+// cells that changed since the last flush are sent, by our own output stage
+// on the terminfo description (termwriter.h), in one write, a block of rows
+// that moved being scrolled on the terminal first (frontbuffer.h). ncurses
+// keeps the tty modes and the alternate screen. Colours: see colormapper.h; the
 // direct (24-bit) mode is used when the terminal's description says it
 // draws RGB colours (the RGB capability or 2^24 colours, as xterm-direct
 // and tmux-direct do), or when COLORTERM says truecolor/24bit and a
 // direct-colour terminfo entry for the terminal exists ("<TERM>-direct"),
-// because ncurses can only send RGB colours through such an entry;
+// because only such an entry says how RGB colours are sent;
 // otherwise the nearest of the 256 colours, else the terminal's 16 or 8.
 // The terminal's palette is never changed. On leaving, a terminal without
 // an alternate screen is cleared, so what is printed next stands on its own.
@@ -43,6 +44,7 @@
 #include "platform/keyparser.h"
 #include "platform/ncursesterminalglyphs.h"
 #include "platform/terminal.h"
+#include "platform/termwriter.h"
 
 struct screen;
 
@@ -87,12 +89,7 @@ private:
     bool ReadInput();
     void FollowResize();
     std::vector<TKeySequence> TerminfoKeys() const;
-    short PairFor(std::uint8_t attr);
-    struct TCells;
-    // Hands a run of cells to ncurses at (x, y).
-    void PutRun(int x, int y, const TCell* cells, int count);
-    void ForgetCells();
-    void ApplyCursor(const TScreenBuffer& screen);
+    void SetLooks();
 
     screen* screen_ = nullptr;
     bool suspended_ = false;
@@ -104,10 +101,7 @@ private:
     bool repaint_ = true;
     TColorMode colorMode_ = TColorMode::Indexed256;
     TColorTable colors_{};
-    std::vector<short> pairs_;          // attribute -> colour pair (-1: not made yet)
-    short nextPair_ = 1;
-    TTermGlyph glyphs_[256] = {};
-    std::unique_ptr<TCells> cells_;     // ncurses cells made, and the run being handed over
+    TTermWriter writer_;
     TPoint shownCursor_{-1, -1};
     TCursorShape shownCursorShape_ = TCursorShape::Hidden;
     TClickTracker clicks_;

@@ -10,3 +10,14 @@
 // sends it (padding handled), or empty when the terminal has none.
 // Pre: ncurses' screen has been made.
 std::string ExpandedCapability(const char* name);
+
+struct TTermCaps;
+
+// The capabilities the output stage uses, from the current terminal's
+// description, formatted and padded as tputs sends them.
+// Pre: ncurses' screen has been made.
+TTermCaps TerminfoCaps();
+
+// A capability with up to two parameters formatted by terminfo, without
+// padding (for descriptions given by hand).
+std::string FormatCapability(const std::string& cap, int a, int b);

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cwchar>
+#include <string>
 
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
@@ -12,8 +13,7 @@ namespace {
 
 // The ACS character (by its VT100 letter) that stands for a CP866 glyph:
 // double and mixed box lines take the single line of the same shape, the
-// shades the checker board. ncurses itself falls back to ASCII for the ones
-// the terminal lacks.
+// shades the checker board.
 char AcsLetter(std::uint8_t ch) {
     switch (ch) {
     case 0xB3: case 0xBA: return 'x';                          // │ ║
@@ -55,6 +55,25 @@ wchar_t AsciiFallback(std::uint8_t ch) {
     }
 }
 
+// What stands for a line-drawing letter on a terminal whose description
+// lacks it: the ASCII characters ncurses documents for the same case.
+char AcsStandIn(char letter) {
+    switch (letter) {
+    case 'x': return '|';
+    case 'q': return '-';
+    case 'a': return ':';
+    case '0': case 'g': return '#';
+    case 'f': return '\'';
+    case 'z': case '+': return '>';
+    case 'y': case ',': return '<';
+    case '{': return '*';
+    case '~': return 'o';
+    case '-': return '^';
+    case '.': return 'v';
+    default: return '+';   // the corners, tees, the cross and the diamond
+    }
+}
+
 bool LocaleShows(wchar_t g) {
     char buf[MB_LEN_MAX];
     std::mbstate_t state{};
@@ -81,4 +100,31 @@ void BuildTermGlyphs(TTermGlyph (&glyphs)[256]) {
                 out = {text[0], (attrs & A_ALTCHARSET) != 0};
         }
     }
+}
+
+std::array<TGlyphBytes, 256> GlyphBytes(const TTermGlyph (&glyphs)[256]) {
+    // acsc: pairs of a VT100 line-drawing letter and the terminal's
+    // character for it; a letter it lacks is drawn as an ASCII stand-in.
+    char drawn[128] = {};
+    const char* acsc = tigetstr(const_cast<char*>("acsc"));
+    if (acsc != nullptr && acsc != reinterpret_cast<char*>(-1))
+        for (std::size_t i = 0; acsc[i] != '\0' && acsc[i + 1] != '\0'; i += 2)
+            if (static_cast<unsigned char>(acsc[i]) < 128) drawn[static_cast<unsigned char>(acsc[i])] = acsc[i + 1];
+    std::array<TGlyphBytes, 256> out;
+    for (std::size_t b = 0; b < out.size(); ++b) {
+        const TTermGlyph& g = glyphs[b];
+        TGlyphBytes& bytes = out[b];
+        if (g.altCharset && g.ch > 0 && g.ch < 128) {
+            const char letter = static_cast<char>(g.ch);
+            const char mapped = drawn[static_cast<unsigned char>(letter)];
+            bytes.altCharset = mapped != 0;
+            bytes.bytes.assign(1, mapped != 0 ? mapped : AcsStandIn(letter));
+            continue;
+        }
+        char buf[MB_LEN_MAX];
+        std::mbstate_t state{};
+        const std::size_t n = std::wcrtomb(buf, g.ch, &state);
+        bytes.bytes = n == static_cast<std::size_t>(-1) ? std::string("?") : std::string(buf, n);
+    }
+    return out;
 }

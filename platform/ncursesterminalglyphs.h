@@ -6,7 +6,10 @@
 // fits, else an ASCII stand-in. So frames stay lines also in a locale such as
 // C or KOI8-R that lacks some of the glyphs.
 
+#include <array>
 #include <cstdint>
+
+#include "platform/termwriter.h"
 
 struct TTermGlyph {
     wchar_t ch = L' ';
@@ -16,3 +19,9 @@ struct TTermGlyph {
 // The glyphs of all 256 bytes. Pre: ncurses' screen has been made
 // (the line-drawing characters are known only then).
 void BuildTermGlyphs(TTermGlyph (&glyphs)[256]);
+
+// The bytes the glyphs are sent as: encoded in the locale's character set,
+// the line-drawing ones as ncurses maps them from the terminal's
+// description (acsc).
+// Pre: ncurses' screen has been made.
+std::array<TGlyphBytes, 256> GlyphBytes(const TTermGlyph (&glyphs)[256]);

@@ -1,0 +1,297 @@
+#include "platform/termwriter.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// A colour change of the plain form CSI <numbers> m, which can be joined
+// with the next one into a single sequence.
+bool PlainSgr(const std::string& s, std::size_t from = 0) {
+    if (s.size() < from + 4 || s[from] != '\x1b' || s[from + 1] != '[' || s.back() != 'm') return false;
+    for (std::size_t i = from + 2; i + 1 < s.size(); ++i) {
+        const char c = s[i];
+        if ((c < '0' || c > '9') && c != ';' && c != ':') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void TTermWriter::SetCaps(TTermCaps caps) {
+    caps_ = std::move(caps);
+    formatted_.clear();
+    Forget();
+}
+
+void TTermWriter::SetLooks(const std::array<TCellLook, 256>& looks) {
+    looks_ = looks;
+    for (std::size_t a = 0; a < looks.size(); ++a) {
+        fgSeq_[a] = looks[a].fg >= 0 ? Format(caps_.setaf, looks[a].fg) : std::string();
+        bgSeq_[a] = looks[a].bg >= 0 ? Format(caps_.setab, looks[a].bg) : std::string();
+    }
+    fg_ = bg_ = kUnknown;
+}
+
+void TTermWriter::SetGlyphs(const std::array<TGlyphBytes, 256>& glyphs) { glyphs_ = glyphs; }
+
+void TTermWriter::SetSize(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    Forget();
+}
+
+void TTermWriter::Forget() {
+    x_ = y_ = fg_ = bg_ = acs_ = visible_ = top_ = bottom_ = kUnknown;
+    bold_ = reverse_ = false;
+}
+
+const std::string& TTermWriter::Format(const std::string& cap, int a, int b) const {
+    static const std::string kNone;
+    if (cap.empty()) return kNone;
+    constexpr int kLimit = 1 << 20;
+    if (a < 0 || b < 0 || a >= kLimit || b >= kLimit) {   // colour numbers: made once per attribute anyway
+        scratch_ = caps_.format ? caps_.format(cap, a, b) : cap;
+        return scratch_;
+    }
+    // Formatting costs more than the rest of an update: each string is made
+    // once. The key: which capability (its place in caps_) and both values.
+    const auto which = static_cast<std::uint64_t>(reinterpret_cast<const char*>(&cap) - reinterpret_cast<const char*>(&caps_));
+    const std::uint64_t key = which << 40 | static_cast<std::uint64_t>(a) << 20 | static_cast<std::uint64_t>(b);
+    auto it = formatted_.find(key);
+    if (it == formatted_.end()) it = formatted_.emplace(key, caps_.format ? caps_.format(cap, a, b) : cap).first;
+    return it->second;
+}
+
+std::string TTermWriter::Repeat(const std::string& one, const std::string& many, int n) const {
+    std::string best = many.empty() ? std::string() : Format(many, n);
+    if (!one.empty() && (best.empty() || one.size() * static_cast<std::size_t>(n) < best.size())) {
+        const std::string& single = Format(one, 0);
+        best.clear();
+        for (int i = 0; i < n; ++i) best += single;
+    }
+    return best;
+}
+
+void TTermWriter::Sgr(const std::string& seq) {
+    if (seq.empty()) return;
+    if (sgrEnd_ == out_.size() && PlainSgr(out_, sgrStart_) && PlainSgr(seq)) {
+        out_.back() = ';';
+        out_.append(seq, 2, std::string::npos);
+    } else {
+        sgrStart_ = out_.size();
+        out_ += seq;
+    }
+    sgrEnd_ = out_.size();
+}
+
+void TTermWriter::Reset() {
+    const std::string sgr0 = Format(caps_.sgr0, 0);
+    Sgr(sgr0);
+    fg_ = bg_ = -1;
+    bold_ = reverse_ = false;
+    // The reset may leave the line-drawing set, as it does where it says so.
+    const std::string rmacs = Format(caps_.rmacs, 0);
+    acs_ = !rmacs.empty() && sgr0.find(rmacs) != std::string::npos ? 0 : kUnknown;
+}
+
+void TTermWriter::Look(std::uint8_t attr) {
+    const TCellLook& look = looks_[attr];
+    if (fg_ == kUnknown || (bold_ && !look.bold) || (reverse_ && !look.reverse)) {
+        Reset();
+    }
+    if (look.bold && !bold_) Sgr(Format(caps_.bold, 0));
+    if (look.reverse && !reverse_) Sgr(Format(caps_.rev, 0));
+    bold_ = look.bold;
+    reverse_ = look.reverse;
+    if ((look.fg < 0 && fg_ >= 0) || (look.bg < 0 && bg_ >= 0)) {
+        Sgr(Format(caps_.op, 0));
+        fg_ = bg_ = -1;
+    }
+    if (look.fg != fg_) Sgr(fgSeq_[attr]);
+    if (look.bg != bg_) Sgr(bgSeq_[attr]);
+    fg_ = look.fg;
+    bg_ = look.bg;
+}
+
+void TTermWriter::AltCharset(bool on) {
+    if (acs_ == static_cast<int>(on)) return;
+    out_ += Format(on ? caps_.smacs : caps_.rmacs, 0);
+    acs_ = on;
+}
+
+std::string TTermWriter::Motion(int x, int y, const TCell* row) const {
+    std::string best = Format(caps_.cup, y, x);
+    if (x_ == kUnknown || y_ == kUnknown) return best;
+    const auto take = [&best](const std::string& s) {
+        if (!s.empty() && s.size() < best.size()) best = s;
+    };
+    if (y == y_) {
+        if (x > x_) {
+            // Writing the cells in between again, when they look as what is
+            // being drawn, is often shorter than any move.
+            if (row != nullptr && fg_ != kUnknown && acs_ != kUnknown) {
+                std::string over;
+                bool fits = true;
+                for (int i = x_; i < x && fits; ++i) {
+                    const TGlyphBytes& g = glyphs_[row[i].ch];
+                    fits = looks_[row[i].attr] == TCellLook{fg_, bg_, bold_, reverse_} &&
+                           g.altCharset == (acs_ == 1) && over.size() + g.bytes.size() < best.size();
+                    over += g.bytes;
+                }
+                if (fits) take(over);
+            }
+            take(Repeat(caps_.cuf1, caps_.cuf, x - x_));
+        } else {
+            take(Repeat(caps_.cub1, caps_.cub, x_ - x));
+        }
+        take(Format(caps_.hpa, x));
+    } else if (x == x_) {
+        take(Format(caps_.vpa, y));
+        if (y > y_) take(Format(caps_.cud, y - y_));
+        else take(Repeat(caps_.cuu1, caps_.cuu, y_ - y));
+    }
+    return best;
+}
+
+void TTermWriter::MoveTo(int x, int y, const TCell* row) {
+    if (x == x_ && y == y_) return;
+    if (!caps_.moveInStandout && (bold_ || reverse_)) {
+        Reset();
+    }
+    // Leaving the place where the update ends: saved there, a restore
+    // brings back the cursor and the colours in two bytes.
+    if (!saved_ && targetVisible_ && caps_.savesRendition && !caps_.sc.empty() && !caps_.rc.empty() &&
+        x_ == target_.x && y_ == target_.y) {
+        out_ += Format(caps_.sc, 0);
+        saved_ = true;
+        savedFg_ = fg_;
+        savedBg_ = bg_;
+        savedAcs_ = acs_;
+        savedBold_ = bold_;
+        savedReverse_ = reverse_;
+    }
+    out_ += Motion(x, y, row);
+    x_ = x;
+    y_ = y;
+}
+
+void TTermWriter::Region(int top, int bottom) {
+    if (top == top_ && bottom == bottom_) return;
+    out_ += Format(caps_.csr, top, bottom);
+    top_ = top;
+    bottom_ = bottom;
+    x_ = y_ = kUnknown;   // setting the region homes the cursor
+}
+
+bool TTermWriter::Scroll(const TRowScroll& s) {
+    const int n = std::abs(s.by);
+    if (n == 0 || s.top < 0 || s.bottom >= height_ || s.top > s.bottom) return false;
+    const bool up = s.by > 0;
+    if (!caps_.csr.empty() && (up ? !caps_.ind.empty() || !caps_.indn.empty() : !caps_.ri.empty() || !caps_.rin.empty())) {
+        Region(s.top, s.bottom);
+        MoveTo(0, up ? s.bottom : s.top, nullptr);
+        out_ += up ? Repeat(caps_.ind, caps_.indn, n) : Repeat(caps_.ri, caps_.rin, n);
+        return true;
+    }
+    const bool lines = (!caps_.il.empty() || !caps_.il1.empty()) && (!caps_.dl.empty() || !caps_.dl1.empty());
+    if (!lines) return false;
+    // Lines deleted at one end of the block and as many inserted at the
+    // other leave the rows outside it where they are.
+    MoveTo(0, up ? s.top : s.bottom - n + 1, nullptr);
+    out_ += Repeat(caps_.dl1, caps_.dl, n);
+    MoveTo(0, up ? s.bottom - n + 1 : s.top, nullptr);
+    out_ += Repeat(caps_.il1, caps_.il, n);
+    return true;
+}
+
+void TTermWriter::Begin(TPoint cursor, bool visible) {
+    target_ = cursor;
+    targetVisible_ = visible;
+    saved_ = false;
+}
+
+int TTermWriter::Erase(int col, int y, const TCell* row, int end) {
+    const TCell c = row[col];
+    const TGlyphBytes& g = glyphs_[c.ch];
+    if (!caps_.backColorErase || g.altCharset || g.bytes != " " || looks_[c.attr].reverse) return 0;
+    int k = 1;
+    while (col + k < end && row[col + k] == c) ++k;
+    if (k < 4) return 0;
+    std::string seq = col + k == width_ ? Format(caps_.el, 0) : std::string();
+    if (seq.empty()) seq = Format(caps_.ech, k);
+    // The cursor stays; what follows in the run needs a move past the blanks.
+    const std::size_t after = col + k < end ? Repeat(caps_.cuf1, caps_.cuf, k).size() : 0;
+    if (seq.empty() || seq.size() + after >= static_cast<std::size_t>(k)) return 0;
+    MoveTo(col, y, row);
+    Look(c.attr);
+    out_ += seq;
+    return k;
+}
+
+void TTermWriter::Put(int x, int y, const TCell* row, int count) {
+    if (y < 0 || y >= height_) return;
+    const int end = std::min(x + count, width_);
+    for (int col = x; col < end; ++col) {
+        if (const int erased = Erase(col, y, row, end)) {
+            col += erased - 1;
+            continue;
+        }
+        const TCell c = row[col];
+        const TGlyphBytes& g = glyphs_[c.ch];
+        MoveTo(col, y, row);
+        Look(c.attr);
+        AltCharset(g.altCharset);
+        out_ += g.bytes;
+        // In the last column the cursor waits for the next character at
+        // the margin: where it stands then differs between terminals.
+        if (col + 1 < width_) {
+            x_ = col + 1;
+        } else {
+            x_ = y_ = kUnknown;
+        }
+    }
+}
+
+void TTermWriter::PlaceCursor(TPoint at, bool visible) {
+    if (!visible) {
+        if (visible_ != 0) out_ += Format(caps_.civis, 0);
+        visible_ = 0;
+        return;
+    }
+    if (saved_ && at.x == target_.x && at.y == target_.y && (x_ != at.x || y_ != at.y) &&
+        caps_.rc.size() <= Motion(at.x, at.y, nullptr).size() + 2) {
+        out_ += Format(caps_.rc, 0);
+        x_ = at.x;
+        y_ = at.y;
+        fg_ = savedFg_;
+        bg_ = savedBg_;
+        // Not every terminal restores the character set it kept.
+        if (acs_ != savedAcs_) acs_ = kUnknown;
+        bold_ = savedBold_;
+        reverse_ = savedReverse_;
+    }
+    saved_ = false;
+    MoveTo(at.x, at.y, nullptr);
+    if (visible_ != 1) out_ += Format(caps_.cnorm, 0);
+    visible_ = 1;
+}
+
+void TTermWriter::Leave() {
+    if (fg_ != -1 || bg_ != -1 || bold_ || reverse_) {
+        out_ += Format(caps_.op, 0);
+        out_ += Format(caps_.sgr0, 0);
+    }
+    if (acs_ != 0) out_ += Format(caps_.rmacs, 0);
+    if (!caps_.csr.empty() && height_ > 0) Region(0, height_ - 1);
+    if (height_ > 0) MoveTo(0, height_ - 1, nullptr);
+    if (visible_ != 1) out_ += Format(caps_.cnorm, 0);
+    Forget();
+}
+
+std::string TTermWriter::Take() {
+    sgrEnd_ = std::string::npos;
+    return std::exchange(out_, std::string());
+}
