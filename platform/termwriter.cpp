@@ -31,7 +31,7 @@ void TTermWriter::SetLooks(const std::array<TCellLook, 256>& looks) {
         fgSeq_[a] = looks[a].fg >= 0 ? Format(caps_.setaf, looks[a].fg) : std::string();
         bgSeq_[a] = looks[a].bg >= 0 ? Format(caps_.setab, looks[a].bg) : std::string();
     }
-    fg_ = bg_ = kUnknown;
+    pen_.fg = pen_.bg = kUnknown;
 }
 
 void TTermWriter::SetGlyphs(const std::array<TGlyphBytes, 256>& glyphs) { glyphs_ = glyphs; }
@@ -44,8 +44,8 @@ void TTermWriter::SetSize(int width, int height) {
 }
 
 void TTermWriter::Forget() {
-    x_ = y_ = fg_ = bg_ = acs_ = visible_ = top_ = bottom_ = kUnknown;
-    bold_ = reverse_ = false;
+    x_ = y_ = visible_ = top_ = bottom_ = kUnknown;
+    pen_ = TPen{};
 }
 
 const std::string& TTermWriter::Format(const std::string& cap, int a, int b) const {
@@ -90,36 +90,36 @@ void TTermWriter::Sgr(const std::string& seq) {
 void TTermWriter::Reset() {
     const std::string sgr0 = Format(caps_.sgr0, 0);
     Sgr(sgr0);
-    fg_ = bg_ = -1;
-    bold_ = reverse_ = false;
+    pen_.fg = pen_.bg = -1;
+    pen_.bold = pen_.reverse = false;
     // The reset may leave the line-drawing set, as it does where it says so.
     const std::string rmacs = Format(caps_.rmacs, 0);
-    acs_ = !rmacs.empty() && sgr0.find(rmacs) != std::string::npos ? 0 : kUnknown;
+    pen_.acs = !rmacs.empty() && sgr0.find(rmacs) != std::string::npos ? 0 : kUnknown;
 }
 
 void TTermWriter::Look(std::uint8_t attr) {
     const TCellLook& look = looks_[attr];
-    if (fg_ == kUnknown || (bold_ && !look.bold) || (reverse_ && !look.reverse)) {
+    if (pen_.fg == kUnknown || (pen_.bold && !look.bold) || (pen_.reverse && !look.reverse)) {
         Reset();
     }
-    if (look.bold && !bold_) Sgr(Format(caps_.bold, 0));
-    if (look.reverse && !reverse_) Sgr(Format(caps_.rev, 0));
-    bold_ = look.bold;
-    reverse_ = look.reverse;
-    if ((look.fg < 0 && fg_ >= 0) || (look.bg < 0 && bg_ >= 0)) {
+    if (look.bold && !pen_.bold) Sgr(Format(caps_.bold, 0));
+    if (look.reverse && !pen_.reverse) Sgr(Format(caps_.rev, 0));
+    pen_.bold = look.bold;
+    pen_.reverse = look.reverse;
+    if ((look.fg < 0 && pen_.fg >= 0) || (look.bg < 0 && pen_.bg >= 0)) {
         Sgr(Format(caps_.op, 0));
-        fg_ = bg_ = -1;
+        pen_.fg = pen_.bg = -1;
     }
-    if (look.fg != fg_) Sgr(fgSeq_[attr]);
-    if (look.bg != bg_) Sgr(bgSeq_[attr]);
-    fg_ = look.fg;
-    bg_ = look.bg;
+    if (look.fg != pen_.fg) Sgr(fgSeq_[attr]);
+    if (look.bg != pen_.bg) Sgr(bgSeq_[attr]);
+    pen_.fg = look.fg;
+    pen_.bg = look.bg;
 }
 
 void TTermWriter::AltCharset(bool on) {
-    if (acs_ == static_cast<int>(on)) return;
+    if (pen_.acs == static_cast<int>(on)) return;
     out_ += Format(on ? caps_.smacs : caps_.rmacs, 0);
-    acs_ = on;
+    pen_.acs = on;
 }
 
 std::string TTermWriter::Motion(int x, int y, const TCell* row) const {
@@ -132,13 +132,13 @@ std::string TTermWriter::Motion(int x, int y, const TCell* row) const {
         if (x > x_) {
             // Writing the cells in between again, when they look as what is
             // being drawn, is often shorter than any move.
-            if (row != nullptr && fg_ != kUnknown && acs_ != kUnknown) {
+            if (row != nullptr && pen_.fg != kUnknown && pen_.acs != kUnknown) {
                 std::string over;
                 bool fits = true;
                 for (int i = x_; i < x && fits; ++i) {
                     const TGlyphBytes& g = glyphs_[row[i].ch];
-                    fits = looks_[row[i].attr] == TCellLook{fg_, bg_, bold_, reverse_} &&
-                           g.altCharset == (acs_ == 1) && over.size() + g.bytes.size() < best.size();
+                    fits = looks_[row[i].attr] == TCellLook{pen_.fg, pen_.bg, pen_.bold, pen_.reverse} &&
+                           g.altCharset == (pen_.acs == 1) && over.size() + g.bytes.size() < best.size();
                     over += g.bytes;
                 }
                 if (fits) take(over);
@@ -158,7 +158,7 @@ std::string TTermWriter::Motion(int x, int y, const TCell* row) const {
 
 void TTermWriter::MoveTo(int x, int y, const TCell* row) {
     if (x == x_ && y == y_) return;
-    if (!caps_.moveInStandout && (bold_ || reverse_)) {
+    if (!caps_.moveInStandout && (pen_.bold || pen_.reverse)) {
         Reset();
     }
     // Leaving the place where the update ends: saved there, a restore
@@ -167,11 +167,7 @@ void TTermWriter::MoveTo(int x, int y, const TCell* row) {
         x_ == target_.x && y_ == target_.y) {
         out_ += Format(caps_.sc, 0);
         saved_ = true;
-        savedFg_ = fg_;
-        savedBg_ = bg_;
-        savedAcs_ = acs_;
-        savedBold_ = bold_;
-        savedReverse_ = reverse_;
+        savedPen_ = pen_;
     }
     out_ += Motion(x, y, row);
     x_ = x;
@@ -266,12 +262,10 @@ void TTermWriter::PlaceCursor(TPoint at, bool visible) {
         out_ += Format(caps_.rc, 0);
         x_ = at.x;
         y_ = at.y;
-        fg_ = savedFg_;
-        bg_ = savedBg_;
         // Not every terminal restores the character set it kept.
-        if (acs_ != savedAcs_) acs_ = kUnknown;
-        bold_ = savedBold_;
-        reverse_ = savedReverse_;
+        const bool acsKept = pen_.acs == savedPen_.acs;
+        pen_ = savedPen_;
+        if (!acsKept) pen_.acs = kUnknown;
     }
     saved_ = false;
     MoveTo(at.x, at.y, nullptr);
@@ -280,11 +274,11 @@ void TTermWriter::PlaceCursor(TPoint at, bool visible) {
 }
 
 void TTermWriter::Leave() {
-    if (fg_ != -1 || bg_ != -1 || bold_ || reverse_) {
+    if (pen_.fg != -1 || pen_.bg != -1 || pen_.bold || pen_.reverse) {
         out_ += Format(caps_.op, 0);
         out_ += Format(caps_.sgr0, 0);
     }
-    if (acs_ != 0) out_ += Format(caps_.rmacs, 0);
+    if (pen_.acs != 0) out_ += Format(caps_.rmacs, 0);
     if (!caps_.csr.empty() && height_ > 0) Region(0, height_ - 1);
     if (height_ > 0) MoveTo(0, height_ - 1, nullptr);
     if (visible_ != 1) out_ += Format(caps_.cnorm, 0);

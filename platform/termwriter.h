@@ -114,15 +114,18 @@ private:
     std::size_t sgrEnd_ = std::string::npos;
     // The terminal's state; kUnknown where not known.
     int x_ = kUnknown, y_ = kUnknown;
-    int fg_ = kUnknown, bg_ = kUnknown;
-    bool bold_ = false, reverse_ = false;
-    int acs_ = kUnknown;          // 0 or 1
+    // The rendition: what sc saves and rc restores with the cursor.
+    struct TPen {
+        int fg = kUnknown, bg = kUnknown;
+        bool bold = false, reverse = false;
+        int acs = kUnknown;  // 0 or 1
+    };
+    TPen pen_;
     int visible_ = kUnknown;      // 0 or 1
     int top_ = kUnknown, bottom_ = kUnknown;
     // The update's final cursor, and the state saved there with sc.
     TPoint target_{kUnknown, kUnknown};
     bool targetVisible_ = false;
     bool saved_ = false;
-    int savedFg_ = kUnknown, savedBg_ = kUnknown, savedAcs_ = kUnknown;
-    bool savedBold_ = false, savedReverse_ = false;
+    TPen savedPen_;
 };
