@@ -52,10 +52,8 @@ bool ReadInsertedFile(const std::string& name, std::string& data) {
 
 std::string ImportFramedText(const std::string& data, const std::string& path, const std::string& beginTemplate,
                              const std::string& endTemplate) {
-    TUtf8Scan scan;
-    scan.Feed(data);
     std::size_t replaced = 0;
-    std::string body = DecodeToCp866(data, ContentCharset(MessageCharset, false, scan), replaced);
+    std::string body = DecodeByContent(data, MessageCharset, false, replaced);
     if (IsCp866(MessageCharset)) std::replace(body.begin(), body.end(), SoftCr, 'H');
     return SubstFileName(beginTemplate, path) + CrLf + body + CrLf + SubstFileName(endTemplate, path) + CrLf;
 }

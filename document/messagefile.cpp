@@ -32,7 +32,6 @@ TLoadResult LoadFrom(const TPieceSource& source) {
     MessageCharset = text.Charset;
     result.LinesLeftOut = text.LinesLeftOut;
     result.LinesCut = text.LinesCut;
-    result.CharsReplaced = text.CharsReplaced;
     result.EndMarkLine = text.EndMarkLine;
     result.Complete = text.Complete();
     result.Message = LoadReport(text, limits.MaxLines, limits.MaxLength);

@@ -39,7 +39,6 @@ struct TLoadResult {
     TFileError Error = TFileError::None;
     int LinesLeftOut = 0;  // lines past what Lines can hold, not loaded
     int LinesCut = 0;      // lines longer than a stored line, cut
-    std::size_t CharsReplaced = 0;  // characters CP866 lacks, transliterated
     int EndMarkLine = 0;   // the line of a 1Ah that more bytes followed; 0: none
     bool Complete = true;  // nothing of the file was left out, cut or replaced
     // For the user when not empty: the read error, or what was left out,

@@ -182,3 +182,9 @@ std::string EncodeFromCp866(std::string_view cp866, const std::string& charset) 
     converter.Convert(cp866, out);
     return out;
 }
+
+std::string DecodeByContent(std::string_view bytes, const std::string& chosen, bool forced, std::size_t& replaced) {
+    TUtf8Scan scan;
+    scan.Feed(bytes);
+    return DecodeToCp866(bytes, ContentCharset(chosen, forced, scan), replaced);
+}

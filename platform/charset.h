@@ -88,3 +88,5 @@ private:
 // into replaced), and CP866 to `charset`.
 std::string DecodeToCp866(std::string_view bytes, const std::string& charset, std::size_t& replaced);
 std::string EncodeFromCp866(std::string_view cp866, const std::string& charset);
+// Bytes to CP866 in the set ContentCharset picks for them from `chosen`.
+std::string DecodeByContent(std::string_view bytes, const std::string& chosen, bool forced, std::size_t& replaced);

@@ -1,14 +1,23 @@
 #include "platform/filereader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "platform/files.h"
 
+// Only a regular file is read: a pipe without a writer would block the
+// editor, a device could stream without end.
 TFileReader::TFileReader(const std::string& name)
-    : fd_(name.empty() ? -1 : open(NameToLocale(name).c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC)) {}
+    : fd_(name.empty() ? -1 : open(NameToLocale(name).c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)) {
+    struct stat st;
+    if (fd_ >= 0 && (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+        close(fd_);
+        fd_ = -1;
+    }
+}
 
 TFileReader::~TFileReader() {
     if (fd_ >= 0) close(fd_);

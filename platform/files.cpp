@@ -137,8 +137,7 @@ bool ReplaceByRename(const std::string& target, const std::string& bytes, TFileK
 // limit either content passes is refused before anything is written, as
 // the old content could then not be put back.
 TWriteResult OverwriteInPlace(const std::string& target, const std::string& bytes, TFileKind kind) {
-    const int flags = O_RDWR | O_CREAT | O_NOCTTY | O_NONBLOCK | (kind == TFileKind::Private ? O_NOFOLLOW : 0);
-    const int fd = open(target.c_str(), flags, kind == TFileKind::Private ? 0600 : 0666);
+    const int fd = open(target.c_str(), OpenFlags(O_RDWR | O_CREAT, kind), kind == TFileKind::Private ? 0600 : 0666);
     if (fd < 0) return TWriteResult::CreateFailed;
     struct stat st;
     std::string old;

@@ -1,14 +1,13 @@
 #include "state/charsetchoice.h"
 
-#include "text/textreader.h"
 #include "platform/charset.h"
+#include "state/goldedcfg.h"
 #include "text/strutil.h"
+#include "text/textreader.h"
 
 namespace {
 
 constexpr std::string_view Keyword = "XLATLOCALSET";
-// GoldED's limit for a configuration line.
-constexpr std::size_t MaxCfgLineLength = 255;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 

@@ -117,8 +117,7 @@ void ReadConfig() {
     SetDefaultSettings(EditorOptions);
     MacroTable = TMacroTable{};
     std::string bytes;
-    if (!FileExists(ConfigFileName, TFileKind::Private) || !ReadFileBytes(ConfigFileName, bytes, TFileKind::Private))
-        return;
+    if (!ReadFileBytes(ConfigFileName, bytes, TFileKind::Private)) return;
     ParseConfig(bytes, EditorOptions, MacroTable);
 }
 

@@ -1,5 +1,7 @@
 #include "state/globals.h"
 
+#include "platform/charset.h"
+
 TEditorOptions EditorOptions{};
 TMacroTable MacroTable{};
 std::string ProgramDir;
@@ -9,7 +11,7 @@ std::string CurFileName;
 bool WriteTearline = false;
 std::vector<std::string> ProgramArgs;
 // From "-cs:", GoldED's XLATLOCALSET or the locale; CP866 before the start-up.
-std::string ChosenCharset = "CP866";
+std::string ChosenCharset = Cp866Charset;
 bool CharsetForced = false;
 bool WinClipboard = false;
 TCompletionTable CompletionTable;

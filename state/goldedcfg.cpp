@@ -14,9 +14,6 @@
 
 namespace {
 
-// GoldED's own limit for a configuration line.
-constexpr std::size_t MaxCfgLineLength = 255;
-
 constexpr char GoldedCfgName[] = "golded.cfg";
 constexpr char GoldedConfName[] = "golded.conf";
 
@@ -144,9 +141,7 @@ void ImportGoldedCfg(const std::string& searchFrom) {
     if (!read) return;
     // The completions and import lines are text of the mail reader's, in
     // its character set like the message file.
-    TUtf8Scan scan;
-    scan.Feed(bytes);
     std::size_t replaced = 0;
-    const std::string text = DecodeToCp866(bytes, ContentCharset(ChosenCharset, CharsetForced, scan), replaced);
+    const std::string text = DecodeByContent(bytes, ChosenCharset, CharsetForced, replaced);
     ApplyGoldedCfgText(text, (EditorOptions.EditorFlags & efSearchCuts) != 0);
 }

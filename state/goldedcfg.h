@@ -17,6 +17,9 @@ struct TCompletion {
     std::string Expansion;  // at most MaxCompletionLength characters
 };
 
+// GoldED's own limit for a configuration line.
+inline constexpr std::size_t MaxCfgLineLength = 255;
+
 inline constexpr int MaxCompletions = 20;
 inline constexpr std::size_t MaxCompletionLength = 80;
 
