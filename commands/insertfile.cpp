@@ -18,10 +18,6 @@ namespace {
 
 const std::string CrLf = "\r\n";
 
-// FidoNet's soft line break; a plain text file has no use for it, and in a
-// message it would break the line the reader shows.
-constexpr char SoftCr = '\x8D';
-
 // Asks for the file through the file dialog. False when the dialog was
 // cancelled or the name is empty or names no existing file.
 bool ChooseInsertFile(const std::string& title, std::string& name) {
@@ -54,7 +50,7 @@ std::string ImportFramedText(const std::string& data, const std::string& path, c
                              const std::string& endTemplate) {
     std::size_t replaced = 0;
     std::string body = DecodeByContent(data, MessageCharset, false, replaced);
-    if (IsCp866(MessageCharset)) std::replace(body.begin(), body.end(), SoftCr, 'H');
+    SoftCrAsLatinH(body);
     return SubstFileName(beginTemplate, path) + CrLf + body + CrLf + SubstFileName(endTemplate, path) + CrLf;
 }
 

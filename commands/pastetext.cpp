@@ -7,14 +7,11 @@
 #include "commands/clipboard.h"
 #include "commands/editordialog.h"
 #include "document/editorview.h"
+#include "document/messagefile.h"
 #include "state/undojournal.h"
 #include "text/linestore.h"
 
 namespace {
-
-// FidoNet's soft line break in CP866; typed or pasted, the letter at its
-// place is taken as the Latin one that looks the same.
-constexpr char SoftCr = '\x8D';
 
 // The lines of a paste: CR LF, a lone CR and a lone LF each end one; the
 // text after the last line end (empty when the paste ends with one) is the
@@ -37,7 +34,7 @@ bool TMessageEditor::InsertPastedText(const TPasteEvent& paste) {
     }
     if (paste.text.empty()) return false;
     std::string text = paste.text;
-    std::replace(text.begin(), text.end(), SoftCr, 'H');
+    SoftCrAsLatinH(text);
     EndTypingGroup();
     LastUndoKind = tkNone;
     if (!InsertPieces(PastedLines(text), true)) return false;

@@ -156,3 +156,7 @@ std::string MessageTitle(std::size_t maxLength) {
 std::string OverwritePromptText(const std::string& fileName) {
     return "File " + fileName + "\nalredy exists\nOK to overwrite it?";
 }
+
+void SoftCrAsLatinH(std::string& text) {
+    if (IsCp866(MessageCharset)) std::replace(text.begin(), text.end(), '\x8D', 'H');
+}

@@ -102,3 +102,8 @@ std::string MessageTitle(std::size_t maxLength);
 // The question asked before Save As overwrites an existing file; its three
 // lines are separated by "\n" and meant to be shown centred.
 std::string OverwritePromptText(const std::string& fileName);
+
+// In a CP866 message byte 8Dh ("Н") is FidoNet's soft line end, which would
+// break the line the reader shows: inserted text gets the Latin "H" that
+// looks the same. Text of other sets is left alone.
+void SoftCrAsLatinH(std::string& text);
