@@ -180,6 +180,8 @@ bool TMessageEditor::ClipboardAvailable() const {
     if (keepsClipboard_ && pasteAvailable_) return *pasteAvailable_;
     if (!WinClipboard) {
         pasteAvailable_ = FileExists(ClipboardFileName(), TFileKind::Private);
+    } else if (const std::optional<bool> known = ClipboardProbe.Known()) {
+        pasteAvailable_ = *known;
     } else {
         const std::optional<TClipboardTool> tool = FindClipboardTool();
         pasteAvailable_ = tool && ClipboardProbe.HasText(*tool);

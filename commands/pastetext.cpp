@@ -2,8 +2,6 @@
 // Paste inserts them, never a run of typed keys, so nothing that acts on
 // typing (indentation, wrap, abbreviations, macros, overwrite) touches it.
 
-#include <algorithm>
-
 #include "commands/clipboard.h"
 #include "commands/editordialog.h"
 #include "document/editorview.h"

@@ -126,9 +126,13 @@ TClipboardOutcome ProbeDesktopText(const TClipboardTool& tool) {
                                                                                 : TClipboardOutcome::Empty;
 }
 
+std::optional<bool> TClipboardProbe::Known() const {
+    if (until_ && now_() < *until_) return hasText_;
+    return std::nullopt;
+}
+
 bool TClipboardProbe::HasText(const TClipboardTool& tool) {
-    const auto now = now_();
-    if (until_ && now < *until_) return hasText_;
+    if (const std::optional<bool> known = Known()) return *known;
     const TClipboardOutcome outcome = ProbeDesktopText(tool);
     hasText_ = outcome == TClipboardOutcome::Ok;
     until_ = now_() + (outcome == TClipboardOutcome::TimedOut ? kKeepAfterHang : kKeep);

@@ -67,6 +67,8 @@ public:
     explicit TClipboardProbe(TNow now = [] { return std::chrono::steady_clock::now(); }) : now_(std::move(now)) {}
 
     bool HasText(const TClipboardTool& tool);
+    // The answer while it is still fresh, so no tool need be looked for.
+    std::optional<bool> Known() const;
     // The clipboard was just given text (or asked for it): no need to ask.
     void Know(bool hasText);
 
