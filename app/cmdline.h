@@ -11,7 +11,6 @@
 // file; a second one, or anything else beginning with "-", is an error.
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,13 +38,12 @@ struct TCommandLine {
 // typed again.
 TCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
-// The palette file names of the "-pal:" options, in order: the name from
-// the sixth character on, ".PAL" appended when it has no ".". The queries
-// of "-N", "+" and "/n" are in state/cmdargs.h.
 // The name after the last "-cs:" option (any case), nullopt when none
-// begins so.
+// begins so. The queries of "-N", "+" and "/n" are in state/cmdargs.h.
 std::optional<std::string> CharsetArgument(const std::vector<std::string>& args);
 
+// The palette file names of the "-pal:" options, in order: the name from
+// the sixth character on, ".PAL" appended when it has no ".".
 std::vector<std::string> PaletteArguments(const std::vector<std::string>& args);
 
 // The usage text with its attributes; programPath is the program's Unix
