@@ -38,6 +38,5 @@ bool TMessageEditor::InsertPastedText(const TPasteEvent& paste) {
     if (!InsertPieces(PastedLines(text), true)) return false;
     CurX = static_cast<std::int16_t>(Block.b.x);
     CurY = static_cast<std::int16_t>(Block.b.y);
-    WorkLine = Lines.GetLine(CurY);
     return true;
 }

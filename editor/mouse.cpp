@@ -65,7 +65,6 @@ void TMessageEditor::WheelScroll(std::uint8_t direction) {
     if (line != CurY) {
         EndTypingGroup();
         CurY = static_cast<std::int16_t>(line);
-        WorkLine = Lines.GetLine(CurY);
     }
     Update(ufView);
 }
