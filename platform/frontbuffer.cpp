@@ -51,16 +51,15 @@ TRowScroll TFrontBuffer::FindScroll(const TScreenBuffer& screen) const {
     const int w = screen.Width(), h = screen.Height();
     TRowScroll best;
     if (!valid_ || w != width_ || h != height_ || w == 0) return best;
-    // A scroll changes many rows; a typed key or a moved cursor only a few.
+    // A scroll changes many rows; a typed key or a moved cursor only a few,
+    // and those are told apart before anything else is done.
+    int changedRows = 0;
+    for (int y = 0; y < h; ++y)
+        if (screen.DamageFirst(y) < screen.DamageLast(y)) ++changedRows;
+    if (changedRows < kMinScrollRows) return best;
     // stay[y]: cells of a changed row alike where it is; -1 for a row that
     // did not change.
     std::vector<int> stay(static_cast<std::size_t>(h), -1);
-    int changedRows = 0;
-    for (int y = 0; y < h; ++y) {
-        if (screen.DamageFirst(y) >= screen.DamageLast(y)) continue;
-        ++changedRows;
-    }
-    if (changedRows < kMinScrollRows) return best;
     for (int y = 0; y < h; ++y)
         if (screen.DamageFirst(y) < screen.DamageLast(y)) stay[static_cast<std::size_t>(y)] = Alike(screen, y, y);
     // Alike: all but an eighth of the row; the block as a whole more alike

@@ -1,10 +1,7 @@
 #include "platform/localecharset.h"
 
-#include <cerrno>
 #include <clocale>
-#include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <cwchar>
 #include <langinfo.h>
 #include <memory>
