@@ -47,13 +47,6 @@ std::string EnvOr(const char* name, const char* fallback) {
     return v && *v ? v : fallback;
 }
 
-// A terminfo string capability, empty when absent or not a string.
-std::string Cap(const char* name) {
-    char* s = tigetstr(const_cast<char*>(name));
-    if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
-    return s;
-}
-
 // The direct-colour sibling of a terminal description: xterm-256color ->
 // xterm-direct.
 std::string DirectName(const std::string& term) {
@@ -66,9 +59,7 @@ std::string DirectName(const std::string& term) {
 // a colour count of 2^24.
 bool DescribesDirectColor() {
     char rgb[] = "RGB";
-    const char* s = tigetstr(rgb);
-    return tigetflag(rgb) > 0 || tigetnum(rgb) > 0 || (s != nullptr && s != reinterpret_cast<char*>(-1)) ||
-           COLORS >= 1 << 24;
+    return tigetflag(rgb) > 0 || tigetnum(rgb) > 0 || !TerminfoString(rgb).empty() || COLORS >= 1 << 24;
 }
 
 }  // namespace
@@ -141,15 +132,15 @@ bool TNcursesTerminal::Start(std::string& error) {
     static constexpr std::initializer_list<const char*> kTitled = {
         "xterm", "rxvt", "screen", "tmux", "alacritty", "kitty", "foot", "st-", "vte", "gnome",
         "konsole", "putty", "wezterm", "iterm", "contour"};
-    titleSupported_ = StartsWithAny(term, kTitled) || !Cap("tsl").empty();
-    shapeSupported_ = !Cap("Ss").empty() || StartsWithAny(term, {"xterm", "tmux", "screen", "rxvt", "alacritty",
+    titleSupported_ = StartsWithAny(term, kTitled) || !TerminfoString("tsl").empty();
+    shapeSupported_ = !TerminfoString("Ss").empty() || StartsWithAny(term, {"xterm", "tmux", "screen", "rxvt", "alacritty",
                                                                   "kitty", "foot", "wezterm"});
     size_ = TPoint{COLS, LINES};
     writer_.SetSize(size_.x, size_.y);
 
     // What a crash must undo: the alternate screen, hidden cursor, colours,
     // mouse reports, cursor shape.
-    std::string reset = Cap("sgr0") + Cap("cnorm") + Cap("rmcup") + kMouseOff + kPasteOff;
+    std::string reset = TerminfoString("sgr0") + TerminfoString("cnorm") + TerminfoString("rmcup") + kMouseOff + kPasteOff;
     if (shapeSupported_) reset += "\x1b[0 q";
     reset += "\r\n";
     SetCrashResetString(reset);
@@ -164,7 +155,7 @@ TNcursesTerminal::~TNcursesTerminal() {
         LeaveModes();
         // Without an alternate screen the editor's picture would stay, and
         // the sign-off line printed next would run into the status line.
-        if (Cap("rmcup").empty()) {
+        if (TerminfoString("rmcup").empty()) {
             const std::string clear = ExpandedCapability("clear");
             WriteRaw(clear.empty() ? "\r\n" : clear);
         }
@@ -207,7 +198,7 @@ void TNcursesTerminal::WriteRaw(const std::string& bytes) {
 std::vector<TKeySequence> TNcursesTerminal::TerminfoKeys() const {
     std::vector<TKeySequence> keys;
     auto add = [&](const std::string& cap, TNamedKey key, std::uint8_t mods) {
-        std::string s = Cap(cap.c_str());
+        std::string s = TerminfoString(cap.c_str());
         if (!s.empty()) keys.push_back({s, key, mods});
     };
     const bool console = StartsWithAny(EnvOr("TERM", ""), {"linux"});
@@ -416,7 +407,7 @@ void TNcursesTerminal::SetTitle(const std::string& cp866Title) {
     // The glyph conversion turns control bytes into symbols, so a title can
     // never end the sequence early or smuggle one in.
     const std::string text = Cp866ToUtf8(cp866Title);
-    const std::string tsl = Cap("tsl"), fsl = Cap("fsl");
+    const std::string tsl = TerminfoString("tsl"), fsl = TerminfoString("fsl");
     if (!tsl.empty() && !fsl.empty() && tsl.find('%') == std::string::npos) WriteRaw(tsl + text + fsl);
     else WriteRaw("\x1b]2;" + text + "\x07");
 }

@@ -19,23 +19,23 @@ int ToSink(int c) {
 
 }  // namespace
 
-std::string ExpandedCapability(const char* name) {
+std::string TerminfoString(const char* name) {
     const char* cap = tigetstr(name);
+    if (cap == nullptr || cap == reinterpret_cast<const char*>(-1)) return {};
+    return cap;
+}
+
+std::string ExpandedCapability(const char* name) {
+    const std::string cap = TerminfoString(name);
     std::string out;
-    if (cap == nullptr || cap == reinterpret_cast<const char*>(-1) || *cap == '\0') return out;
+    if (cap.empty()) return out;
     sink = &out;
-    tputs(cap, 1, ToSink);
+    tputs(cap.c_str(), 1, ToSink);
     sink = nullptr;
     return out;
 }
 
 namespace {
-
-std::string Str(const char* name) {
-    const char* cap = tigetstr(name);
-    if (cap == nullptr || cap == reinterpret_cast<const char*>(-1)) return {};
-    return cap;
-}
 
 std::string PaddedFormat(const std::string& cap, int a, int b) {
     const char* s = tiparm(cap.c_str(), a, b);
@@ -56,39 +56,39 @@ std::string FormatCapability(const std::string& cap, int a, int b) {
 
 TTermCaps TerminfoCaps() {
     TTermCaps c;
-    c.cup = Str("cup");
-    c.hpa = Str("hpa");
-    c.vpa = Str("vpa");
-    c.cud = Str("cud");
-    c.cuu = Str("cuu");
-    c.cuu1 = Str("cuu1");
-    c.cuf = Str("cuf");
-    c.cuf1 = Str("cuf1");
-    c.cub = Str("cub");
-    c.cub1 = Str("cub1");
-    c.csr = Str("csr");
-    c.ind = Str("ind");
-    c.ri = Str("ri");
-    c.indn = Str("indn");
-    c.rin = Str("rin");
-    c.il = Str("il");
-    c.il1 = Str("il1");
-    c.dl = Str("dl");
-    c.dl1 = Str("dl1");
-    c.sgr0 = Str("sgr0");
-    c.op = Str("op");
-    c.bold = Str("bold");
-    c.rev = Str("rev");
-    c.smacs = Str("smacs");
-    c.rmacs = Str("rmacs");
-    c.setaf = Str("setaf");
-    c.setab = Str("setab");
-    c.civis = Str("civis");
-    c.cnorm = Str("cnorm");
-    c.ech = Str("ech");
-    c.el = Str("el");
-    c.sc = Str("sc");
-    c.rc = Str("rc");
+    c.cup = TerminfoString("cup");
+    c.hpa = TerminfoString("hpa");
+    c.vpa = TerminfoString("vpa");
+    c.cud = TerminfoString("cud");
+    c.cuu = TerminfoString("cuu");
+    c.cuu1 = TerminfoString("cuu1");
+    c.cuf = TerminfoString("cuf");
+    c.cuf1 = TerminfoString("cuf1");
+    c.cub = TerminfoString("cub");
+    c.cub1 = TerminfoString("cub1");
+    c.csr = TerminfoString("csr");
+    c.ind = TerminfoString("ind");
+    c.ri = TerminfoString("ri");
+    c.indn = TerminfoString("indn");
+    c.rin = TerminfoString("rin");
+    c.il = TerminfoString("il");
+    c.il1 = TerminfoString("il1");
+    c.dl = TerminfoString("dl");
+    c.dl1 = TerminfoString("dl1");
+    c.sgr0 = TerminfoString("sgr0");
+    c.op = TerminfoString("op");
+    c.bold = TerminfoString("bold");
+    c.rev = TerminfoString("rev");
+    c.smacs = TerminfoString("smacs");
+    c.rmacs = TerminfoString("rmacs");
+    c.setaf = TerminfoString("setaf");
+    c.setab = TerminfoString("setab");
+    c.civis = TerminfoString("civis");
+    c.cnorm = TerminfoString("cnorm");
+    c.ech = TerminfoString("ech");
+    c.el = TerminfoString("el");
+    c.sc = TerminfoString("sc");
+    c.rc = TerminfoString("rc");
     // DECSC keeps the rendition and character sets with the position.
     c.savesRendition = c.sc == "\x1b" "7" && c.rc == "\x1b" "8";
     c.moveInStandout = tigetflag("msgr") > 0;

@@ -6,6 +6,11 @@
 
 #include <string>
 
+// The string capability `name` of the current terminal as its description
+// holds it, empty when absent or not a string. Pre: ncurses' screen (or
+// setupterm) has been made.
+std::string TerminfoString(const char* name);
+
 // The string capability `name` of the current terminal expanded as tputs
 // sends it (padding handled), or empty when the terminal has none.
 // Pre: ncurses' screen has been made.

@@ -8,6 +8,7 @@
 #include <ncursesw/curses.h>
 
 #include "platform/cp866.h"
+#include "platform/ncursesterminalcaps.h"
 
 namespace {
 
@@ -106,10 +107,9 @@ std::array<TGlyphBytes, 256> GlyphBytes(const TTermGlyph (&glyphs)[256]) {
     // acsc: pairs of a VT100 line-drawing letter and the terminal's
     // character for it; a letter it lacks is drawn as an ASCII stand-in.
     char drawn[128] = {};
-    const char* acsc = tigetstr(const_cast<char*>("acsc"));
-    if (acsc != nullptr && acsc != reinterpret_cast<char*>(-1))
-        for (std::size_t i = 0; acsc[i] != '\0' && acsc[i + 1] != '\0'; i += 2)
-            if (static_cast<unsigned char>(acsc[i]) < 128) drawn[static_cast<unsigned char>(acsc[i])] = acsc[i + 1];
+    const std::string acsc = TerminfoString("acsc");
+    for (std::size_t i = 0; i + 1 < acsc.size(); i += 2)
+        if (static_cast<unsigned char>(acsc[i]) < 128) drawn[static_cast<unsigned char>(acsc[i])] = acsc[i + 1];
     std::array<TGlyphBytes, 256> out;
     for (std::size_t b = 0; b < out.size(); ++b) {
         const TTermGlyph& g = glyphs[b];
