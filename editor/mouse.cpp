@@ -11,8 +11,6 @@
 
 namespace {
 constexpr int RightmostMouseColumn = 255;
-// Lines one notch of the wheel scrolls, as terminal programs commonly do.
-constexpr int WheelLines = 3;
 }
 
 void TMessageEditor::MouseMarking(TEvent& event) {
@@ -56,9 +54,7 @@ void TMessageEditor::WheelScroll(std::uint8_t direction) {
     // The last line may come up to the bottom row, no further (PgDn may
     // have scrolled past that; the wheel then only goes back up).
     const int lowest = std::max<int>(Lines.Count() - size.y, 0);
-    int top = DeltaY;
-    if (direction == mwUp) top = std::max(DeltaY - WheelLines, 0);
-    else if (direction == mwDown && DeltaY < lowest) top = std::min(DeltaY + WheelLines, lowest);
+    const int top = WheelTop(DeltaY, lowest, direction);
     if (top == DeltaY) return;
     DeltaY = static_cast<std::int16_t>(top);
     const int line = std::clamp<int>(CurY, top + 1, std::max(std::min(top + size.y, Lines.Count()), top + 1));

@@ -49,6 +49,16 @@ enum : std::uint8_t {
     mwDown = 0x02,
 };
 
+// The first row in view after one notch of the wheel from `top`, in a view
+// whose first row may lie from 0 to `lowest`: three rows a notch, as terminal
+// programs commonly scroll; a view already past `lowest` only goes back up.
+inline int WheelTop(int top, int lowest, std::uint8_t direction) {
+    constexpr int rows = 3;
+    if (direction == mwUp) return top - rows > 0 ? top - rows : 0;
+    if (direction == mwDown && top < lowest) return top + rows < lowest ? top + rows : lowest;
+    return top;
+}
+
 struct TMouseEvent {
     TPoint where;                    // screen cell (global coordinates)
     std::uint8_t buttons = 0;        // mb* bits held

@@ -6,8 +6,6 @@
 
 namespace {
 constexpr std::uint8_t kDivider = 0xB3;  // light vertical line
-// Rows one notch of the wheel scrolls, as in the editor.
-constexpr int kWheelRows = 3;
 }  // namespace
 
 TListViewer::TListViewer(const TRect& bounds, int numCols, TScrollBar* aHScrollBar,
@@ -130,9 +128,7 @@ void TListViewer::HandleMouse(TEvent& event) {
 // only as far as it must to stay in view.
 void TListViewer::WheelScroll(std::uint8_t direction) {
     const int lowest = std::max(0, Range - PageSize());
-    int top = TopItem;
-    if (direction == mwUp) top = std::max(0, TopItem - kWheelRows);
-    else if (direction == mwDown && TopItem < lowest) top = std::min(lowest, TopItem + kWheelRows);
+    const int top = WheelTop(TopItem, lowest, direction);
     if (top == TopItem) return;
     TopItem = top;
     if (Range > 0) FocusItemNum(std::clamp(Focused, TopItem, TopItem + PageSize() - 1));
