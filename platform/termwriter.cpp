@@ -46,6 +46,7 @@ void TTermWriter::SetSize(int width, int height) {
 void TTermWriter::Forget() {
     x_ = y_ = visible_ = top_ = bottom_ = kUnknown;
     pen_ = TPen{};
+    blankBg_.clear();
 }
 
 const std::string& TTermWriter::Format(const std::string& cap, int a, int b) const {
@@ -99,6 +100,7 @@ void TTermWriter::Reset() {
 
 void TTermWriter::Look(std::uint8_t attr) {
     const TCellLook& look = looks_[attr];
+    if (pen_.fg == look.fg && pen_.bg == look.bg && pen_.bold == look.bold && pen_.reverse == look.reverse) return;
     if (pen_.fg == kUnknown || (pen_.bold && !look.bold) || (pen_.reverse && !look.reverse)) {
         Reset();
     }
@@ -190,16 +192,25 @@ bool TTermWriter::Scroll(const TRowScroll& s) {
         Region(s.top, s.bottom);
         MoveTo(0, up ? s.bottom : s.top, nullptr);
         out_ += up ? Repeat(caps_.ind, caps_.indn, n) : Repeat(caps_.ri, caps_.rin, n);
-        return true;
+    } else {
+        const bool lines = (!caps_.il.empty() || !caps_.il1.empty()) && (!caps_.dl.empty() || !caps_.dl1.empty());
+        if (!lines) return false;
+        // Lines deleted at one end of the block and as many inserted at the
+        // other leave the rows outside it where they are.
+        MoveTo(0, up ? s.top : s.bottom - n + 1, nullptr);
+        out_ += Repeat(caps_.dl1, caps_.dl, n);
+        MoveTo(0, up ? s.bottom - n + 1 : s.top, nullptr);
+        out_ += Repeat(caps_.il1, caps_.il, n);
     }
-    const bool lines = (!caps_.il.empty() || !caps_.il1.empty()) && (!caps_.dl.empty() || !caps_.dl1.empty());
-    if (!lines) return false;
-    // Lines deleted at one end of the block and as many inserted at the
-    // other leave the rows outside it where they are.
-    MoveTo(0, up ? s.top : s.bottom - n + 1, nullptr);
-    out_ += Repeat(caps_.dl1, caps_.dl, n);
-    MoveTo(0, up ? s.bottom - n + 1 : s.top, nullptr);
-    out_ += Repeat(caps_.il1, caps_.il, n);
+    // The rows brought in are blank: in the current background where erasing
+    // takes it, else in the default one.
+    const int bg = caps_.backColorErase ? pen_.bg : -1;
+    if (bg != kUnknown && !pen_.reverse) {
+        blankBg_.resize(static_cast<std::size_t>(height_), kUnknown);
+        const int first = up ? s.bottom - n + 1 : s.top;
+        for (int y = std::max(first, s.top); y <= std::min(first + n - 1, s.bottom); ++y)
+            blankBg_[static_cast<std::size_t>(y)] = bg;
+    }
     return true;
 }
 
@@ -207,6 +218,8 @@ void TTermWriter::Begin(TPoint cursor, bool visible) {
     target_ = cursor;
     targetVisible_ = visible;
     saved_ = false;
+    pending_.clear();
+    blankBg_.clear();
 }
 
 int TTermWriter::Erase(int col, int y, const TCell* row, int end) {
@@ -227,17 +240,40 @@ int TTermWriter::Erase(int col, int y, const TCell* row, int end) {
     return k;
 }
 
+bool TTermWriter::ShownBlank(const TCell& c, int y) const {
+    if (static_cast<std::size_t>(y) >= blankBg_.size() || blankBg_[static_cast<std::size_t>(y)] == kUnknown) return false;
+    const TGlyphBytes& g = glyphs_[c.ch];
+    const TCellLook& look = looks_[c.attr];
+    return !g.altCharset && g.bytes == " " && !look.reverse && look.bg == blankBg_[static_cast<std::size_t>(y)];
+}
+
 void TTermWriter::Put(int x, int y, const TCell* row, int count) {
     if (y < 0 || y >= height_) return;
     const int end = std::min(x + count, width_);
-    for (int col = x; col < end; ++col) {
-        if (const int erased = Erase(col, y, row, end)) {
+    // Pieces of one look each, without the blanks a scroll already shows at
+    // their ends, so that each can be sent on its own.
+    for (int from = x; from < end;) {
+        while (from < end && ShownBlank(row[from], y)) ++from;
+        if (from == end) break;
+        int to = from + 1;
+        while (to < end && looks_[row[to].attr] == looks_[row[from].attr]) ++to;
+        int last = to;
+        while (last > from && ShownBlank(row[last - 1], y)) --last;
+        pending_.push_back(TPiece{from, y, last, row});
+        from = to;
+    }
+}
+
+void TTermWriter::SendPiece(const TPiece& p) {
+    for (int col = p.x; col < p.end; ++col) {
+        const TCell c = p.row[col];
+        if (ShownBlank(c, p.y)) continue;
+        if (const int erased = Erase(col, p.y, p.row, p.end)) {
             col += erased - 1;
             continue;
         }
-        const TCell c = row[col];
         const TGlyphBytes& g = glyphs_[c.ch];
-        MoveTo(col, y, row);
+        MoveTo(col, p.y, p.row);
         Look(c.attr);
         AltCharset(g.altCharset);
         out_ += g.bytes;
@@ -251,7 +287,84 @@ void TTermWriter::Put(int x, int y, const TCell* row, int count) {
     }
 }
 
+TTermWriter::TState TTermWriter::State() const {
+    return TState{out_.size(), sgrStart_, sgrEnd_, x_, y_, visible_, pen_, savedPen_, saved_};
+}
+
+void TTermWriter::Restore(const TState& state) {
+    out_.resize(state.out);
+    sgrStart_ = state.sgrStart;
+    sgrEnd_ = state.sgrEnd;
+    x_ = state.x;
+    y_ = state.y;
+    visible_ = state.visible;
+    pen_ = state.pen;
+    savedPen_ = state.savedPen;
+    saved_ = state.saved;
+}
+
+std::size_t TTermWriter::StartCost(const TPiece& p) const {
+    const TCell& c = p.row[p.x];
+    const TCellLook& look = looks_[c.attr];
+    // Roughly what Look and AltCharset would send: a reset costs most.
+    std::size_t cost = pen_.fg == kUnknown || pen_.bold != look.bold || pen_.reverse != look.reverse ? 16 : 0;
+    if (look.fg != pen_.fg) cost += fgSeq_[c.attr].size();
+    if (look.bg != pen_.bg) cost += bgSeq_[c.attr].size();
+    if (pen_.acs != static_cast<int>(glyphs_[c.ch].altCharset)) cost += 3;
+    if (p.x != x_ || p.y != y_) cost += Motion(p.x, p.y, p.row).size();
+    return cost;
+}
+
+bool TTermWriter::SendPieces(bool nearestFirst) {
+    if (!nearestFirst) {
+        for (const TPiece& p : pending_) SendPiece(p);
+        return false;
+    }
+    bool reordered = false;
+    std::vector<bool> sent(pending_.size(), false);
+    for (std::size_t round = 0; round < pending_.size(); ++round) {
+        std::size_t best = pending_.size(), bestCost = 0;
+        for (std::size_t i = 0; i < pending_.size(); ++i) {
+            if (sent[i]) continue;
+            const std::size_t cost = StartCost(pending_[i]);
+            if (best == pending_.size() || cost < bestCost) {
+                best = i;
+                bestCost = cost;
+            }
+        }
+        reordered = reordered || best != round;
+        sent[best] = true;
+        SendPiece(pending_[best]);
+    }
+    return reordered;
+}
+
 void TTermWriter::PlaceCursor(TPoint at, bool visible) {
+    if (pending_.size() < 2 || pending_.size() > kOrderedPieces) {
+        SendPieces(false);
+        Cursor(at, visible);
+    } else {
+        // The nearest-first order, unless row order turns out shorter.
+        const TState start = State();
+        const bool reordered = SendPieces(true);
+        Cursor(at, visible);
+        if (reordered) {
+            const TState nearest = State();
+            const std::string nearestBytes = out_.substr(start.out);
+            Restore(start);
+            SendPieces(false);
+            Cursor(at, visible);
+            if (out_.size() - start.out > nearestBytes.size()) {
+                out_.resize(start.out);
+                out_ += nearestBytes;
+                Restore(nearest);
+            }
+        }
+    }
+    pending_.clear();
+}
+
+void TTermWriter::Cursor(TPoint at, bool visible) {
     if (!visible) {
         if (visible_ != 0) out_ += Format(caps_.civis, 0);
         visible_ = 0;
@@ -274,6 +387,8 @@ void TTermWriter::PlaceCursor(TPoint at, bool visible) {
 }
 
 void TTermWriter::Leave() {
+    SendPieces(false);
+    pending_.clear();
     if (pen_.fg != -1 || pen_.bg != -1 || pen_.bold || pen_.reverse) {
         out_ += Format(caps_.op, 0);
         out_ += Format(caps_.sgr0, 0);
@@ -286,6 +401,8 @@ void TTermWriter::Leave() {
 }
 
 std::string TTermWriter::Take() {
+    SendPieces(false);
+    pending_.clear();
     sgrEnd_ = std::string::npos;
     return std::exchange(out_, std::string());
 }

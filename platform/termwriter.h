@@ -5,12 +5,14 @@
 // terminal's state between flushes (colours, line-drawing set, cursor,
 // scroll region), so an update sends only what changed: one combined colour
 // change, the shortest way to the next changed cell, a scroll region kept set
-// while successive scrolls use the same one.
+// while successive scrolls use the same one. A small update is sent in the
+// order that needs the fewest colour changes and moves.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/cell.h"
 #include "platform/frontbuffer.h"
@@ -69,10 +71,12 @@ public:
     // cannot, and nothing was sent.
     bool Scroll(const TRowScroll& s);
 
-    // Sends cells [x, x + count) of the row `row` (row y, from column 0).
+    // Cells [x, x + count) of the row `row` (row y, from column 0) are to
+    // be sent; they go out with PlaceCursor. `row` must stay valid until then.
     void Put(int x, int y, const TCell* row, int count);
 
-    // Leaves the cursor at `at`, shown or hidden.
+    // Sends the cells put since Begin and leaves the cursor at `at`, shown
+    // or hidden.
     void PlaceCursor(TPoint at, bool visible);
 
     // Gives the terminal back its default colours and whole-screen scroll
@@ -84,6 +88,40 @@ public:
 
 private:
     static constexpr int kUnknown = -2;
+    // Updates of up to this many pieces are ordered; bigger ones (a repaint)
+    // go row by row.
+    static constexpr std::size_t kOrderedPieces = 32;
+
+    // Cells [x, end) of row y, all of one look.
+    struct TPiece {
+        int x, y, end;
+        const TCell* row;
+    };
+    // Everything a trial send changes, to take it back.
+    struct TPen {
+        int fg = kUnknown, bg = kUnknown;
+        bool bold = false, reverse = false;
+        int acs = kUnknown;  // 0 or 1
+    };
+    struct TState {
+        std::size_t out = 0, sgrStart = 0, sgrEnd = 0;
+        int x = 0, y = 0, visible = 0;
+        TPen pen, savedPen;
+        bool saved = false;
+    };
+    TState State() const;
+    void Restore(const TState& state);
+
+    // Sends the pieces in row order, or each time the one that starts with
+    // the fewest bytes from where the last one ended; true when that was
+    // not row order.
+    bool SendPieces(bool nearestFirst);
+    void SendPiece(const TPiece& p);
+    // About the bytes of colour change and move before p's first cell.
+    std::size_t StartCost(const TPiece& p) const;
+    void Cursor(TPoint at, bool visible);
+    // A cell that a scroll left blank on the terminal looks like this one.
+    bool ShownBlank(const TCell& c, int y) const;
 
     void MoveTo(int x, int y, const TCell* row);
     // The shortest bytes from where the cursor is to (x, y).
@@ -115,11 +153,6 @@ private:
     // The terminal's state; kUnknown where not known.
     int x_ = kUnknown, y_ = kUnknown;
     // The rendition: what sc saves and rc restores with the cursor.
-    struct TPen {
-        int fg = kUnknown, bg = kUnknown;
-        bool bold = false, reverse = false;
-        int acs = kUnknown;  // 0 or 1
-    };
     TPen pen_;
     int visible_ = kUnknown;      // 0 or 1
     int top_ = kUnknown, bottom_ = kUnknown;
@@ -128,4 +161,8 @@ private:
     bool targetVisible_ = false;
     bool saved_ = false;
     TPen savedPen_;
+    std::vector<TPiece> pending_;
+    // Per row, the background of the blank rows the update's scroll brought
+    // in; kUnknown for rows whose cells are not known to be blank.
+    std::vector<int> blankBg_;
 };

@@ -61,19 +61,22 @@ TTermCaps XtermCaps() {
     return c;
 }
 
-// Colours straight from the attribute's nibbles; the glyphs as ASCII.
+// Colours straight from the attribute's nibbles, or from the 256-colour
+// indexes `colourBase` on; the glyphs as ASCII.
 struct TRecordingTerminal {
     TTermWriter writer;
     TFrontBuffer front;
     std::unique_ptr<VTerm, decltype(&vterm_free)> vt{vterm_new(kH, kW), vterm_free};
     VTermScreen* vscreen = nullptr;
 
-    explicit TRecordingTerminal(TTermCaps caps = XtermCaps()) {
+    int colourBase = 0;
+
+    explicit TRecordingTerminal(TTermCaps caps = XtermCaps(), int base = 0) : colourBase(base) {
         writer.SetCaps(std::move(caps));
         std::array<TCellLook, 256> looks;
         std::array<TGlyphBytes, 256> glyphs;
         for (int a = 0; a < 256; ++a) {
-            looks[static_cast<std::size_t>(a)] = {a & 0x0F, a >> 4, false, false};
+            looks[static_cast<std::size_t>(a)] = {base + (a & 0x0F), base + (a >> 4), false, false};
             glyphs[static_cast<std::size_t>(a)] = {std::string(1, a >= 32 && a < 127 ? static_cast<char>(a) : '?'), false};
         }
         glyphs[kHLine] = {"q", true};
@@ -108,8 +111,8 @@ struct TRecordingTerminal {
                 const TCell want = screen.At(x, y);
                 const std::uint32_t ch = cell.chars[0] == 0 ? ' ' : cell.chars[0];
                 const std::uint32_t wantCh = want.ch == kHLine ? 0x2500 : want.ch;
-                const bool fgOk = VTERM_COLOR_IS_INDEXED(&cell.fg) && cell.fg.indexed.idx == (want.attr & 0x0F);
-                const bool bgOk = VTERM_COLOR_IS_INDEXED(&cell.bg) && cell.bg.indexed.idx == (want.attr >> 4);
+                const bool fgOk = VTERM_COLOR_IS_INDEXED(&cell.fg) && cell.fg.indexed.idx == colourBase + (want.attr & 0x0F);
+                const bool bgOk = VTERM_COLOR_IS_INDEXED(&cell.bg) && cell.bg.indexed.idx == colourBase + (want.attr >> 4);
                 // An erased blank keeps no foreground.
                 if (ch != wantCh || !bgOk || (!fgOk && ch != ' '))
                     return "cell " + std::to_string(x) + "," + std::to_string(y) + ": '" + std::string(1, static_cast<char>(ch)) +
@@ -201,6 +204,64 @@ TEST(TermWriter, ScrollsKeepTheRegionAndShowTheScreen) {
         PaintWindow(s, first, first);
         t.Flush(s);
         ASSERT_EQ(t.Difference(s), "") << first;
+    }
+}
+
+// The colour changes of an update, counted as the SGR sequences it sends.
+int ColourChanges(const std::string& out) {
+    int n = 0;
+    for (std::size_t i = out.find("\x1b["); i != std::string::npos; i = out.find("\x1b[", i + 2)) {
+        std::size_t end = i + 2;
+        while (end < out.size() && ((out[end] >= '0' && out[end] <= '9') || out[end] == ';')) ++end;
+        n += end < out.size() && out[end] == 'm';
+    }
+    return n;
+}
+
+// A scroll by one line while the thumb stays, with colours whose sequences
+// are long: the frame, thumb, indicator and new text are sent with one
+// change to each colour, and the blanks the scroll brought in are not sent
+// again.
+TEST(TermWriter, ScrolledLineChangesEachColourOnceAndSendsNoBlanks) {
+    TRecordingTerminal t(XtermCaps(), 16);
+    TScreenBuffer s(kW, kH);
+    PaintWindow(s, 0, 0);
+    s.SetCursor({1, 5}, TCursorShape::Normal);
+    t.Flush(s);
+    PaintWindow(s, 1, 0);
+    t.Flush(s);
+    for (int first = 2; first <= 4; ++first) {
+        PaintWindow(s, first, 0);
+        const std::string out = t.Flush(s);
+        ASSERT_EQ(t.Difference(s), "") << first;
+        EXPECT_EQ(ColourChanges(out), 2) << first << " " << ::testing::PrintToString(out);
+        EXPECT_EQ(out.find("X"), std::string::npos) << "no blanks erased: " << first;
+        EXPECT_EQ(out.find("\x1b[K"), std::string::npos) << first;
+    }
+}
+
+// Scrolls of every size either way amid random changes, on terminals whose
+// scrolled-in lines take the current background and on ones where they do not.
+TEST(TermWriter, RandomScrollsShowTheScreen) {
+    for (const bool bce : {true, false}) {
+        TTermCaps caps = XtermCaps();
+        caps.backColorErase = bce;
+        TRecordingTerminal t(caps);
+        TScreenBuffer s(kW, kH);
+        std::mt19937 random(11);
+        const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        int first = 20;
+        for (int round = 0; round < 150; ++round) {
+            first = std::max(0, first + pick(7) - 3);
+            PaintWindow(s, first, pick(kH - 1));
+            if (pick(3) == 0) {
+                const int y = pick(kH - 1), x = 1 + pick(kW - 2);
+                s.Put(x, y, TCell{static_cast<std::uint8_t>('a' + pick(26)), static_cast<std::uint8_t>(pick(256))});
+            }
+            s.SetCursor({1 + pick(kW - 2), pick(kH - 1)}, TCursorShape::Normal);
+            t.Flush(s);
+            ASSERT_EQ(t.Difference(s), "") << "bce " << bce << " round " << round;
+        }
     }
 }
 
