@@ -137,9 +137,12 @@ void TMessageEditor::HandleEvent(TEvent& event) {
         UpdateCommands();
         return;
     }
+    // An event handled inside this one (a scroll bar's broadcast) leaves
+    // the outer event free to go by the last clipboard answer.
+    const bool outerKeeps = keepsClipboard_;
     keepsClipboard_ = KeepsClipboard(event);
     Dispatch(event);
-    keepsClipboard_ = false;
+    keepsClipboard_ = outerKeeps;
     // The edits store the cursor's line at once; WorkLine follows the
     // cursor, so a later store of it (save, move, rescue) never writes one
     // line's text over another.
