@@ -1,5 +1,7 @@
 #include "platform/ncursesterminalcaps.h"
 
+#include <cstring>
+
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
 #include <ncursesw/term.h>
@@ -41,6 +43,8 @@ std::string PaddedFormat(const std::string& cap, int a, int b) {
     const char* s = tiparm(cap.c_str(), a, b);
     std::string out;
     if (s == nullptr) return out;
+    // Only padding needs tputs, and most descriptions have none.
+    if (std::strstr(s, "$<") == nullptr) return s;
     sink = &out;
     tputs(s, 1, ToSink);
     sink = nullptr;

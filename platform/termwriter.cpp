@@ -370,8 +370,10 @@ void TTermWriter::Cursor(TPoint at, bool visible) {
         visible_ = 0;
         return;
     }
+    // A restore also brings the colours back, which is worth two bytes; as
+    // no move is shorter than one byte, a restore of up to three always wins.
     if (saved_ && at.x == target_.x && at.y == target_.y && (x_ != at.x || y_ != at.y) &&
-        caps_.rc.size() <= Motion(at.x, at.y, nullptr).size() + 2) {
+        (caps_.rc.size() <= 3 || caps_.rc.size() <= Motion(at.x, at.y, nullptr).size() + 2)) {
         out_ += Format(caps_.rc, 0);
         x_ = at.x;
         y_ = at.y;
