@@ -39,22 +39,26 @@ FIGURES = [
 
 
 def run(bench, palvor, args, work):
-    """Runs termbench once per editor; returns {name: [run dicts]}."""
+    """Runs termbench for each editor in turn, one repetition at a time, so
+    that a change in the machine's load falls on both; returns
+    {name: [run dicts]}."""
     subprocess.run([sys.executable, os.path.join(bench, "make_data.py"), "--lines", str(LINES),
                     "--dir", work], check=True, stdout=subprocess.DEVNULL)
-    common = ["--reps", str(args.reps), "--warmup", "1"]
     sets = {
         "nano": ["nano", "--file", os.path.join(work, f"msg{LINES}-utf8.txt")],
         "palvor": ["--name", "palvor", "--cmd", palvor + " {file}", "--quit", r"\x1b", "--answer", "n",
                    "--env", "PALVOR_DIR=" + work, "--file", os.path.join(work, f"msg{LINES}.txt")],
     }
-    results = {}
-    for name, extra in sets.items():
-        out = os.path.join(work, name + ".json")
-        subprocess.run([sys.executable, os.path.join(bench, "termbench.py"), *extra, *common, "--json", out],
-                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        with open(out) as f:
-            results[name] = json.load(f)["results"][name]
+    results = {name: [] for name in sets}
+    for rep in range(args.reps):
+        for name, extra in sets.items():
+            out = os.path.join(work, name + ".json")
+            # The first repetition of each also warms the caches up.
+            common = ["--reps", "1", "--warmup", "1" if rep == 0 else "0"]
+            subprocess.run([sys.executable, os.path.join(bench, "termbench.py"), *extra, *common, "--json", out],
+                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            with open(out) as f:
+                results[name] += json.load(f)["results"][name]
     return results
 
 

@@ -66,14 +66,15 @@ const std::string& TTermWriter::Format(const std::string& cap, int a, int b) con
     return it->second;
 }
 
-std::string TTermWriter::Repeat(const std::string& one, const std::string& many, int n) const {
-    std::string best = many.empty() ? std::string() : Format(many, n);
-    if (!one.empty() && (best.empty() || one.size() * static_cast<std::size_t>(n) < best.size())) {
-        const std::string& single = Format(one, 0);
-        best.clear();
-        for (int i = 0; i < n; ++i) best += single;
-    }
-    return best;
+const std::string& TTermWriter::Repeat(const std::string& one, const std::string& many, int n) const {
+    static const std::string kNone;
+    const std::string& formatted = many.empty() ? kNone : Format(many, n);
+    if (one.empty() || (!formatted.empty() && one.size() * static_cast<std::size_t>(n) >= formatted.size()))
+        return formatted;
+    const std::string& single = Format(one, 0);
+    repeated_.clear();
+    for (int i = 0; i < n; ++i) repeated_ += single;
+    return repeated_;
 }
 
 void TTermWriter::Sgr(const std::string& seq) {
@@ -124,26 +125,26 @@ void TTermWriter::AltCharset(bool on) {
     pen_.acs = on;
 }
 
-std::string TTermWriter::Motion(int x, int y, const TCell* row) const {
-    std::string best = Format(caps_.cup, y, x);
-    if (x_ == kUnknown || y_ == kUnknown) return best;
+const std::string& TTermWriter::Motion(int x, int y, const TCell* row) const {
+    const std::string* best = &Format(caps_.cup, y, x);
+    if (x_ == kUnknown || y_ == kUnknown) return *best;
     const auto take = [&best](const std::string& s) {
-        if (!s.empty() && s.size() < best.size()) best = s;
+        if (!s.empty() && s.size() < best->size()) best = &s;
     };
     if (y == y_) {
         if (x > x_) {
             // Writing the cells in between again, when they look as what is
             // being drawn, is often shorter than any move.
             if (row != nullptr && pen_.fg != kUnknown && pen_.acs != kUnknown) {
-                std::string over;
+                over_.clear();
                 bool fits = true;
                 for (int i = x_; i < x && fits; ++i) {
                     const TGlyphBytes& g = glyphs_[row[i].ch];
                     fits = looks_[row[i].attr] == TCellLook{pen_.fg, pen_.bg, pen_.bold, pen_.reverse} &&
-                           g.altCharset == (pen_.acs == 1) && over.size() + g.bytes.size() < best.size();
-                    over += g.bytes;
+                           g.altCharset == (pen_.acs == 1) && over_.size() + g.bytes.size() < best->size();
+                    over_ += g.bytes;
                 }
-                if (fits) take(over);
+                if (fits) take(over_);
             }
             take(Repeat(caps_.cuf1, caps_.cuf, x - x_));
         } else {
@@ -155,7 +156,7 @@ std::string TTermWriter::Motion(int x, int y, const TCell* row) const {
         if (y > y_) take(Format(caps_.cud, y - y_));
         else take(Repeat(caps_.cuu1, caps_.cuu, y_ - y));
     }
-    return best;
+    return *best;
 }
 
 void TTermWriter::MoveTo(int x, int y, const TCell* row) {
@@ -287,22 +288,6 @@ void TTermWriter::SendPiece(const TPiece& p) {
     }
 }
 
-TTermWriter::TState TTermWriter::State() const {
-    return TState{out_.size(), sgrStart_, sgrEnd_, x_, y_, visible_, pen_, savedPen_, saved_};
-}
-
-void TTermWriter::Restore(const TState& state) {
-    out_.resize(state.out);
-    sgrStart_ = state.sgrStart;
-    sgrEnd_ = state.sgrEnd;
-    x_ = state.x;
-    y_ = state.y;
-    visible_ = state.visible;
-    pen_ = state.pen;
-    savedPen_ = state.savedPen;
-    saved_ = state.saved;
-}
-
 std::size_t TTermWriter::StartCost(const TPiece& p) const {
     const TCell& c = p.row[p.x];
     const TCellLook& look = looks_[c.attr];
@@ -315,53 +300,63 @@ std::size_t TTermWriter::StartCost(const TPiece& p) const {
     return cost;
 }
 
-bool TTermWriter::SendPieces(bool nearestFirst) {
-    if (!nearestFirst) {
-        for (const TPiece& p : pending_) SendPiece(p);
-        return false;
-    }
-    bool reordered = false;
-    std::vector<bool> sent(pending_.size(), false);
+void TTermWriter::Pass(const TPiece& p) {
+    const TCell& last = p.row[p.end - 1];
+    const TCellLook& look = looks_[last.attr];
+    pen_.fg = look.fg;
+    pen_.bg = look.bg;
+    pen_.bold = look.bold;
+    pen_.reverse = look.reverse;
+    pen_.acs = glyphs_[last.ch].altCharset;
+    const bool margin = p.end >= width_;
+    x_ = margin ? kUnknown : p.end;
+    y_ = margin ? kUnknown : p.y;
+}
+
+std::size_t TTermWriter::Plan(bool nearestFirst, std::vector<std::size_t>& order) {
+    const TPen pen = pen_;
+    const int x = x_, y = y_;
+    std::size_t cost = 0;
+    order.clear();
+    std::vector<bool> taken(pending_.size(), false);
     for (std::size_t round = 0; round < pending_.size(); ++round) {
-        std::size_t best = pending_.size(), bestCost = 0;
-        for (std::size_t i = 0; i < pending_.size(); ++i) {
-            if (sent[i]) continue;
-            const std::size_t cost = StartCost(pending_[i]);
-            if (best == pending_.size() || cost < bestCost) {
-                best = i;
-                bestCost = cost;
+        std::size_t best = round, bestCost = StartCost(pending_[round]);
+        if (nearestFirst) {
+            best = pending_.size();
+            for (std::size_t i = 0; i < pending_.size(); ++i) {
+                if (taken[i]) continue;
+                const std::size_t c = StartCost(pending_[i]);
+                if (best == pending_.size() || c < bestCost) {
+                    best = i;
+                    bestCost = c;
+                }
             }
         }
-        reordered = reordered || best != round;
-        sent[best] = true;
-        SendPiece(pending_[best]);
+        taken[best] = true;
+        order.push_back(best);
+        cost += bestCost;
+        Pass(pending_[best]);
     }
-    return reordered;
+    pen_ = pen;
+    x_ = x;
+    y_ = y;
+    return cost;
 }
 
 void TTermWriter::PlaceCursor(TPoint at, bool visible) {
-    if (pending_.size() < 2 || pending_.size() > kOrderedPieces) {
-        SendPieces(false);
-        Cursor(at, visible);
-    } else {
-        // The nearest-first order, unless row order turns out shorter.
-        const TState start = State();
-        const bool reordered = SendPieces(true);
-        Cursor(at, visible);
-        if (reordered) {
-            const TState nearest = State();
-            const std::string nearestBytes = out_.substr(start.out);
-            Restore(start);
-            SendPieces(false);
-            Cursor(at, visible);
-            if (out_.size() - start.out > nearestBytes.size()) {
-                out_.resize(start.out);
-                out_ += nearestBytes;
-                Restore(nearest);
-            }
+    if (pending_.size() >= 2 && pending_.size() <= kOrderedPieces) {
+        // The nearest-first order unless row order comes out shorter, judged
+        // by what goes before each piece (the pieces themselves are alike).
+        std::vector<std::size_t> nearest, rows;
+        const std::size_t cost = Plan(true, nearest);
+        if (!std::is_sorted(nearest.begin(), nearest.end()) && cost < Plan(false, rows)) {
+            for (const std::size_t i : nearest) SendPiece(pending_[i]);
+            pending_.clear();
         }
     }
+    for (const TPiece& p : pending_) SendPiece(p);
     pending_.clear();
+    Cursor(at, visible);
 }
 
 void TTermWriter::Cursor(TPoint at, bool visible) {
@@ -389,7 +384,7 @@ void TTermWriter::Cursor(TPoint at, bool visible) {
 }
 
 void TTermWriter::Leave() {
-    SendPieces(false);
+    for (const TPiece& p : pending_) SendPiece(p);
     pending_.clear();
     if (pen_.fg != -1 || pen_.bg != -1 || pen_.bold || pen_.reverse) {
         out_ += Format(caps_.op, 0);
@@ -403,7 +398,7 @@ void TTermWriter::Leave() {
 }
 
 std::string TTermWriter::Take() {
-    SendPieces(false);
+    for (const TPiece& p : pending_) SendPiece(p);
     pending_.clear();
     sgrEnd_ = std::string::npos;
     return std::exchange(out_, std::string());

@@ -97,25 +97,17 @@ private:
         int x, y, end;
         const TCell* row;
     };
-    // Everything a trial send changes, to take it back.
     struct TPen {
         int fg = kUnknown, bg = kUnknown;
         bool bold = false, reverse = false;
         int acs = kUnknown;  // 0 or 1
     };
-    struct TState {
-        std::size_t out = 0, sgrStart = 0, sgrEnd = 0;
-        int x = 0, y = 0, visible = 0;
-        TPen pen, savedPen;
-        bool saved = false;
-    };
-    TState State() const;
-    void Restore(const TState& state);
-
-    // Sends the pieces in row order, or each time the one that starts with
-    // the fewest bytes from where the last one ended; true when that was
-    // not row order.
-    bool SendPieces(bool nearestFirst);
+    // The order to send the pieces in: row order, or each time the one that
+    // starts with the fewest bytes from where the last one ended; returns
+    // about the bytes spent between the pieces.
+    std::size_t Plan(bool nearestFirst, std::vector<std::size_t>& order);
+    // Takes the state as sending p would leave it.
+    void Pass(const TPiece& p);
     void SendPiece(const TPiece& p);
     // About the bytes of colour change and move before p's first cell.
     std::size_t StartCost(const TPiece& p) const;
@@ -124,8 +116,9 @@ private:
     bool ShownBlank(const TCell& c, int y) const;
 
     void MoveTo(int x, int y, const TCell* row);
-    // The shortest bytes from where the cursor is to (x, y).
-    std::string Motion(int x, int y, const TCell* row) const;
+    // The shortest bytes from where the cursor is to (x, y); valid until
+    // the next call.
+    const std::string& Motion(int x, int y, const TCell* row) const;
     // Sends the blanks starting at row[col] at once when that is shorter;
     // returns how many cells it took (0: none).
     int Erase(int col, int y, const TCell* row, int end);
@@ -136,12 +129,13 @@ private:
     void AltCharset(bool on);
     void Region(int top, int bottom);
     const std::string& Format(const std::string& cap, int a, int b = 0) const;
-    // The shortest of `n` times `one` and `many` formatted for n.
-    std::string Repeat(const std::string& one, const std::string& many, int n) const;
+    // The shortest of `n` times `one` and `many` formatted for n; valid
+    // until the next call.
+    const std::string& Repeat(const std::string& one, const std::string& many, int n) const;
 
     TTermCaps caps_;
     mutable std::unordered_map<std::uint64_t, std::string> formatted_;
-    mutable std::string scratch_;
+    mutable std::string scratch_, over_, repeated_;
     std::array<TCellLook, 256> looks_{};
     std::array<TGlyphBytes, 256> glyphs_{};
     std::array<std::string, 256> fgSeq_, bgSeq_;
