@@ -5,7 +5,8 @@ Both editors run in the same 80x25 pseudo-terminal set-up (TERM=xterm-256color,
 LANG=C.UTF-8) on a 900-line message: code page 866 with CR LF for palvor, the
 same text in UTF-8 for nano, which shows it alike. (900 lines, not 1000: at the
 line store's limit of 1000 lines an Enter while typing would be refused.)
-Prints a table of medians for each editor and palvor's ratio to nano; lower is
+The editors take turns, one repetition each, so that a change in the
+machine's load falls on both. Prints a table of medians for each editor and palvor's ratio to nano; lower is
 better for every figure.
 
     bench/vsnano.py [path/to/palvor] [--reps N] [--json FILE]

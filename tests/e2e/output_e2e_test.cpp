@@ -1,7 +1,8 @@
 // What the real palvor binary shows on terminals other than the usual
 // UTF-8 xterm: direct colour chosen from the terminal's description, the
 // sign-off line on a terminal without an alternate screen, and the glyphs
-// in locales whose character set lacks some of code page 866.
+// in locales whose character set lacks some of code page 866; and the rows
+// a scroll leaves to the terminal.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/support/palvorpty.h"
 
@@ -133,4 +135,50 @@ TEST_F(PalvorOutput, Koi8rLocaleShowsItsOwnCharacters) {
     EXPECT_EQ(Row(0).rfind("╔═", 0), 0u) << pty.ScreenUtf8();
     EXPECT_EQ(Row(2).rfind("║Hello Привет, мир", 0), 0u) << pty.ScreenUtf8();
     EXPECT_EQ(pty.ScreenUtf8().find('?'), std::string::npos) << pty.ScreenUtf8();
+}
+
+// Scrolling line by line either way, where only the rows brought in are
+// sent and their blank ends are left as the scroll made them: every row
+// shows the right line, and every cell of the text the text's colours.
+TEST_F(PalvorOutput, ScrolledRowsShowTheirLinesInTheTextColours) {
+    std::vector<std::string> lines;
+    for (int n = 1; n <= 100; ++n) {
+        std::string line = "line " + std::to_string(n) + " ";
+        lines.push_back(line + std::string(static_cast<std::size_t>(n * 37 % 70), static_cast<char>('a' + n % 26)));
+    }
+    WriteFile(dir / "msg.txt", Join(lines, "\n"));
+    ASSERT_TRUE(Start({(dir / "msg.txt").string()}));
+    ASSERT_TRUE(pty.WaitForText(" F1 Help ")) << pty.ScreenUtf8();
+    pty.WaitSettled();
+    // Rows 2-21, columns 1-78 hold the text; the cursor's row may be
+    // highlighted, so the colours come from another one.
+    const TPtyRgb textFg = pty.Foreground(1, 3), textBg = pty.Background(1, 3);
+    const auto check = [&](const std::string& step) {
+        SCOPED_TRACE(step + "\n" + pty.ScreenUtf8());
+        const std::string top = pty.RowUtf8(2).substr(3, 78);
+        const std::size_t first = static_cast<std::size_t>(std::atoi(top.c_str() + 5)) - 1;
+        ASSERT_LT(first + 20, lines.size() + 1);
+        for (int row = 0; row < 20; ++row) {
+            std::string want = lines[first + static_cast<std::size_t>(row)];
+            want.resize(78, ' ');
+            ASSERT_EQ(pty.RowUtf8(2 + row).substr(3, 78), want) << "row " << 2 + row;
+            if (2 + row == pty.CursorY()) continue;
+            for (int x = 1; x <= 78; ++x) {
+                ASSERT_EQ(pty.Background(x, 2 + row), textBg) << x << "," << 2 + row;
+                if (want[static_cast<std::size_t>(x - 1)] != ' ') {
+                    ASSERT_EQ(pty.Foreground(x, 2 + row), textFg) << x << "," << 2 + row;
+                }
+            }
+        }
+    };
+    check("start");
+    const std::pair<std::string, int> steps[] = {{e2ekeys::Down, 26}, {e2ekeys::Up, 30}, {e2ekeys::PgDn, 2}, {e2ekeys::Down, 3}, {e2ekeys::Up, 22}};
+    for (const auto& [key, times] : steps) {
+        for (int i = 0; i < times; ++i) {
+            pty.Send(key);
+            pty.WaitSettled(30ms);
+            check(std::to_string(i));
+        }
+    }
+    EXPECT_TRUE(Quit());
 }
