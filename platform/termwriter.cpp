@@ -320,16 +320,14 @@ std::size_t TTermWriter::Plan(bool nearestFirst, std::vector<std::size_t>& order
     order.clear();
     std::vector<bool> taken(pending_.size(), false);
     for (std::size_t round = 0; round < pending_.size(); ++round) {
-        std::size_t best = round, bestCost = StartCost(pending_[round]);
-        if (nearestFirst) {
-            best = pending_.size();
-            for (std::size_t i = 0; i < pending_.size(); ++i) {
-                if (taken[i]) continue;
-                const std::size_t c = StartCost(pending_[i]);
-                if (best == pending_.size() || c < bestCost) {
-                    best = i;
-                    bestCost = c;
-                }
+        std::size_t best = pending_.size(), bestCost = 0;
+        const std::size_t from = nearestFirst ? 0 : round, to = nearestFirst ? pending_.size() : round + 1;
+        for (std::size_t i = from; i < to; ++i) {
+            if (taken[i]) continue;
+            const std::size_t c = StartCost(pending_[i]);
+            if (best == pending_.size() || c < bestCost) {
+                best = i;
+                bestCost = c;
             }
         }
         taken[best] = true;
@@ -346,7 +344,7 @@ std::size_t TTermWriter::Plan(bool nearestFirst, std::vector<std::size_t>& order
 void TTermWriter::PlaceCursor(TPoint at, bool visible) {
     if (pending_.size() >= 2 && pending_.size() <= kOrderedPieces) {
         // The nearest-first order unless row order comes out shorter, judged
-        // by what goes before each piece (the pieces themselves are alike).
+        // by what goes before each piece (its own bytes are the same either way).
         std::vector<std::size_t> nearest, rows;
         const std::size_t cost = Plan(true, nearest);
         if (!std::is_sorted(nearest.begin(), nearest.end()) && cost < Plan(false, rows)) {
