@@ -344,14 +344,15 @@ void TNcursesTerminal::FollowResize() {
 // How each attribute is drawn: its colours, or bold and reverse video
 // where the terminal has few or none.
 void TNcursesTerminal::SetLooks() {
+    const bool colour = has_colors();
+    const std::array<TTermColor, 256> mapped = colour ? MapAttributes(colors_, colorMode_) : std::array<TTermColor, 256>{};
     std::array<TCellLook, 256> looks;
     for (int a = 0; a < 256; ++a) {
         const auto attr = static_cast<std::uint8_t>(a);
         TCellLook& look = looks[static_cast<std::size_t>(a)];
-        if (has_colors()) {
-            const TTermColor c = MapAttribute(attr, colors_, colorMode_);
-            look.fg = c.fg;
-            look.bg = c.bg;
+        if (colour) {
+            look.fg = mapped[attr].fg;
+            look.bg = mapped[attr].bg;
         } else {
             look.reverse = (attr >> 4) > (attr & 0x0F);
         }
@@ -395,10 +396,14 @@ void TNcursesTerminal::Flush(TScreenBuffer& screen) {
 void TNcursesTerminal::Invalidate() { repaint_ = true; }
 
 void TNcursesTerminal::SetColors(const TColorTable& colors) {
-    colors_ = colors;
+    // The looks come from the colours alone: the same table again (the
+    // program's first one is the standard set Start began with) keeps them.
+    if (colors != colors_) {
+        colors_ = colors;
+        SetLooks();
+    }
     // The repaint shows the new colours everywhere; the terminal's own
     // palette is left alone.
-    SetLooks();
     repaint_ = true;
 }
 
