@@ -72,7 +72,10 @@ std::unique_ptr<TNcursesTerminal> TNcursesTerminal::Open(std::string& error) {
         return nullptr;
     }
     InstallSignalHandlers();
-    std::setlocale(LC_ALL, "");
+    // Only the character set is taken from the locale (ncurses and the
+    // glyph tables go by it): dates, numbers and messages are the
+    // program's own, so loading the other categories would be wasted.
+    std::setlocale(LC_CTYPE, "");
     std::unique_ptr<TNcursesTerminal> t(new TNcursesTerminal);
     if (!t->Start(error)) return nullptr;
     return t;
