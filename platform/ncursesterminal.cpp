@@ -105,12 +105,10 @@ bool TNcursesTerminal::Start(std::string& error) {
     // No look at the keyboard in the middle of each update: the event
     // loop flushes only when the input has run dry anyway.
     typeahead(-1);
-    // ncurses sends an update in one write only once it has come back from
-    // endwin; until then it writes after every cursor move. So the screen
-    // is left and taken again before anything (and before the colours,
-    // whose reset would also reset the terminal's palette) is set up.
-    endwin();
-    reset_prog_mode();
+    // The alternate screen, cleared. ncurses draws nothing after this (our
+    // own output stage sends every update in one write), so its habit of
+    // writing after every cursor move until it has once come back from
+    // endwin no longer matters, and no round through endwin is made.
     doupdate();
     intrflush(stdscr, FALSE);
     keypad(stdscr, FALSE);
