@@ -100,8 +100,12 @@ void TEditorApp::HandleEvent(TEvent& event) {
     TApplication::HandleEvent(event);
 }
 
-void TEditorApp::Idle() {
+void TEditorApp::RenewClock() {
     if (ClockView && ClockView->GetState(sfVisible)) ClockView->UpdateTime();
+}
+
+void TEditorApp::Idle() {
+    RenewClock();
     // The status line and the menus follow the enabled commands only
     // through the platform's idle work, so it runs here as well.
     TApplication::Idle();
