@@ -128,7 +128,6 @@ bool TNcursesTerminal::Start(std::string& error) {
     BuildTermGlyphs(glyphs);
     writer_.SetGlyphs(GlyphBytes(glyphs));
     SetLooks();
-    parser_ = std::make_unique<TKeyParser>(TerminfoKeys(), LocaleInputDecoder(), Cp866Transliterator());
 
     static constexpr std::initializer_list<const char*> kTitled = {
         "xterm", "rxvt", "screen", "tmux", "alacritty", "kitty", "foot", "st-", "vte", "gnome",
@@ -260,6 +259,9 @@ bool TNcursesTerminal::WaitEvent(TInputEvent& out, std::chrono::milliseconds tim
     using std::chrono::duration_cast;
     using std::chrono::milliseconds;
     const auto deadline = TClock::now() + timeout;
+    // The key tables are made at the first wait, which comes after the
+    // first paint: no input can arrive before it.
+    if (!parser_) parser_ = std::make_unique<TKeyParser>(TerminfoKeys(), LocaleInputDecoder(), Cp866Transliterator());
     // Input already there is taken even when the time is up (a wait of
     // zero is a look at what came).
     bool looked = false;
