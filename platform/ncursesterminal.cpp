@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <utility>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -111,7 +112,8 @@ bool TNcursesTerminal::Start(std::string& error) {
     // endwin no longer matters, and no round through endwin is made.
     doupdate();
     intrflush(stdscr, FALSE);
-    keypad(stdscr, FALSE);
+    // ncurses' keypad mode stays off (its default): the keys are decoded
+    // here. The terminal is told so (rmkx) with the other modes.
     if (has_colors()) {
         start_color();
         // Pair 0 is only what ncurses resets to after each update; as the
@@ -165,9 +167,11 @@ TNcursesTerminal::~TNcursesTerminal() {
 }
 
 void TNcursesTerminal::EnterModes() {
-    std::string modes = std::string(kMouseOn) + kPasteOn;
+    std::string modes = ExpandedCapability("rmkx") + kMouseOn + kPasteOn;
     if (titleSupported_) modes += kTitlePush;
-    WriteRaw(modes);
+    // Sent with the next write (after a start or a resume: the full
+    // repaint), not in one of their own.
+    held_ += modes;
     repaint_ = true;
     shapeKnown_ = false;
 }
@@ -182,6 +186,10 @@ void TNcursesTerminal::LeaveModes() {
 }
 
 void TNcursesTerminal::WriteRaw(const std::string& bytes) {
+    if (!held_.empty()) {
+        WriteRaw(std::exchange(held_, std::string()) + bytes);
+        return;
+    }
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
@@ -416,8 +424,10 @@ void TNcursesTerminal::SetTitle(const std::string& cp866Title) {
     // never end the sequence early or smuggle one in.
     const std::string text = Cp866ToUtf8(cp866Title);
     const std::string tsl = TerminfoString("tsl"), fsl = TerminfoString("fsl");
-    if (!tsl.empty() && !fsl.empty() && tsl.find('%') == std::string::npos) WriteRaw(tsl + text + fsl);
-    else WriteRaw("\x1b]2;" + text + "\x07");
+    // Like the modes, sent with the next write: the title is set only at the
+    // start, where the first paint follows.
+    if (!tsl.empty() && !fsl.empty() && tsl.find('%') == std::string::npos) held_ += tsl + text + fsl;
+    else held_ += "\x1b]2;" + text + "\x07";
 }
 
 // xterm's "Manipulate Selection Data" (OSC 52), for the clipboard
