@@ -47,6 +47,9 @@ std::vector<TStatusDef> EditorStatusDefs() {
 TEditorApp::TEditorApp(TTerminal& term, std::function<bool()> terminationRequested)
     : TApplication(term) {
     this->terminationRequested = std::move(terminationRequested);
+    // The screen is drawn once, when it is complete, not again for every
+    // view as it comes in.
+    Lock();
     Initialize();
     // The terminal's own colours are never changed; the options' VGA
     // registers only change how the program draws.
@@ -68,7 +71,8 @@ TEditorApp::TEditorApp(TTerminal& term, std::function<bool()> terminationRequest
     ClockView->growMode = gfGrowLoX | gfGrowHiX;
     if (!EditorOptions.ShowClock) ClockView->state &= static_cast<std::uint16_t>(~sfVisible);
     Insert(ClockView);
-    Redraw();
+    Redraw();   // under the lock: drawn by the Unlock
+    Unlock();
     // The load's messages appear over the complete screen.
     if (EditorView) EditorView->ShowStartMessages();
 }
@@ -96,8 +100,12 @@ void TEditorApp::HandleEvent(TEvent& event) {
     TApplication::HandleEvent(event);
 }
 
-void TEditorApp::Idle() {
+void TEditorApp::RenewClock() {
     if (ClockView && ClockView->GetState(sfVisible)) ClockView->UpdateTime();
+}
+
+void TEditorApp::Idle() {
+    RenewClock();
     // The status line and the menus follow the enabled commands only
     // through the platform's idle work, so it runs here as well.
     TApplication::Idle();

@@ -38,6 +38,8 @@ public:
     void HandleEvent(TEvent& event) override;
     // Renews the clock while it is shown, then the platform's idle work.
     void Idle() override;
+    // Reads the clock and redraws it when it is shown and its time moved on.
+    void RenewClock();
     // Every row but the last.
     TDesktop* InitDesktop(TRect r) override;
     // The editor's keys, and the About box's own definition.

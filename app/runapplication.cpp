@@ -21,6 +21,9 @@ TRunResult RunApplication() {
     result.Started = true;
     {
         TEditorApp app(*terminal, TerminationRequested);
+        // The first paint shows the time already, not a blank clock that the
+        // first idle step fills in with an update of its own.
+        app.RenewClock();
         app.Run();
         result.Rescued = app.Rescued;
         result.Rescue = app.Rescue;

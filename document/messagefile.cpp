@@ -1,6 +1,7 @@
 #include "document/messagefile.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "document/textloader.h"
 #include "platform/charset.h"
@@ -27,7 +28,7 @@ TLoadResult LoadFrom(const TPieceSource& source) {
     if (!LoadText(source, limits, ChosenCharset, CharsetForced, text)) return result;
     result.Loaded = true;
     Lines.Clear();
-    for (const std::string& line : text.Lines) Lines.SetLine(Lines.Count() + 1, line);
+    for (std::string& line : text.Lines) Lines.SetLine(Lines.Count() + 1, std::move(line));
     MessageLineEnd = text.LineEnd;
     MessageCharset = text.Charset;
     result.LinesLeftOut = text.LinesLeftOut;

@@ -1,6 +1,6 @@
 #include "document/textloader.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/charset.h"
 #include "text/strutil.h"
@@ -40,12 +40,13 @@ struct TRawLines {
     TUtf8Scan scan;
 };
 
-// A line's kept bytes in CP866: converted, tabs as blanks, cut to the limit.
-std::string ConvertLine(TCharsetConverter& converter, const TRawLine& raw, std::size_t maxLength,
-                        TLoadedText& out) {
+// A line's kept bytes in CP866: converted (taken over as they are when the
+// text is CP866 already), tabs as blanks, cut to the limit.
+std::string ConvertLine(TCharsetConverter& converter, TRawLine& raw, std::size_t maxLength, TLoadedText& out) {
     std::string line;
-    out.CharsReplaced += converter.Convert(raw.Bytes, line, raw.Cut);
-    std::replace(line.begin(), line.end(), '\t', ' ');
+    if (converter.Copies()) line = std::move(raw.Bytes);
+    else out.CharsReplaced += converter.Convert(raw.Bytes, line, raw.Cut);
+    for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', tab + 1)) line[tab] = ' ';
     if (raw.Cut || line.size() > maxLength) ++out.LinesCut;
     if (line.size() > maxLength) line.resize(maxLength);
     return line;
@@ -87,7 +88,7 @@ bool LoadText(const TPieceSource& source, const TLoadLimits& limits, const std::
     out.Charset = ContentCharset(chosen, forced, raw.scan);
     TCharsetConverter converter(Cp866Charset, out.Charset);
     out.Lines.reserve(raw.lines.size());
-    for (const TRawLine& line : raw.lines) out.Lines.push_back(ConvertLine(converter, line, limits.MaxLength, out));
+    for (TRawLine& line : raw.lines) out.Lines.push_back(ConvertLine(converter, line, limits.MaxLength, out));
     return true;
 }
 

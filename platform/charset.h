@@ -66,6 +66,9 @@ public:
 
     // False when iconv could not open the pair (no conversion was made).
     bool Valid() const;
+    // A set into itself: Convert only copies, so the bytes can be taken as
+    // they are.
+    bool Copies() const { return valid_ && cd_ == nullptr; }
 
     // Appends the conversion of `in`, a complete piece of text, to out and
     // returns how many characters had no form in the target set (or were

@@ -1,5 +1,6 @@
 #include "platform/colormapper.h"
 
+#include <cstddef>
 #include <cstdlib>
 
 namespace {
@@ -48,13 +49,34 @@ int NearestXterm256(TRgb rgb) {
     return best;
 }
 
-TTermColor MapAttribute(std::uint8_t attr, const TColorTable& colors, TColorMode mode) {
-    const int fg = attr & 0x0F, bg = attr >> 4;
+namespace {
+
+// The terminal's number for attribute colour `index` (0-15); in Ansi8 the
+// bright half is left to bold.
+int ColorNumber(int index, const TColorTable& colors, TColorMode mode) {
     switch (mode) {
-    case TColorMode::Direct: return {DirectColor(colors[fg]), DirectColor(colors[bg]), false};
-    case TColorMode::Indexed256: return {NearestXterm256(colors[fg]), NearestXterm256(colors[bg]), false};
-    case TColorMode::Ansi16: return {kVgaToAnsi[fg & 7] + (fg & 8), kVgaToAnsi[bg & 7] + (bg & 8), false};
+    case TColorMode::Direct: return DirectColor(colors[static_cast<std::size_t>(index)]);
+    case TColorMode::Indexed256: return NearestXterm256(colors[static_cast<std::size_t>(index)]);
+    case TColorMode::Ansi16: return kVgaToAnsi[index & 7] + (index & 8);
     case TColorMode::Ansi8: break;
     }
-    return {kVgaToAnsi[fg & 7], kVgaToAnsi[bg & 7], (fg & 8) != 0};
+    return kVgaToAnsi[index & 7];
+}
+
+bool BrightAsBold(int fg, TColorMode mode) { return mode == TColorMode::Ansi8 && (fg & 8) != 0; }
+
+}  // namespace
+
+TTermColor MapAttribute(std::uint8_t attr, const TColorTable& colors, TColorMode mode) {
+    const int fg = attr & 0x0F, bg = attr >> 4;
+    return {ColorNumber(fg, colors, mode), ColorNumber(bg, colors, mode), BrightAsBold(fg, mode)};
+}
+
+std::array<TTermColor, 256> MapAttributes(const TColorTable& colors, TColorMode mode) {
+    std::array<int, 16> numbers{};
+    for (int i = 0; i < 16; ++i) numbers[static_cast<std::size_t>(i)] = ColorNumber(i, colors, mode);
+    std::array<TTermColor, 256> all{};
+    for (std::size_t a = 0; a < all.size(); ++a)
+        all[a] = {numbers[a & 0x0F], numbers[a >> 4], BrightAsBold(static_cast<int>(a & 0x0F), mode)};
+    return all;
 }

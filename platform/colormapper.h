@@ -5,6 +5,7 @@
 // they are drawn as such and never through the terminal's own theme
 // colours 0-15, which the user may have set to anything.
 
+#include <array>
 #include <cstdint>
 
 #include "platform/terminal.h"
@@ -33,3 +34,6 @@ struct TTermColor {
 // The terminal colours of an attribute byte (low nibble foreground, high
 // nibble background, 8-15 bright; never blinking).
 TTermColor MapAttribute(std::uint8_t attr, const TColorTable& colors, TColorMode mode);
+
+// MapAttribute for every attribute byte, each of the 16 colours mapped once.
+std::array<TTermColor, 256> MapAttributes(const TColorTable& colors, TColorMode mode);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <utility>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -72,7 +73,10 @@ std::unique_ptr<TNcursesTerminal> TNcursesTerminal::Open(std::string& error) {
         return nullptr;
     }
     InstallSignalHandlers();
-    std::setlocale(LC_ALL, "");
+    // Only the character set is taken from the locale (ncurses and the
+    // glyph tables go by it): dates, numbers and messages are the
+    // program's own, so loading the other categories would be wasted.
+    std::setlocale(LC_CTYPE, "");
     std::unique_ptr<TNcursesTerminal> t(new TNcursesTerminal);
     if (!t->Start(error)) return nullptr;
     return t;
@@ -102,15 +106,14 @@ bool TNcursesTerminal::Start(std::string& error) {
     // No look at the keyboard in the middle of each update: the event
     // loop flushes only when the input has run dry anyway.
     typeahead(-1);
-    // ncurses sends an update in one write only once it has come back from
-    // endwin; until then it writes after every cursor move. So the screen
-    // is left and taken again before anything (and before the colours,
-    // whose reset would also reset the terminal's palette) is set up.
-    endwin();
-    reset_prog_mode();
+    // The alternate screen, cleared. ncurses draws nothing after this (our
+    // own output stage sends every update in one write), so its habit of
+    // writing after every cursor move until it has once come back from
+    // endwin no longer matters, and no round through endwin is made.
     doupdate();
     intrflush(stdscr, FALSE);
-    keypad(stdscr, FALSE);
+    // ncurses' keypad mode stays off (its default): the keys are decoded
+    // here. The terminal is told so (rmkx) with the other modes.
     if (has_colors()) {
         start_color();
         // Pair 0 is only what ncurses resets to after each update; as the
@@ -127,7 +130,6 @@ bool TNcursesTerminal::Start(std::string& error) {
     BuildTermGlyphs(glyphs);
     writer_.SetGlyphs(GlyphBytes(glyphs));
     SetLooks();
-    parser_ = std::make_unique<TKeyParser>(TerminfoKeys(), LocaleInputDecoder(), Cp866Transliterator());
 
     static constexpr std::initializer_list<const char*> kTitled = {
         "xterm", "rxvt", "screen", "tmux", "alacritty", "kitty", "foot", "st-", "vte", "gnome",
@@ -165,9 +167,11 @@ TNcursesTerminal::~TNcursesTerminal() {
 }
 
 void TNcursesTerminal::EnterModes() {
-    std::string modes = std::string(kMouseOn) + kPasteOn;
+    std::string modes = ExpandedCapability("rmkx") + kMouseOn + kPasteOn;
     if (titleSupported_) modes += kTitlePush;
-    WriteRaw(modes);
+    // Sent with the next write (after a start or a resume: the full
+    // repaint), not in one of their own.
+    held_ += modes;
     repaint_ = true;
     shapeKnown_ = false;
 }
@@ -182,6 +186,10 @@ void TNcursesTerminal::LeaveModes() {
 }
 
 void TNcursesTerminal::WriteRaw(const std::string& bytes) {
+    if (!held_.empty()) {
+        WriteRaw(std::exchange(held_, std::string()) + bytes);
+        return;
+    }
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
@@ -259,6 +267,9 @@ bool TNcursesTerminal::WaitEvent(TInputEvent& out, std::chrono::milliseconds tim
     using std::chrono::duration_cast;
     using std::chrono::milliseconds;
     const auto deadline = TClock::now() + timeout;
+    // The key tables are made at the first wait, which comes after the
+    // first paint: no input can arrive before it.
+    if (!parser_) parser_ = std::make_unique<TKeyParser>(TerminfoKeys(), LocaleInputDecoder(), Cp866Transliterator());
     // Input already there is taken even when the time is up (a wait of
     // zero is a look at what came).
     bool looked = false;
@@ -344,14 +355,15 @@ void TNcursesTerminal::FollowResize() {
 // How each attribute is drawn: its colours, or bold and reverse video
 // where the terminal has few or none.
 void TNcursesTerminal::SetLooks() {
+    const bool colour = has_colors();
+    const std::array<TTermColor, 256> mapped = colour ? MapAttributes(colors_, colorMode_) : std::array<TTermColor, 256>{};
     std::array<TCellLook, 256> looks;
     for (int a = 0; a < 256; ++a) {
         const auto attr = static_cast<std::uint8_t>(a);
         TCellLook& look = looks[static_cast<std::size_t>(a)];
-        if (has_colors()) {
-            const TTermColor c = MapAttribute(attr, colors_, colorMode_);
-            look.fg = c.fg;
-            look.bg = c.bg;
+        if (colour) {
+            look.fg = mapped[attr].fg;
+            look.bg = mapped[attr].bg;
         } else {
             look.reverse = (attr >> 4) > (attr & 0x0F);
         }
@@ -395,10 +407,14 @@ void TNcursesTerminal::Flush(TScreenBuffer& screen) {
 void TNcursesTerminal::Invalidate() { repaint_ = true; }
 
 void TNcursesTerminal::SetColors(const TColorTable& colors) {
-    colors_ = colors;
+    // The looks come from the colours alone: the same table again (the
+    // program's first one is the standard set Start began with) keeps them.
+    if (colors != colors_) {
+        colors_ = colors;
+        SetLooks();
+    }
     // The repaint shows the new colours everywhere; the terminal's own
     // palette is left alone.
-    SetLooks();
     repaint_ = true;
 }
 
@@ -408,8 +424,10 @@ void TNcursesTerminal::SetTitle(const std::string& cp866Title) {
     // never end the sequence early or smuggle one in.
     const std::string text = Cp866ToUtf8(cp866Title);
     const std::string tsl = TerminfoString("tsl"), fsl = TerminfoString("fsl");
-    if (!tsl.empty() && !fsl.empty() && tsl.find('%') == std::string::npos) WriteRaw(tsl + text + fsl);
-    else WriteRaw("\x1b]2;" + text + "\x07");
+    // Like the modes, sent with the next write: the title is set only at the
+    // start, where the first paint follows.
+    if (!tsl.empty() && !fsl.empty() && tsl.find('%') == std::string::npos) held_ += tsl + text + fsl;
+    else held_ += "\x1b]2;" + text + "\x07";
 }
 
 // xterm's "Manipulate Selection Data" (OSC 52), for the clipboard

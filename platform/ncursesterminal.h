@@ -110,4 +110,6 @@ private:
     TClock::time_point nextAuto_;
     TCursorShape shownShape_ = TCursorShape::Normal;
     bool shapeKnown_ = false;
+    // Modes and the title waiting for the next write, which sends them first.
+    std::string held_;
 };

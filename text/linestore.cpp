@@ -1,21 +1,24 @@
 #include "text/linestore.h"
 
+#include <utility>
+
 TLineStore Lines(1000);
 TLineStore UndoLog(10000);
 TLineStore DeletedLines(100);
 
 namespace {
 
-std::string Stored(const std::string& s) {
-    return s.size() > TLineStore::MaxLineLength ? s.substr(0, TLineStore::MaxLineLength) : s;
+std::string Stored(std::string s) {
+    if (s.size() > TLineStore::MaxLineLength) s.resize(TLineStore::MaxLineLength);
+    return s;
 }
 
 }  // namespace
 
-bool TLineStore::SetLine(int index, const std::string& s) {
+bool TLineStore::SetLine(int index, std::string s) {
     if (index < 1 || index > Count() + 1 || index > capacity_) return false;
-    if (index == Count() + 1) lines_.push_back(Stored(s));
-    else lines_[static_cast<std::size_t>(index) - 1] = Stored(s);
+    if (index == Count() + 1) lines_.push_back(Stored(std::move(s)));
+    else lines_[static_cast<std::size_t>(index) - 1] = Stored(std::move(s));
     return true;
 }
 

@@ -15,8 +15,9 @@ public:
     explicit TLineStore(int capacity) : capacity_(capacity) { lines_.reserve(capacity > 0 ? capacity : 0); }
 
     // Replaces line index (1..Count) or appends at Count+1. False for any
-    // other index; the store is then unchanged.
-    bool SetLine(int index, const std::string& s);
+    // other index; the store is then unchanged. Taken by value: a line
+    // handed over with std::move is kept without a copy.
+    bool SetLine(int index, std::string s);
 
     // The line at index, or the empty string for an index outside 1..Count.
     std::string GetLine(int index) const;

@@ -1,12 +1,15 @@
 #include "text/textreader.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace {
 
 constexpr char EndOfText = '\x1A';
-// A byte that ends a line or the text.
-bool IsBreak(char c) { return c == '\r' || c == '\n' || c == EndOfText; }
+// The bytes that end a line or the text.
+constexpr char Breaks[3] = {'\r', '\n', EndOfText};
 
 }  // namespace
 
@@ -17,6 +20,7 @@ TTextReader::TTextReader(std::size_t maxLength) : maxLength_(maxLength) {}
 void TTextReader::Feed(std::string_view piece) {
     piece_ = piece;
     pos_ = 0;
+    for (std::size_t& at : breakAt_) at = std::string_view::npos;
 }
 
 void TTextReader::Finish() { finished_ = true; }
@@ -39,6 +43,19 @@ bool TTextReader::Emit(std::string& line) {
     return true;
 }
 
+std::size_t TTextReader::NextBreak() {
+    std::size_t end = piece_.size();
+    for (std::size_t i = 0; i < std::size(Breaks); ++i) {
+        std::size_t& at = breakAt_[i];
+        if (at == std::string_view::npos || at < pos_) {
+            const void* hit = std::memchr(piece_.data() + pos_, Breaks[i], piece_.size() - pos_);
+            at = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - piece_.data()) : piece_.size();
+        }
+        end = std::min(end, at);
+    }
+    return end;
+}
+
 bool TTextReader::Next(std::string& line) {
     while (pos_ < piece_.size()) {
         if (AtEndMark()) {
@@ -53,8 +70,7 @@ bool TTextReader::Next(std::string& line) {
                 continue;
             }
         }
-        std::size_t end = pos_;
-        while (end < piece_.size() && !IsBreak(piece_[end])) ++end;
+        const std::size_t end = NextBreak();
         Append(piece_.substr(pos_, end - pos_));
         pos_ = end;
         if (pos_ == piece_.size()) break;

@@ -50,10 +50,17 @@ private:
     // The bytes of the line being read, as far as the limit takes them.
     void Append(std::string_view bytes);
     bool Emit(std::string& line);
+    // Where the next byte from pos_ on that ends a line or the text stands
+    // (the piece's size when none does).
+    std::size_t NextBreak();
 
     std::size_t maxLength_;
     std::string_view piece_;
     std::size_t pos_ = 0;
+    // Per breaking byte (CR, LF, 1Ah): where memchr last found it in the
+    // piece, kept until pos_ passes it, so that every byte is searched
+    // about once whichever line ends the text has; npos: not searched yet.
+    std::size_t breakAt_[3] = {std::string_view::npos, std::string_view::npos, std::string_view::npos};
     std::string current_;
     bool lineStarted_ = false;
     bool currentCut_ = false;

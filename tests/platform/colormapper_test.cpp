@@ -33,3 +33,15 @@ TEST(ColorMapper, AttributeNibblesWithBrightBackgrounds) {
     custom[1] = TRgb{0x10, 0x20, 0x30};
     EXPECT_EQ(MapAttribute(0x10, custom, TColorMode::Direct).bg, 0x102030);
 }
+
+TEST(ColorMapper, AllAttributesAtOnceMatchOneByOne) {
+    TColorTable custom = StandardVgaColors();
+    custom[1] = TRgb{0x10, 0x20, 0x30};
+    custom[14] = TRgb{0x01, 0x02, 0x03};
+    for (const TColorMode mode : {TColorMode::Direct, TColorMode::Indexed256, TColorMode::Ansi16, TColorMode::Ansi8}) {
+        const std::array<TTermColor, 256> all = MapAttributes(custom, mode);
+        for (int a = 0; a < 256; ++a)
+            ASSERT_EQ(all[static_cast<std::size_t>(a)], MapAttribute(static_cast<std::uint8_t>(a), custom, mode))
+                << "attribute " << a << ", mode " << static_cast<int>(mode);
+    }
+}
