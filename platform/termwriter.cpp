@@ -300,6 +300,11 @@ std::size_t TTermWriter::StartCost(const TPiece& p) const {
     return cost;
 }
 
+void TTermWriter::SendPending() {
+    for (const TPiece& p : pending_) SendPiece(p);
+    pending_.clear();
+}
+
 void TTermWriter::Pass(const TPiece& p) {
     const TCell& last = p.row[p.end - 1];
     const TCellLook& look = looks_[last.attr];
@@ -352,8 +357,7 @@ void TTermWriter::PlaceCursor(TPoint at, bool visible) {
             pending_.clear();
         }
     }
-    for (const TPiece& p : pending_) SendPiece(p);
-    pending_.clear();
+    SendPending();
     Cursor(at, visible);
 }
 
@@ -382,8 +386,7 @@ void TTermWriter::Cursor(TPoint at, bool visible) {
 }
 
 void TTermWriter::Leave() {
-    for (const TPiece& p : pending_) SendPiece(p);
-    pending_.clear();
+    SendPending();
     if (pen_.fg != -1 || pen_.bg != -1 || pen_.bold || pen_.reverse) {
         out_ += Format(caps_.op, 0);
         out_ += Format(caps_.sgr0, 0);
@@ -396,8 +399,7 @@ void TTermWriter::Leave() {
 }
 
 std::string TTermWriter::Take() {
-    for (const TPiece& p : pending_) SendPiece(p);
-    pending_.clear();
+    SendPending();
     sgrEnd_ = std::string::npos;
     return std::exchange(out_, std::string());
 }

@@ -109,6 +109,8 @@ private:
     // Takes the state as sending p would leave it.
     void Pass(const TPiece& p);
     void SendPiece(const TPiece& p);
+    // Sends the pieces still waiting, in row order.
+    void SendPending();
     // About the bytes of colour change and move before p's first cell.
     std::size_t StartCost(const TPiece& p) const;
     void Cursor(TPoint at, bool visible);
