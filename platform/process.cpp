@@ -62,6 +62,22 @@ int ReadExecError(TPipe& report) {
     return got == static_cast<ssize_t>(sizeof execError) ? execError : 0;
 }
 
+// Pointers to the strings for exec, ending with the null it wants.
+std::vector<char*> Argv(std::vector<std::string>& strings) {
+    std::vector<char*> argv;
+    for (std::string& s : strings) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// Waits for the child's end; waitpid's answer (-1 when there is no child).
+pid_t Reap(pid_t pid, int& status) {
+    pid_t done;
+    do done = ::waitpid(pid, &status, 0);
+    while (done < 0 && errno == EINTR);
+    return done;
+}
+
 // In the child after fork: the signals back to their defaults, then the
 // program; a failed exec writes its errno into the report pipe. Only
 // async-signal-safe calls are made here.
@@ -85,9 +101,7 @@ TProcessStatus RunProcess(const std::string& program, const std::vector<std::str
     std::vector<std::string> local;
     local.push_back(NameToLocale(program));
     for (const std::string& a : args) local.push_back(NameToLocale(a));
-    std::vector<char*> argv;
-    for (std::string& s : local) argv.push_back(s.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = Argv(local);
 
     TPipe report;
     if (!report.Open()) return {TProcessStatus::TKind::ForkFailed, errno};
@@ -99,9 +113,7 @@ TProcessStatus RunProcess(const std::string& program, const std::vector<std::str
     const int execError = ReadExecError(report);
 
     int status = 0;
-    pid_t done;
-    do done = ::waitpid(pid, &status, 0);
-    while (done < 0 && errno == EINTR);
+    const pid_t done = Reap(pid, status);
 
     if (execError != 0) return {TProcessStatus::TKind::ExecFailed, execError};
     if (done < 0) return {TProcessStatus::TKind::ForkFailed, errno};
@@ -137,7 +149,7 @@ void KillGroup(pid_t pid) {
     ::kill(-pid, SIGKILL);
     ::kill(pid, SIGKILL);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    Reap(pid, status);
 }
 
 }  // namespace
@@ -147,9 +159,7 @@ TPipedResult RunPiped(const std::string& program, const std::vector<std::string>
                       std::chrono::milliseconds limit) {
     std::vector<std::string> local{program};
     local.insert(local.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& s : local) argv.push_back(s.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = Argv(local);
 
     TPipedResult result;
     // The input goes through a socket so that a helper that stops reading
@@ -178,7 +188,7 @@ TPipedResult RunPiped(const std::string& program, const std::vector<std::string>
     out.CloseEnd(1);
     if (ReadExecError(report) != 0) {
         int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+        Reap(pid, status);
         return result;
     }
 
