@@ -127,7 +127,10 @@ void TKeyParser::PushKey(const TKeyDownEvent& key) {
 // The CP866 text of a character: its byte, else its transliteration.
 std::string TKeyParser::Cp866Of(char32_t c) const {
     const int b = UnicodeToCp866(c);
-    if (b >= 0) return std::string(1, static_cast<char>(b));
+    return b >= 0 ? std::string(1, static_cast<char>(b)) : Transliterated(c);
+}
+
+std::string TKeyParser::Transliterated(char32_t c) const {
     std::string text = transliterate_ ? transliterate_(c) : std::string();
     return text.empty() ? "?" : text;
 }
@@ -136,7 +139,7 @@ void TKeyParser::PushChar(char32_t c, std::uint8_t modifiers) {
     const int b = UnicodeToCp866(c);
     if (b < 0) {
         // No CP866 form: its closest form is typed instead, never nothing.
-        for (char t : Cp866Of(c)) PushKey(CharKeyEvent(static_cast<std::uint8_t>(t), modifiers));
+        for (char t : Transliterated(c)) PushKey(CharKeyEvent(static_cast<std::uint8_t>(t), modifiers));
         return;
     }
     // A character that decodes to a control code was typed as a glyph (a

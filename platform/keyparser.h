@@ -98,7 +98,10 @@ private:
     void PushKey(const TKeyDownEvent& key);
     void PushChar(char32_t c, std::uint8_t modifiers);
     void PushByte(std::uint8_t byte, std::uint8_t modifiers);
+    // The CP866 text of a character: its byte, else Transliterated.
     std::string Cp866Of(char32_t c) const;
+    // The closest CP866 form of a character CP866 lacks, "?" when none.
+    std::string Transliterated(char32_t c) const;
     void StartChar(std::uint8_t byte, std::uint8_t modifiers);
     void PasteByte(std::uint8_t byte);
     void KeepPasted(const std::string& bytes);
