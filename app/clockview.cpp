@@ -1,6 +1,6 @@
 #include "app/clockview.h"
 
-#include "platform/program.h"
+#include "ui/program.h"
 #include "text/strutil.h"
 
 // The edges are held by the limits on every side, so a drag can never put

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/view.h"
+#include "ui/view.h"
 
 class TClockView : public TView {
 public:

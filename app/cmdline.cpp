@@ -1,6 +1,6 @@
 #include "app/cmdline.h"
 
-#include "platform/files.h"
+#include "system/files.h"
 #include "state/cmdargs.h"
 #include "text/strutil.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/consoletext.h"
+#include "terminal/consoletext.h"
 
 // What the command line asks for.
 enum class TCommandAction {

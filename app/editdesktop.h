@@ -1,10 +1,10 @@
 #pragma once
 
-// TEditDesktop: the program's own desktop group, inside the platform's
+// TEditDesktop: the program's own desktop group, inside the framework's
 // desktop above the prompt line, holding the background and the editor
 // window, which fills it.
 
-#include "platform/desktop.h"
+#include "ui/desktop.h"
 
 class TEditWindow;
 

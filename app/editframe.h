@@ -4,7 +4,7 @@
 // eighth colour for the title of the active window; otherwise it is the
 // standard frame.
 
-#include "platform/frame.h"
+#include "ui/frame.h"
 
 class TEditFrame : public TFrame {
 public:

@@ -1,7 +1,7 @@
 #include "app/editmenubar.h"
 
 #include "commands/editorcommands.h"
-#include "platform/commands.h"
+#include "ui/commands.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "platform/keys.h"
-#include "platform/menubar.h"
+#include "terminal/keys.h"
+#include "ui/menubar.h"
 
 // The key codes that find the toggle items.
 enum : TKeyCode {

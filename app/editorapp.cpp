@@ -107,7 +107,7 @@ void TEditorApp::RenewClock() {
 void TEditorApp::Idle() {
     RenewClock();
     // The status line and the menus follow the enabled commands only
-    // through the platform's idle work, so it runs here as well.
+    // through the framework's idle work, so it runs here as well.
     TApplication::Idle();
 }
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "document/rescue.h"
-#include "platform/program.h"
+#include "ui/program.h"
 
 class TEditDesktop;
 class TPromptLine;
@@ -34,9 +34,9 @@ public:
     ~TEditorApp() override;
 
     // cmDirectoryChanged (infoPtr: a std::string with the directory, CP866)
-    // updates the prompt line; the rest is the platform's.
+    // updates the prompt line; the rest is the framework's.
     void HandleEvent(TEvent& event) override;
-    // Renews the clock while it is shown, then the platform's idle work.
+    // Renews the clock while it is shown, then the framework's idle work.
     void Idle() override;
     // Reads the clock and redraws it when it is shown and its time moved on.
     void RenewClock();

@@ -11,9 +11,9 @@
 #include "document/headerview.h"
 #include "document/messagefile.h"
 #include "editor/indicator.h"
-#include "platform/clipboardtool.h"
-#include "platform/program.h"
-#include "platform/scrollbar.h"
+#include "system/clipboardtool.h"
+#include "ui/program.h"
+#include "ui/scrollbar.h"
 #include "state/config.h"
 #include "state/globals.h"
 

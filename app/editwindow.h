@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/keys.h"
-#include "platform/window.h"
+#include "terminal/keys.h"
+#include "ui/window.h"
 
 class TMenuBar;
 

@@ -1,7 +1,7 @@
 #include "app/programdir.h"
 
-#include "platform/environment.h"
-#include "platform/files.h"
+#include "system/environment.h"
+#include "system/files.h"
 #include "text/strutil.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/view.h"
+#include "ui/view.h"
 
 class TPromptLine : public TView {
 public:

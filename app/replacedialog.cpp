@@ -2,10 +2,10 @@
 
 #include "app/searchtextfield.h"
 #include "controls/historyids.h"
-#include "platform/button.h"
-#include "platform/checkboxes.h"
-#include "platform/dialog.h"
-#include "platform/inputline.h"
+#include "ui/button.h"
+#include "ui/checkboxes.h"
+#include "ui/dialog.h"
+#include "ui/inputline.h"
 
 TDialog* MakeReplaceDialog() {
     auto* dialog = new TDialog(TRect(0, 0, 40, 16), "Replace");

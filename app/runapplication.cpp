@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/editorapp.h"
-#include "platform/ncursesterminal.h"
-#include "platform/signals.h"
+#include "terminal/ncursesterminal.h"
+#include "system/signals.h"
 
 TRunResult RunApplication() {
     TRunResult result;

@@ -2,9 +2,9 @@
 
 #include "commands/editordialog.h"
 #include "controls/clipinputline.h"
-#include "platform/dialog.h"
-#include "platform/history.h"
-#include "platform/label.h"
+#include "ui/dialog.h"
+#include "ui/history.h"
+#include "ui/label.h"
 
 TInputLine* InsertSearchTextField(TDialog& dialog, const TRect& bounds, const TRect& labelBounds, const char* text,
                                   THistoryId history) {

@@ -3,8 +3,8 @@
 // The text field the Find and Replace dialogs share: an input line with
 // the clipboard keys, its label and its history list.
 
-#include "platform/geometry.h"
-#include "platform/historylist.h"
+#include "terminal/geometry.h"
+#include "ui/historylist.h"
 
 class TDialog;
 class TInputLine;

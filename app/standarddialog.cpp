@@ -4,9 +4,9 @@
 #include "app/replacedialog.h"
 #include "controls/asciichart.h"
 #include "controls/filedialog.h"
-#include "platform/msgbox.h"
-#include "platform/program.h"
-#include "platform/statictext.h"
+#include "ui/msgbox.h"
+#include "ui/program.h"
+#include "ui/statictext.h"
 
 namespace {
 

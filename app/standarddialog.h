@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "commands/editordialog.h"
-#include "platform/geometry.h"
+#include "terminal/geometry.h"
 
 // The application's dialog function (see TEditorDialogFunction).
 std::uint16_t StandardEditorDialog(int dialog, TEditorDialogInfo info);

@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/geometry.h"
+#include "terminal/geometry.h"
 
 class TLineStore;
 

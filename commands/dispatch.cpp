@@ -7,8 +7,8 @@
 #include "commands/editorcommands.h"
 #include "document/editorview.h"
 #include "editor/keyboardlayout.h"
-#include "platform/group.h"
-#include "platform/program.h"
+#include "ui/group.h"
+#include "ui/program.h"
 #include "state/undojournal.h"
 #include "text/linestore.h"
 

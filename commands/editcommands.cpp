@@ -5,7 +5,7 @@
 #include "commands/editordialog.h"
 #include "document/editorview.h"
 #include "editor/highlight.h"
-#include "platform/msgbox.h"
+#include "ui/msgbox.h"
 #include "state/globals.h"
 #include "state/undojournal.h"
 #include "text/linestore.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's own command numbers (the framework's are in
-// platform/commands.h). One list for menus, status line, macros and the
+// ui/commands.h). One list for menus, status line, macros and the
 // editor; the numbers never change.
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "commands/editordialog.h"
 
 #include "document/editorstate.h"
-#include "platform/commands.h"
+#include "ui/commands.h"
 
 std::uint16_t NullEditorDialog(int, TEditorDialogInfo) { return cmCancel; }
 

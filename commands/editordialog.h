@@ -12,7 +12,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/geometry.h"
+#include "terminal/geometry.h"
 
 // Dialog numbers. What each shows, and the info it takes:
 enum : int {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "document/editorstate.h"
-#include "platform/geometry.h"
+#include "terminal/geometry.h"
 
 class TLineStore;
 

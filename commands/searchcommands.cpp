@@ -4,7 +4,7 @@
 #include "commands/editordialog.h"
 #include "commands/search.h"
 #include "document/editorview.h"
-#include "platform/commands.h"
+#include "ui/commands.h"
 #include "state/undojournal.h"
 #include "text/linestore.h"
 #include "text/strutil.h"

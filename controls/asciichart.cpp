@@ -2,7 +2,7 @@
 
 #include "controls/asciireport.h"
 #include "controls/asciitable.h"
-#include "platform/program.h"
+#include "ui/program.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "platform/dialog.h"
+#include "ui/dialog.h"
 
 class TAsciiReport;
 class TAsciiTable;

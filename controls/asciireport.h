@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/view.h"
+#include "ui/view.h"
 
 // The report's text for code: "  Char: p Decimal: 112 Hex: 70  ".
 std::string AsciiReportText(std::uint8_t code);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/group.h"
+#include "ui/group.h"
 
 TChartCell LastChartCell;
 

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "platform/view.h"
+#include "ui/view.h"
 
 // The broadcast of the current character; infoLong holds its code.
 enum : std::uint16_t { cmCharFocused = 910 };

@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "platform/inputline.h"
+#include "ui/inputline.h"
 
 // The most characters a paste into an input line takes from the clipboard.
 inline constexpr std::size_t ClipboardFirstLineMax = 59;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/listviewer.h"
+#include "system/files.h"
+#include "ui/listviewer.h"
 
 enum class TDirListKind : std::uint8_t { Files = 1, Directories = 2 };
 

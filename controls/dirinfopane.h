@@ -10,7 +10,7 @@
 #include <string>
 
 #include "controls/direntrylist.h"
-#include "platform/view.h"
+#include "ui/view.h"
 
 enum class TInfoMode : std::uint8_t { File = 1, Directory = 2 };
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "system/files.h"
 
 struct TDirLists {
     std::vector<TDirEntry> Files;

@@ -25,9 +25,9 @@
 #include "controls/dirinfopane.h"
 #include "controls/dirlisting.h"
 #include "controls/historyids.h"
-#include "platform/dialog.h"
-#include "platform/inputline.h"
-#include "platform/scrollbar.h"
+#include "ui/dialog.h"
+#include "ui/inputline.h"
+#include "ui/scrollbar.h"
 
 class TPickFileDialog : public TDialog {
 public:

@@ -3,7 +3,7 @@
 // The history lists of the program's input lines. Fields with the same id
 // share one list of recent texts.
 
-#include "platform/historylist.h"
+#include "ui/historylist.h"
 
 enum : THistoryId {
     hiFileName = 2,      // file names typed in the file dialog

@@ -4,7 +4,7 @@
 
 #include "controls/minesweeperboard.h"
 #include "controls/minesweeperstatus.h"
-#include "platform/program.h"
+#include "ui/program.h"
 
 namespace {
 

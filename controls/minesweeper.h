@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "controls/minesweeperfield.h"
-#include "platform/window.h"
+#include "ui/window.h"
 
 class TMinesBoard;
 class TMinesStatus;

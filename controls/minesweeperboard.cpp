@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "controls/minesweeperfield.h"
-#include "platform/drawbuffer.h"
+#include "ui/drawbuffer.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/view.h"
+#include "ui/view.h"
 
 class TMinesField;
 

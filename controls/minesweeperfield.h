@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/clock.h"
+#include "system/clock.h"
 
 constexpr int MinesBoardSize = 8;
 constexpr int MinesCount = 10;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/drawbuffer.h"
+#include "ui/drawbuffer.h"
 
 std::string MinesTimeText(std::uint16_t best) {
     char digits[8];

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/view.h"
+#include "ui/view.h"
 
 // " Min Time = 07 ": the best time in seconds, at least two digits.
 std::string MinesTimeText(std::uint16_t best);

@@ -1,9 +1,9 @@
 #include "custom/aboutdialog.h"
 
 #include "commands/editorcommands.h"
-#include "platform/button.h"
-#include "platform/program.h"
-#include "platform/statictext.h"
+#include "ui/button.h"
+#include "ui/program.h"
+#include "ui/statictext.h"
 
 namespace {
 

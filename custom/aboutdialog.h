@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/dialog.h"
+#include "ui/dialog.h"
 
 class TStaticText;
 

@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/dialog.h"
-#include "platform/palette.h"
+#include "ui/dialog.h"
+#include "ui/palette.h"
 
 class TColorDisplay;
 class TColorGroupList;

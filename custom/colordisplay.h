@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/view.h"
+#include "ui/view.h"
 
 class TColorDisplay : public TView {
 public:

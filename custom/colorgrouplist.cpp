@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "commands/editorcommands.h"
-#include "platform/group.h"
+#include "ui/group.h"
 
 TColorGroupList::TColorGroupList(const TRect& bounds, TScrollBar* scrollBar,
                                  std::unique_ptr<TColorGroup> groups)

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "custom/colorgroup.h"
-#include "platform/listviewer.h"
+#include "ui/listviewer.h"
 
 class TColorGroupList : public TListViewer {
 public:

@@ -1,7 +1,7 @@
 #include "custom/coloritemlist.h"
 
 #include "commands/editorcommands.h"
-#include "platform/group.h"
+#include "ui/group.h"
 
 TColorItemList::TColorItemList(const TRect& bounds, TScrollBar* scrollBar)
     : TListViewer(bounds, 1, nullptr, scrollBar) {}

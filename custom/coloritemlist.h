@@ -8,7 +8,7 @@
 #include <string>
 
 #include "custom/colorgroup.h"
-#include "platform/listviewer.h"
+#include "ui/listviewer.h"
 
 class TColorItemList : public TListViewer {
 public:

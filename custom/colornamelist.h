@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "platform/listviewer.h"
+#include "ui/listviewer.h"
 
 // The list's texts, register 0 first (two of them end in a blank).
 inline constexpr std::array<const char*, 8> VgaColorNames = {

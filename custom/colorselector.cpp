@@ -1,7 +1,7 @@
 #include "custom/colorselector.h"
 
 #include "commands/editorcommands.h"
-#include "platform/group.h"
+#include "ui/group.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "platform/view.h"
+#include "ui/view.h"
 
 enum class TColorSel : std::uint8_t { Foreground, Background };
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/files.h"
+#include "system/files.h"
 #include "state/globals.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "custom/keycodeinput.h"
 
-#include "platform/group.h"
-#include "platform/program.h"
+#include "ui/group.h"
+#include "ui/program.h"
 #include "text/strutil.h"
 
 namespace {

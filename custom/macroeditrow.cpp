@@ -2,7 +2,7 @@
 
 #include "controls/clipinputline.h"
 #include "custom/keycodeinput.h"
-#include "platform/drawbuffer.h"
+#include "ui/drawbuffer.h"
 
 namespace {
 

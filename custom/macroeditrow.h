@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/dialog.h"
+#include "ui/dialog.h"
 
 // The row's data record.
 struct TMacroEditData {

@@ -5,7 +5,7 @@
 #include "commands/macros.h"
 #include "custom/macroeditrow.h"
 #include "custom/numbertext.h"
-#include "platform/program.h"
+#include "ui/program.h"
 #include "text/strutil.h"
 
 namespace {

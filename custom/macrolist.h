@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/listviewer.h"
+#include "ui/listviewer.h"
 #include "state/config.h"
 
 // Removes entry index (0-based); the entries after it move up and the last

@@ -2,11 +2,11 @@
 #include "state/globals.h"
 
 #include "custom/macrolist.h"
-#include "platform/button.h"
-#include "platform/dialog.h"
-#include "platform/program.h"
-#include "platform/scrollbar.h"
-#include "platform/statictext.h"
+#include "ui/button.h"
+#include "ui/dialog.h"
+#include "ui/program.h"
+#include "ui/scrollbar.h"
+#include "ui/statictext.h"
 
 TDialog* MakeMacrosDialog(TMacroTable& table) {
     auto* dialog = new TDialog(TRect(0, 0, 37, 11), "Macros");

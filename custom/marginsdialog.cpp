@@ -4,10 +4,10 @@
 
 #include "controls/clipinputline.h"
 #include "custom/numbertext.h"
-#include "platform/button.h"
-#include "platform/dialog.h"
-#include "platform/label.h"
-#include "platform/program.h"
+#include "ui/button.h"
+#include "ui/dialog.h"
+#include "ui/label.h"
+#include "ui/program.h"
 #include "state/globals.h"
 #include "text/strutil.h"
 

@@ -3,12 +3,12 @@
 
 #include "controls/clipinputline.h"
 #include "custom/vgaregisters.h"
-#include "platform/button.h"
-#include "platform/checkboxes.h"
-#include "platform/dialog.h"
-#include "platform/label.h"
-#include "platform/program.h"
-#include "platform/radiobuttons.h"
+#include "ui/button.h"
+#include "ui/checkboxes.h"
+#include "ui/dialog.h"
+#include "ui/label.h"
+#include "ui/program.h"
+#include "ui/radiobuttons.h"
 
 namespace {
 

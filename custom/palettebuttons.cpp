@@ -6,7 +6,7 @@
 #include "controls/filedialog.h"
 #include "custom/dnpalette.h"
 #include "custom/vgapalettedialog.h"
-#include "platform/files.h"
+#include "system/files.h"
 
 // A chosen file that exists but holds no whole palette record (too short,
 // or unreadable) is reported: the user picked it on purpose.

@@ -1,6 +1,6 @@
 #include "custom/palettesample.h"
 
-#include "platform/drawbuffer.h"
+#include "ui/drawbuffer.h"
 
 TPaletteSample::TPaletteSample(const TRect& bounds) : TView(bounds) {}
 

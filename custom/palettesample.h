@@ -5,7 +5,7 @@
 // drawn with the raw attribute, not through a palette, since it shows a
 // register rather than a role.
 
-#include "platform/view.h"
+#include "ui/view.h"
 
 class TPaletteSample : public TView {
 public:

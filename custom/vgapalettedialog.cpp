@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "commands/editorcommands.h"
-#include "platform/button.h"
-#include "platform/program.h"
+#include "ui/button.h"
+#include "ui/program.h"
 #include "state/config.h"
 #include "state/defaultpalettes.h"
 #include "state/globals.h"

@@ -12,9 +12,9 @@
 #include "custom/colornamelist.h"
 #include "custom/palettesample.h"
 #include "custom/vgaregisters.h"
-#include "platform/dialog.h"
-#include "platform/label.h"
-#include "platform/scrollbar.h"
+#include "ui/dialog.h"
+#include "ui/label.h"
+#include "ui/scrollbar.h"
 
 class TVgaPaletteDialog : public TDialog {
 public:

@@ -1,6 +1,6 @@
 #include "custom/vgaregisters.h"
 
-#include "platform/program.h"
+#include "ui/program.h"
 #include "state/config.h"
 #include "state/globals.h"
 

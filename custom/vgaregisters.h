@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/terminal.h"
+#include "terminal/terminal.h"
 
 // Registers 0-7, each red, green, blue on the VGA's 0..63 scale (the form
 // of TEditorOptions::VgaPalette).

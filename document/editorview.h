@@ -15,11 +15,11 @@
 
 #include "document/editorstate.h"
 #include "document/messagefile.h"
-#include "platform/clipboardtool.h"
-#include "platform/event.h"
-#include "platform/geometry.h"
-#include "platform/keys.h"
-#include "platform/view.h"
+#include "system/clipboardtool.h"
+#include "terminal/event.h"
+#include "terminal/geometry.h"
+#include "terminal/keys.h"
+#include "ui/view.h"
 
 class TScrollBar;
 class TPositionIndicator;

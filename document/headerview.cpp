@@ -4,8 +4,8 @@
 
 #include "document/editorview.h"
 #include "document/headerblock.h"
-#include "platform/program.h"
-#include "platform/scrollbar.h"
+#include "ui/program.h"
+#include "ui/scrollbar.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // hides it (TMessageEditor::SetHeaderVisible).
 
 #include "document/editorstate.h"
-#include "platform/view.h"
+#include "ui/view.h"
 
 class THeaderView : public TView {
 public:

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "document/textloader.h"
-#include "platform/charset.h"
-#include "platform/filereader.h"
-#include "platform/files.h"
+#include "system/charset.h"
+#include "system/filereader.h"
+#include "system/files.h"
 #include "state/cmdargs.h"
 #include "state/globals.h"
 #include "text/linestore.h"

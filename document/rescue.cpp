@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "document/messagefile.h"
-#include "platform/environment.h"
-#include "platform/files.h"
+#include "system/environment.h"
+#include "system/files.h"
 #include "state/globals.h"
 #include "text/strutil.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/charset.h"
+#include "system/charset.h"
 #include "text/strutil.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // not -1); an unmarked block is left as it is. Columns are 0-based, lines
 // 1-based.
 
-#include "platform/geometry.h"
+#include "terminal/geometry.h"
 
 // Ends on `line` at a column right of `column` move by delta; an end that
 // would pass `column` on the left stops there.

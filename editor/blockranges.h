@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/geometry.h"
+#include "terminal/geometry.h"
 
 // Columns [from, to) of one line (1-based); `to` may lie past the line's end.
 struct TLineRange {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/clock.h"
+#include "system/clock.h"
 
 // DD-MM-YYYY: day and month with a leading zero, the year with all its digits.
 std::string DateText(const TDateTime& now);

@@ -5,7 +5,7 @@
 
 #include "commands/editordialog.h"
 #include "editor/highlight.h"
-#include "platform/files.h"
+#include "system/files.h"
 #include "text/strutil.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "commands/editorcommands.h"
-#include "platform/group.h"
+#include "ui/group.h"
 
 namespace {
 

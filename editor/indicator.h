@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/view.h"
+#include "ui/view.h"
 
 class TPositionIndicator : public TView {
 public:

@@ -3,7 +3,7 @@
 
 #include "document/editorview.h"
 #include "editor/datetimetext.h"
-#include "platform/program.h"
+#include "ui/program.h"
 #include "state/undojournal.h"
 #include "text/linestore.h"
 

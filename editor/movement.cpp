@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "document/editorview.h"
-#include "platform/scrollbar.h"
+#include "ui/scrollbar.h"
 #include "state/undojournal.h"
 #include "text/linestore.h"
 #include "text/strutil.h"

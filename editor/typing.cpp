@@ -7,7 +7,7 @@
 #include "document/editorview.h"
 #include "document/messagefile.h"
 #include "editor/blockfollow.h"
-#include "platform/charset.h"
+#include "system/charset.h"
 #include "state/config.h"
 #include "state/globals.h"
 #include "state/goldedcfg.h"

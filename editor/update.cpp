@@ -5,8 +5,8 @@
 
 #include "document/editorview.h"
 #include "editor/indicator.h"
-#include "platform/program.h"
-#include "platform/scrollbar.h"
+#include "ui/program.h"
+#include "ui/scrollbar.h"
 #include "state/config.h"
 #include "state/globals.h"
 #include "text/linestore.h"

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-#include "platform/environment.h"
-#include "platform/files.h"
+#include "system/environment.h"
+#include "system/files.h"
 #include "text/strutil.h"
 
 namespace {

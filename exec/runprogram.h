@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/process.h"
+#include "system/process.h"
 
 // The classes of a run's result.
 enum class TRunClass : std::uint8_t {

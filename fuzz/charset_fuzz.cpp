@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "fuzz/fuzztarget.h"
-#include "platform/charset.h"
+#include "system/charset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;

@@ -9,8 +9,8 @@
 
 #include "custom/dnpalette.h"
 #include "fuzz/fuzztarget.h"
-#include "platform/environment.h"
-#include "platform/files.h"
+#include "system/environment.h"
+#include "system/files.h"
 #include "state/globals.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "fuzz/fuzztarget.h"
-#include "platform/keys.h"
-#include "platform/keyparser.h"
+#include "terminal/keys.h"
+#include "terminal/keyparser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // A terminfo entry's keys take precedence over the built-in forms.

@@ -1,6 +1,6 @@
 #include "state/charsetchoice.h"
 
-#include "platform/charset.h"
+#include "system/charset.h"
 #include "state/goldedcfg.h"
 #include "text/strutil.h"
 #include "text/textreader.h"

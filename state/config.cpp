@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/palette.h"
+#include "ui/palette.h"
 #include "state/defaultpalettes.h"
 #include "state/globals.h"
 

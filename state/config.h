@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/files.h"
+#include "system/files.h"
 
 // A 16-bit little-endian number inside the record (alignment 1).
 struct TLe16 {

@@ -2,7 +2,7 @@
 
 // The built-in first eight VGA colour registers (red, green, blue triples
 // on the 0..63 scale). The built-in application palette is the
-// framework's DefaultAppPalette (platform/palette.h).
+// framework's DefaultAppPalette (ui/palette.h).
 
 #include <array>
 #include <cstdint>

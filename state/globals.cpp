@@ -1,6 +1,6 @@
 #include "state/globals.h"
 
-#include "platform/charset.h"
+#include "system/charset.h"
 
 TEditorOptions EditorOptions{};
 TMacroTable MacroTable{};

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/charset.h"
+#include "system/charset.h"
 #include "state/charsetchoice.h"
-#include "platform/environment.h"
-#include "platform/files.h"
+#include "system/environment.h"
+#include "system/files.h"
 #include "state/config.h"
 #include "state/globals.h"
 #include "text/strutil.h"

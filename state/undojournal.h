@@ -22,7 +22,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/geometry.h"
+#include "terminal/geometry.h"
 
 // Record kinds.
 enum : std::uint8_t {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/files.h"
+#include "system/files.h"
 #include "state/config.h"
 #include "tests/support/tempdir.h"
 

@@ -13,7 +13,7 @@
 #include "app/promptline.h"
 #include "commands/editorcommands.h"
 #include "document/headerview.h"
-#include "platform/menubar.h"
+#include "ui/menubar.h"
 #include "text/linestore.h"
 
 namespace {

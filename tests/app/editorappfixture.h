@@ -18,7 +18,7 @@
 #include "commands/editordialog.h"
 #include "document/editorview.h"
 #include "document/headerblock.h"
-#include "platform/headlessterminal.h"
+#include "terminal/headlessterminal.h"
 #include "state/config.h"
 #include "state/globals.h"
 #include "tests/support/events.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/files.h"
+#include "system/files.h"
 #include "tests/support/envvar.h"
 #include "tests/support/tempdir.h"
 

@@ -8,7 +8,7 @@
 #include "commands/search.h"
 #include "controls/historyids.h"
 #include "document/editorview.h"
-#include "platform/historylist.h"
+#include "ui/historylist.h"
 #include "state/config.h"
 #include "state/globals.h"
 #include "tests/support/editortext.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "document/messagefile.h"
-#include "platform/menubar.h"
-#include "platform/scrollbar.h"
+#include "ui/menubar.h"
+#include "ui/scrollbar.h"
 #include "state/undojournal.h"
 #include "tests/support/editorfixture.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "document/editorstate.h"
-#include "platform/commands.h"
+#include "ui/commands.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "commands/insertfile.h"
 
-#include "platform/charset.h"
+#include "system/charset.h"
 #include "state/globals.h"
 #include "state/goldedcfg.h"
 #include "tests/support/editorfixture.h"

@@ -13,7 +13,7 @@
 
 #include "commands/editordialog.h"
 #include "document/editorview.h"
-#include "platform/commands.h"
+#include "ui/commands.h"
 #include "state/globals.h"
 #include "tests/support/editortext.h"
 #include "tests/support/tempdir.h"

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "controls/filedialog.h"
-#include "platform/headlessterminal.h"
-#include "platform/program.h"
+#include "terminal/headlessterminal.h"
+#include "ui/program.h"
 #include "state/globals.h"
 #include "tests/support/events.h"
 #include "tests/support/tempdir.h"

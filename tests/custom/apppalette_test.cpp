@@ -12,10 +12,10 @@
 #include "controls/asciichart.h"
 #include "document/headerview.h"
 #include "editor/indicator.h"
-#include "platform/button.h"
-#include "platform/dialog.h"
-#include "platform/menubox.h"
-#include "platform/scrollbar.h"
+#include "ui/button.h"
+#include "ui/dialog.h"
+#include "ui/menubox.h"
+#include "ui/scrollbar.h"
 
 namespace {
 

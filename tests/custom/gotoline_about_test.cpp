@@ -7,7 +7,7 @@
 #include "custom/aboutdialog.h"
 #include "custom/gotolinedialog.h"
 #include "custom/numbertext.h"
-#include "platform/statictext.h"
+#include "ui/statictext.h"
 #include "tests/support/scriptedprogram.h"
 
 namespace {

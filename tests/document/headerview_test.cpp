@@ -5,7 +5,7 @@
 
 #include "commands/editorcommands.h"
 #include "document/headerview.h"
-#include "platform/scrollbar.h"
+#include "ui/scrollbar.h"
 
 using HeaderViewTest = EditorAppTest;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/charset.h"
+#include "system/charset.h"
 #include "state/globals.h"
 #include "tests/support/editortext.h"
 #include "tests/support/tempdir.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/charset.h"
+#include "system/charset.h"
 
 namespace {
 

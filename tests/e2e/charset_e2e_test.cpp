@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/charset.h"
+#include "system/charset.h"
 #include "tests/e2e/support/palvorpty.h"
 #include "tests/support/iconvtext.h"
 

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/ncursesterminal.h"
-#include "platform/signals.h"
-#include "platform/vgapalette.h"
+#include "terminal/ncursesterminal.h"
+#include "system/signals.h"
+#include "terminal/vgapalette.h"
 
 namespace {
 

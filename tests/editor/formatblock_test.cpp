@@ -9,7 +9,7 @@
 #include <string>
 
 #include "commands/editordialog.h"
-#include "platform/files.h"
+#include "system/files.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "tests/editor/typingfixture.h"
 
 #include "document/editorstate.h"
-#include "platform/charset.h"
+#include "system/charset.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "exec/runprogram.h"
-#include "platform/files.h"
+#include "system/files.h"
 #include "tests/support/envvar.h"
 #include "tests/support/tempdir.h"
 

@@ -10,7 +10,9 @@ namespace fs = std::filesystem;
 const std::vector<TLayer>& ProgramLayers() {
     static const std::vector<TLayer> layers = {
         {"text", {"text"}},
-        {"platform", {"platform"}},
+        {"system", {"system"}},
+        {"terminal", {"terminal"}},
+        {"ui", {"ui"}},
         {"state", {"state"}},
         {"exec", {"exec"}},
         {"editor", {"editor", "document", "commands"}},

@@ -32,12 +32,12 @@ TEST(Layering, AnUpwardIncludeIsReported) {
     tree.Write("state/b.cpp", "#include \"state/b.h\"\n#include \"text/a.h\"\n#include <string>\n");
     tree.Write("commands/c.cpp", "#include \"document/d.h\"\n#include \"exec/e.h\"\n");
     tree.Write("document/d.h", "// #include \"app/x.h\" only in a comment\n #  include \"controls/list.h\"\n");
-    tree.Write("platform/p.cpp", "#include \"state/config.h\"\n#include \"tests/support/x.h\"\n");
+    tree.Write("system/p.cpp", "#include \"state/config.h\"\n#include \"tests/support/x.h\"\n");
 
     const auto found = FindUpwardIncludes(tree.Path(), ProgramLayers());
     ASSERT_EQ(found.size(), 2u) << Reports(found);
     std::vector<std::string> files{found[0].File, found[1].File};
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"document/d.h", "platform/p.cpp"}));
+    EXPECT_EQ(files, (std::vector<std::string>{"document/d.h", "system/p.cpp"}));
     for (const TUpwardInclude& up : found) EXPECT_EQ(up.Line, up.File == "document/d.h" ? 2 : 1) << up.Text;
 }

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/palette.h"
+#include "ui/palette.h"
 #include "state/defaultpalettes.h"
 #include "state/globals.h"
 #include "tests/support/tempdir.h"

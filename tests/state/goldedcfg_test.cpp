@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/charset.h"
+#include "system/charset.h"
 #include "state/config.h"
 #include "state/globals.h"
 #include "tests/support/envvar.h"

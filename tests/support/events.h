@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/event.h"
+#include "terminal/event.h"
 
 // A key press; the scan code is the key code's high byte, as the keyboard
 // gives it.

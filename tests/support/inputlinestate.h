@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/inputline.h"
+#include "ui/inputline.h"
 
 struct TLineState {
     std::string text;

@@ -6,8 +6,8 @@
 #include <ios>
 #include <ostream>
 
-#include "platform/event.h"
-#include "platform/geometry.h"
+#include "terminal/event.h"
+#include "terminal/geometry.h"
 
 inline void PrintTo(const TPoint& p, std::ostream* out) { *out << '(' << p.x << ", " << p.y << ')'; }
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headlessterminal.h"
-#include "platform/program.h"
+#include "terminal/headlessterminal.h"
+#include "ui/program.h"
 #include "tests/support/printers.h"
 
 class TScriptedProgram : public TApplication {

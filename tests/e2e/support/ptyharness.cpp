@@ -15,7 +15,7 @@
 #include <unistd.h>
 #include <vterm.h>
 
-#include "platform/cp866.h"
+#include "system/cp866.h"
 
 namespace {
 

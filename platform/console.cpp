@@ -1,5 +1,0 @@
-#include "platform/console.h"
-
-#include <unistd.h>
-
-bool StdoutIsTerminal() { return isatty(STDOUT_FILENO) == 1; }

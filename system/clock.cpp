@@ -1,0 +1,22 @@
+#include "system/clock.h"
+
+#include <chrono>
+#include <ctime>
+
+TDateTime SystemDateTime() {
+    auto now = std::chrono::system_clock::now();
+    std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    TDateTime d;
+    d.year = tm.tm_year + 1900;
+    d.month = tm.tm_mon + 1;
+    d.day = tm.tm_mday;
+    d.hour = tm.tm_hour;
+    d.minute = tm.tm_min;
+    d.second = tm.tm_sec;
+    d.hundredths = static_cast<int>(ms / 10);
+    d.dayOfWeek = tm.tm_wday;
+    return d;
+}

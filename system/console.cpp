@@ -1,0 +1,5 @@
+#include "system/console.h"
+
+#include <unistd.h>
+
+bool StdoutIsTerminal() { return isatty(STDOUT_FILENO) == 1; }

@@ -1,0 +1,164 @@
+#pragma once
+
+// The bytes that bring a terminal from what it shows to the next screen,
+// from the capability strings of its terminfo description. It remembers the
+// terminal's state between flushes (colours, line-drawing set, cursor,
+// scroll region), so an update sends only what changed: one combined colour
+// change, the shortest way to the next changed cell, a scroll region kept set
+// while successive scrolls use the same one. A small update is sent in the
+// order that needs the fewest colour changes and moves.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "terminal/cell.h"
+#include "terminal/frontbuffer.h"
+#include "terminal/geometry.h"
+
+// Terminfo string capabilities, as they stand in the description (the
+// parameterised ones are formatted by `format`); empty when absent.
+struct TTermCaps {
+    std::string cup, hpa, vpa, cuf, cuf1, cub, cub1, cud, cuu, cuu1;
+    std::string csr, ind, ri, indn, rin, il, il1, dl, dl1;
+    std::string sgr0, op, bold, rev, smacs, rmacs, setaf, setab;
+    std::string civis, cnorm, ech, el;
+    // Save and restore the cursor; savesRendition when the pair keeps the
+    // colours and line-drawing set as well (the DEC form does).
+    std::string sc, rc;
+    bool savesRendition = false;
+    bool moveInStandout = true;   // msgr
+    bool backColorErase = false;  // bce: erased cells take the current background
+    // Formats a capability with up to two parameters, ready to send.
+    std::string (*format)(const std::string& cap, int a, int b) = nullptr;
+};
+
+// How one attribute byte is drawn: colour numbers (-1: the terminal's
+// default) and the attributes used where colours are few.
+struct TCellLook {
+    int fg = -1;
+    int bg = -1;
+    bool bold = false;
+    bool reverse = false;
+    friend bool operator==(const TCellLook&, const TCellLook&) = default;
+};
+
+// How one CP866 byte is sent: its bytes, and whether they are drawn from
+// the line-drawing set.
+struct TGlyphBytes {
+    std::string bytes = " ";
+    bool altCharset = false;
+};
+
+class TTermWriter {
+public:
+    void SetCaps(TTermCaps caps);
+    void SetLooks(const std::array<TCellLook, 256>& looks);
+    void SetGlyphs(const std::array<TGlyphBytes, 256>& glyphs);
+    void SetSize(int width, int height);
+
+    // Nothing is known of the terminal's state any more (it was cleared,
+    // resized or used by another program).
+    void Forget();
+
+    // Starts an update that will leave the cursor at `cursor` (shown when
+    // `visible`).
+    void Begin(TPoint cursor, bool visible);
+
+    // Scrolls the terminal's rows as `s` says. False when the terminal
+    // cannot, and nothing was sent.
+    bool Scroll(const TRowScroll& s);
+
+    // Cells [x, x + count) of the row `row` (row y, from column 0) are to
+    // be sent; they go out with PlaceCursor. `row` must stay valid until then.
+    void Put(int x, int y, const TCell* row, int count);
+
+    // Sends the cells put since Begin and leaves the cursor at `at`, shown
+    // or hidden.
+    void PlaceCursor(TPoint at, bool visible);
+
+    // Gives the terminal back its default colours and whole-screen scroll
+    // region, with the cursor at the bottom left.
+    void Leave();
+
+    // The bytes gathered since the last call.
+    std::string Take();
+
+private:
+    static constexpr int kUnknown = -2;
+    // Updates of up to this many pieces are ordered; bigger ones (a repaint)
+    // go row by row.
+    static constexpr std::size_t kOrderedPieces = 32;
+
+    // Cells [x, end) of row y, all of one look.
+    struct TPiece {
+        int x, y, end;
+        const TCell* row;
+    };
+    struct TPen {
+        int fg = kUnknown, bg = kUnknown;
+        bool bold = false, reverse = false;
+        int acs = kUnknown;  // 0 or 1
+    };
+    // The order to send the pieces in: row order, or each time the one that
+    // starts with the fewest bytes from where the last one ended; returns
+    // about the bytes spent between the pieces.
+    std::size_t Plan(bool nearestFirst, std::vector<std::size_t>& order);
+    // Takes the state as sending p would leave it.
+    void Pass(const TPiece& p);
+    void SendPiece(const TPiece& p);
+    // Sends the pieces still waiting, in row order.
+    void SendPending();
+    // About the bytes of colour change and move before p's first cell.
+    std::size_t StartCost(const TPiece& p) const;
+    void Cursor(TPoint at, bool visible);
+    // A cell that a scroll left blank on the terminal looks like this one.
+    bool ShownBlank(const TCell& c, int y) const;
+
+    void MoveTo(int x, int y, const TCell* row);
+    // The shortest bytes from where the cursor is to (x, y); valid until
+    // the next call.
+    const std::string& Motion(int x, int y, const TCell* row) const;
+    // Sends the blanks starting at row[col] at once when that is shorter;
+    // returns how many cells it took (0: none).
+    int Erase(int col, int y, const TCell* row, int end);
+    void Look(std::uint8_t attr);
+    // Sends sgr0: default colours, no attributes.
+    void Reset();
+    void Sgr(const std::string& seq);
+    void AltCharset(bool on);
+    void Region(int top, int bottom);
+    const std::string& Format(const std::string& cap, int a, int b = 0) const;
+    // The shortest of `n` times `one` and `many` formatted for n; valid
+    // until the next call.
+    const std::string& Repeat(const std::string& one, const std::string& many, int n) const;
+
+    TTermCaps caps_;
+    mutable std::unordered_map<std::uint64_t, std::string> formatted_;
+    mutable std::string scratch_, over_, repeated_;
+    std::array<TCellLook, 256> looks_{};
+    std::array<TGlyphBytes, 256> glyphs_{};
+    std::array<std::string, 256> fgSeq_, bgSeq_;
+    int width_ = 0, height_ = 0;
+    std::string out_;
+    // Where the last colour change starts and ends in out_, to join the next.
+    std::size_t sgrStart_ = 0;
+    std::size_t sgrEnd_ = std::string::npos;
+    // The terminal's state; kUnknown where not known.
+    int x_ = kUnknown, y_ = kUnknown;
+    // The rendition: what sc saves and rc restores with the cursor.
+    TPen pen_;
+    int visible_ = kUnknown;      // 0 or 1
+    int top_ = kUnknown, bottom_ = kUnknown;
+    // The update's final cursor, and the state saved there with sc.
+    TPoint target_{kUnknown, kUnknown};
+    bool targetVisible_ = false;
+    bool saved_ = false;
+    TPen savedPen_;
+    std::vector<TPiece> pending_;
+    // Per row, the background of the blank rows the update's scroll brought
+    // in; kUnknown for rows whose cells are not known to be blank.
+    std::vector<int> blankBg_;
+};

@@ -1,0 +1,329 @@
+// The output stage against a recording terminal: the bytes of each update
+// are fed to libvterm, whose screen must then be the program's screen, and
+// updates that change little must send little.
+
+#include <gtest/gtest.h>
+
+#include <vterm.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include "terminal/frontbuffer.h"
+#include "terminal/ncursesterminalcaps.h"
+#include "terminal/termwriter.h"
+
+namespace {
+
+constexpr int kW = 40, kH = 12;
+constexpr std::uint8_t kHLine = 0xC4;   // drawn from the line-drawing set
+
+// An xterm-like description, as terminfo spells it.
+TTermCaps XtermCaps() {
+    TTermCaps c;
+    c.cup = "\x1b[%i%p1%d;%p2%dH";
+    c.hpa = "\x1b[%i%p1%dG";
+    c.vpa = "\x1b[%i%p1%dd";
+    c.cuf = "\x1b[%p1%dC";
+    c.cuf1 = "\x1b[C";
+    c.cub = "\x1b[%p1%dD";
+    c.cub1 = "\b";
+    c.cud = "\x1b[%p1%dB";
+    c.cuu = "\x1b[%p1%dA";
+    c.cuu1 = "\x1b[A";
+    c.csr = "\x1b[%i%p1%d;%p2%dr";
+    c.ind = "\n";
+    c.ri = "\x1bM";
+    c.indn = "\x1b[%p1%dS";
+    c.rin = "\x1b[%p1%dT";
+    c.il = "\x1b[%p1%dL";
+    c.il1 = "\x1b[L";
+    c.dl = "\x1b[%p1%dM";
+    c.dl1 = "\x1b[M";
+    c.sgr0 = "\x1b(B\x1b[m";
+    c.op = "\x1b[39;49m";
+    c.bold = "\x1b[1m";
+    c.rev = "\x1b[7m";
+    c.smacs = "\x1b(0";
+    c.rmacs = "\x1b(B";
+    c.setaf = "\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m";
+    c.setab = "\x1b[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m";
+    c.civis = "\x1b[?25l";
+    c.cnorm = "\x1b[?12l\x1b[?25h";
+    c.ech = "\x1b[%p1%dX";
+    c.el = "\x1b[K";
+    c.sc = "\x1b" "7";
+    c.rc = "\x1b" "8";
+    c.savesRendition = true;
+    c.backColorErase = true;
+    c.format = FormatCapability;
+    return c;
+}
+
+// Colours straight from the attribute's nibbles, or from the 256-colour
+// indexes `colourBase` on; the glyphs as ASCII.
+struct TRecordingTerminal {
+    TTermWriter writer;
+    TFrontBuffer front;
+    std::unique_ptr<VTerm, decltype(&vterm_free)> vt{vterm_new(kH, kW), vterm_free};
+    VTermScreen* vscreen = nullptr;
+
+    int colourBase = 0;
+
+    explicit TRecordingTerminal(TTermCaps caps = XtermCaps(), int base = 0) : colourBase(base) {
+        writer.SetCaps(std::move(caps));
+        std::array<TCellLook, 256> looks;
+        std::array<TGlyphBytes, 256> glyphs;
+        for (int a = 0; a < 256; ++a) {
+            looks[static_cast<std::size_t>(a)] = {base + (a & 0x0F), base + (a >> 4), false, false};
+            glyphs[static_cast<std::size_t>(a)] = {std::string(1, a >= 32 && a < 127 ? static_cast<char>(a) : '?'), false};
+        }
+        glyphs[kHLine] = {"q", true};
+        writer.SetLooks(looks);
+        writer.SetGlyphs(glyphs);
+        writer.SetSize(kW, kH);
+        vterm_set_utf8(vt.get(), 1);
+        vscreen = vterm_obtain_screen(vt.get());
+        vterm_screen_reset(vscreen, 1);
+    }
+
+    // One update as the real terminal makes it; returns its bytes, which
+    // the model terminal has taken.
+    std::string Flush(TScreenBuffer& screen) {
+        const bool visible = screen.CursorShape() != TCursorShape::Hidden;
+        writer.Begin(screen.Cursor(), visible);
+        const TRowScroll scroll = front.FindScroll(screen);
+        if (scroll.by != 0 && writer.Scroll(scroll)) front.Scroll(scroll);
+        front.Update(screen, [&](int x, int y, const TCell*, int count) { writer.Put(x, y, &screen.At(0, y), count); });
+        writer.PlaceCursor(screen.Cursor(), visible);
+        const std::string out = writer.Take();
+        vterm_input_write(vt.get(), out.data(), out.size());
+        return out;
+    }
+
+    // The first difference between libvterm's screen and `screen`, empty when none.
+    std::string Difference(const TScreenBuffer& screen) const {
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                VTermScreenCell cell{};
+                vterm_screen_get_cell(vscreen, VTermPos{y, x}, &cell);
+                const TCell want = screen.At(x, y);
+                const std::uint32_t ch = cell.chars[0] == 0 ? ' ' : cell.chars[0];
+                const std::uint32_t wantCh = want.ch == kHLine ? 0x2500 : want.ch;
+                const bool fgOk = VTERM_COLOR_IS_INDEXED(&cell.fg) && cell.fg.indexed.idx == colourBase + (want.attr & 0x0F);
+                const bool bgOk = VTERM_COLOR_IS_INDEXED(&cell.bg) && cell.bg.indexed.idx == colourBase + (want.attr >> 4);
+                // An erased blank keeps no foreground.
+                if (ch != wantCh || !bgOk || (!fgOk && ch != ' '))
+                    return "cell " + std::to_string(x) + "," + std::to_string(y) + ": '" + std::string(1, static_cast<char>(ch)) +
+                           "' fg " + (VTERM_COLOR_IS_INDEXED(&cell.fg) ? std::to_string(cell.fg.indexed.idx) : "-") + " bg " +
+                           (VTERM_COLOR_IS_INDEXED(&cell.bg) ? std::to_string(cell.bg.indexed.idx) : "-");
+            }
+        if (screen.CursorShape() != TCursorShape::Hidden) {
+            VTermPos pos{};
+            vterm_state_get_cursorpos(vterm_obtain_state(vt.get()), &pos);
+            if (pos.col != screen.Cursor().x || pos.row != screen.Cursor().y) return "cursor";
+        }
+        return {};
+    }
+};
+
+void Fill(TScreenBuffer& s, std::uint8_t attr) {
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) s.Put(x, y, TCell{' ', attr});
+}
+
+// A text window: frame columns, lines of text from `first` on, a scroll bar
+// with its thumb on row `thumb`, and an indicator on the last row.
+void PaintWindow(TScreenBuffer& s, int first, int thumb) {
+    for (int y = 0; y < kH - 1; ++y) {
+        s.Put(0, y, TCell{'|', 0x1B});
+        const std::string text = "line " + std::to_string(first + y) + std::string(static_cast<std::size_t>((first + y) % 7), 'x');
+        for (int x = 1; x < kW - 1; ++x)
+            s.Put(x, y, TCell{x - 1 < static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[static_cast<std::size_t>(x - 1)]) : std::uint8_t{' '}, 0x1F});
+        s.Put(kW - 1, y, TCell{static_cast<std::uint8_t>(y == thumb ? '#' : ':'), 0x1B});
+    }
+    for (int x = 0; x < kW; ++x) s.Put(x, kH - 1, TCell{kHLine, 0x1B});
+    const std::string at = std::to_string(first);
+    for (std::size_t i = 0; i < at.size(); ++i) s.Put(3 + static_cast<int>(i), kH - 1, TCell{static_cast<std::uint8_t>(at[i]), 0x1E});
+}
+
+TEST(TermWriter, UnchangedScreenSendsNothingAndOneCellOnlyItself) {
+    TRecordingTerminal t;
+    TScreenBuffer s(kW, kH);
+    Fill(s, 0x17);
+    s.SetCursor({0, 0}, TCursorShape::Hidden);
+    t.Flush(s);
+    EXPECT_EQ(t.Flush(s), "");
+    s.Put(10, 5, TCell{'x', 0x17});
+    EXPECT_EQ(t.Flush(s), "\x1b[6;11Hx");
+    // Another colour: one sequence for both halves that changed.
+    s.Put(11, 5, TCell{'y', 0x2E});
+    EXPECT_EQ(t.Flush(s), "\x1b[96;42my");
+    s.Put(12, 5, TCell{'z', 0x2E});
+    EXPECT_EQ(t.Flush(s), "z");
+    EXPECT_EQ(t.Difference(s), "");
+}
+
+TEST(TermWriter, TypedKeyAndIndicatorComeBackWithRestore) {
+    TRecordingTerminal t;
+    TScreenBuffer s(kW, kH);
+    PaintWindow(s, 0, 0);
+    s.SetCursor({7, 0}, TCursorShape::Normal);
+    t.Flush(s);
+    s.Put(7, 0, TCell{'k', 0x1F});
+    s.Put(4, kH - 1, TCell{'8', 0x1E});
+    s.SetCursor({8, 0}, TCursorShape::Normal);
+    t.Flush(s);
+    s.Put(8, 0, TCell{'l', 0x1F});
+    s.Put(4, kH - 1, TCell{'9', 0x1E});
+    s.SetCursor({9, 0}, TCursorShape::Normal);
+    // The typed character, then the indicator, then back with the
+    // colours of the text restored along with the cursor.
+    EXPECT_EQ(t.Flush(s), "l\x1b" "7\x1b[12;5H\x1b[96m9\x1b" "8");
+    s.Put(9, 0, TCell{'m', 0x1F});
+    s.SetCursor({10, 0}, TCursorShape::Normal);
+    EXPECT_EQ(t.Flush(s), "m");
+    EXPECT_EQ(t.Difference(s), "");
+}
+
+TEST(TermWriter, ScrollsKeepTheRegionAndShowTheScreen) {
+    TRecordingTerminal t;
+    TScreenBuffer s(kW, kH);
+    PaintWindow(s, 0, 0);
+    s.SetCursor({1, 5}, TCursorShape::Normal);
+    t.Flush(s);
+    for (int first = 1; first <= 4; ++first) {
+        PaintWindow(s, first, first);
+        const std::string out = t.Flush(s);
+        ASSERT_EQ(t.Difference(s), "") << first;
+        const std::size_t regions = out.find("r\x1b") != std::string::npos || out.find("r\n") != std::string::npos;
+        EXPECT_EQ(regions, first == 1 ? 1u : 0u) << "the region is set once: " << first;
+    }
+    for (int first = 3; first >= 0; --first) {
+        PaintWindow(s, first, first);
+        t.Flush(s);
+        ASSERT_EQ(t.Difference(s), "") << first;
+    }
+}
+
+// The colour changes of an update, counted as the SGR sequences it sends.
+int ColourChanges(const std::string& out) {
+    int n = 0;
+    for (std::size_t i = out.find("\x1b["); i != std::string::npos; i = out.find("\x1b[", i + 2)) {
+        std::size_t end = i + 2;
+        while (end < out.size() && ((out[end] >= '0' && out[end] <= '9') || out[end] == ';')) ++end;
+        n += end < out.size() && out[end] == 'm';
+    }
+    return n;
+}
+
+// A scroll by one line while the thumb stays, with colours whose sequences
+// are long: the frame, thumb, indicator and new text are sent with one
+// change to each colour, and the blanks the scroll brought in are not sent
+// again.
+TEST(TermWriter, ScrolledLineChangesEachColourOnceAndSendsNoBlanks) {
+    TRecordingTerminal t(XtermCaps(), 16);
+    TScreenBuffer s(kW, kH);
+    PaintWindow(s, 0, 0);
+    s.SetCursor({1, 5}, TCursorShape::Normal);
+    t.Flush(s);
+    PaintWindow(s, 1, 0);
+    t.Flush(s);
+    for (int first = 2; first <= 4; ++first) {
+        PaintWindow(s, first, 0);
+        const std::string out = t.Flush(s);
+        ASSERT_EQ(t.Difference(s), "") << first;
+        EXPECT_EQ(ColourChanges(out), 2) << first << " " << ::testing::PrintToString(out);
+        EXPECT_EQ(out.find("X"), std::string::npos) << "no blanks erased: " << first;
+        EXPECT_EQ(out.find("\x1b[K"), std::string::npos) << first;
+    }
+}
+
+// Scrolls of every size either way amid random changes, on terminals whose
+// scrolled-in lines take the current background and on ones where they do not.
+TEST(TermWriter, RandomScrollsShowTheScreen) {
+    for (const bool bce : {true, false}) {
+        TTermCaps caps = XtermCaps();
+        caps.backColorErase = bce;
+        TRecordingTerminal t(caps);
+        TScreenBuffer s(kW, kH);
+        std::mt19937 random(11);
+        const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        int first = 20;
+        for (int round = 0; round < 150; ++round) {
+            first = std::max(0, first + pick(7) - 3);
+            PaintWindow(s, first, pick(kH - 1));
+            if (pick(3) == 0) {
+                const int y = pick(kH - 1), x = 1 + pick(kW - 2);
+                s.Put(x, y, TCell{static_cast<std::uint8_t>('a' + pick(26)), static_cast<std::uint8_t>(pick(256))});
+            }
+            s.SetCursor({1 + pick(kW - 2), pick(kH - 1)}, TCursorShape::Normal);
+            t.Flush(s);
+            ASSERT_EQ(t.Difference(s), "") << "bce " << bce << " round " << round;
+        }
+    }
+}
+
+// Without a scroll region the rows are moved by deleting and inserting lines.
+TEST(TermWriter, ScrollsWithLineInsertAndDeleteAlone) {
+    TTermCaps caps = XtermCaps();
+    caps.csr.clear();
+    TRecordingTerminal t(caps);
+    TScreenBuffer s(kW, kH);
+    PaintWindow(s, 10, 0);
+    s.SetCursor({1, 5}, TCursorShape::Normal);
+    t.Flush(s);
+    for (const int first : {11, 13, 12, 9}) {
+        PaintWindow(s, first, first % 5);
+        t.Flush(s);
+        ASSERT_EQ(t.Difference(s), "") << first;
+    }
+}
+
+// Random changes of every kind, also line drawing and long blank runs,
+// on the terminal with and without the shortcuts.
+TEST(TermWriter, RandomUpdatesShowTheScreen) {
+    for (const bool plain : {false, true}) {
+        TTermCaps caps = XtermCaps();
+        if (plain) {
+            caps.hpa = caps.vpa = caps.cuf = caps.cub = caps.ech = caps.el = caps.sc = caps.rc = caps.indn = caps.rin = "";
+            caps.backColorErase = false;
+        }
+        TRecordingTerminal t(caps);
+        TScreenBuffer s(kW, kH);
+        std::mt19937 random(7);
+        const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        for (int round = 0; round < 200; ++round) {
+            if (round % 10 == 0) PaintWindow(s, pick(50), pick(kH - 1));
+            const int changes = pick(6);
+            for (int i = 0; i < changes; ++i) {
+                const int y = pick(kH), x = pick(kW), n = 1 + pick(kW - x);
+                const std::uint8_t ch = pick(4) == 0 ? kHLine : pick(3) == 0 ? ' ' : static_cast<std::uint8_t>('a' + pick(26));
+                const auto attr = static_cast<std::uint8_t>(pick(256));
+                for (int k = 0; k < n; ++k) s.Put(x + k, y, TCell{ch, attr});
+            }
+            s.SetCursor({pick(kW), pick(kH)}, pick(4) == 0 ? TCursorShape::Hidden : TCursorShape::Normal);
+            t.Flush(s);
+            ASSERT_EQ(t.Difference(s), "") << "plain " << plain << " round " << round;
+        }
+    }
+}
+
+TEST(TermWriter, LeaveGivesBackColoursRegionAndCursor) {
+    TRecordingTerminal t;
+    TScreenBuffer s(kW, kH);
+    PaintWindow(s, 0, 0);
+    s.SetCursor({1, 1}, TCursorShape::Hidden);
+    t.Flush(s);
+    PaintWindow(s, 1, 1);
+    t.Flush(s);
+    t.writer.Leave();
+    const std::string out = t.writer.Take();
+    EXPECT_NE(out.find("\x1b[39;49m\x1b(B\x1b[m"), std::string::npos);
+    EXPECT_NE(out.find("\x1b[1;12r"), std::string::npos);
+    EXPECT_NE(out.find("\x1b[?25h"), std::string::npos);
+    EXPECT_EQ(out.substr(out.size() - std::string("\x1b[12;1H\x1b[?12l\x1b[?25h").size()), "\x1b[12;1H\x1b[?12l\x1b[?25h");
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+// A row of cells built before it is written to a view with WriteLine or
+// WriteBuf. Writes past the end are cut off.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "terminal/cell.h"
+
+// A colour pair: low byte the normal attribute, high byte the highlight one
+// (the ~hot~ letters of MoveCStr). TView::GetColor returns this form.
+using TColorPair = std::uint16_t;
+
+constexpr int kMaxViewWidth = 512;
+
+class TDrawBuffer {
+public:
+    TDrawBuffer() = default;
+
+    // Puts `count` copies of ch from column indent. A ch of 0 keeps the
+    // characters there, an attr of 0 keeps the attributes.
+    void MoveChar(int indent, std::uint8_t ch, std::uint8_t attr, int count);
+    // Copies the characters of str; attr 0 keeps the attributes. Returns the
+    // number of cells written.
+    int MoveStr(int indent, const std::string& str, std::uint8_t attr);
+    // Like MoveStr, but a '~' switches between the low (normal) and the high
+    // (hot letter) attribute of `attrs` and is not shown. Returns cells written.
+    int MoveCStr(int indent, const std::string& str, TColorPair attrs);
+    // Copies `count` characters from src with attribute attr (0 keeps).
+    void MoveBuf(int indent, const std::uint8_t* src, std::uint8_t attr, int count);
+    // Copies cells as they are.
+    void MoveCells(int indent, const TCell* src, int count);
+    void PutAttribute(int indent, std::uint8_t attr);
+    void PutChar(int indent, std::uint8_t ch);
+
+    const TCell* Data() const { return cells_.data(); }
+    TCell& operator[](int i) { return cells_[i]; }
+    const TCell& operator[](int i) const { return cells_[i]; }
+
+private:
+    std::array<TCell, kMaxViewWidth> cells_{};
+};
+
+// Length of a text as MoveCStr shows it: the '~' marks do not count.
+int CStrLen(const std::string& str);
