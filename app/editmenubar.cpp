@@ -1,6 +1,6 @@
 #include "app/editmenubar.h"
 
-#include "commands/editorcommands.h"
+#include "editor/editorcommands.h"
 #include "ui/commands.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "app/editdesktop.h"
 #include "app/promptline.h"
 #include "app/standarddialog.h"
-#include "commands/editorcommands.h"
-#include "commands/editordialog.h"
+#include "editor/editorcommands.h"
+#include "document/editordialog.h"
 #include "custom/vgaregisters.h"
-#include "document/editorview.h"
+#include "editor/editorview.h"
 #include "document/rescue.h"
 #include "state/config.h"
 #include "state/globals.h"
@@ -112,8 +112,8 @@ void TEditorApp::Idle() {
 }
 
 void TEditorApp::Terminate() {
-    if (EditorView && EditorView->Modified) {
-        if (EditorView->CurY >= 1 && EditorView->CurY <= Lines.Count()) Lines.SetLine(EditorView->CurY, WorkLine);
+    if (EditorView && EditorView->Doc.Modified) {
+        if (EditorView->Doc.CurY >= 1 && EditorView->Doc.CurY <= Lines.Count()) Lines.SetLine(EditorView->Doc.CurY, WorkLine);
         Rescue = RescueText(CurFileName);
         Rescued = true;
     }

@@ -6,9 +6,9 @@
 #include "app/editframe.h"
 #include "app/editmenubar.h"
 #include "app/windowdialogs.h"
-#include "commands/editorcommands.h"
-#include "document/editorview.h"
-#include "document/headerview.h"
+#include "editor/editorcommands.h"
+#include "editor/editorview.h"
+#include "editor/headerview.h"
 #include "document/messagefile.h"
 #include "editor/indicator.h"
 #include "system/clipboardtool.h"
@@ -104,7 +104,7 @@ bool TEditWindow::HandleDialogCommand(std::uint16_t command) {
         OpenGameDialog(EditorOptions.BestTime);
         return true;
     case cmGotoLine:
-        if (const unsigned line = OpenGotoLineDialog(); line != 0 && EditorView) EditorView->GotoLine(line);
+        if (const unsigned line = OpenGotoLineDialog(); line != 0 && EditorView) EditorView->Update(EditorView->Doc.GotoLine(line));
         return true;
     case cmColors: OpenColorsDialog(); return true;
     case cmMargins: OpenMarginsDialog(); return true;

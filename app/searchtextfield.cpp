@@ -1,6 +1,6 @@
 #include "app/searchtextfield.h"
 
-#include "commands/editordialog.h"
+#include "document/editordialog.h"
 #include "controls/clipinputline.h"
 #include "ui/dialog.h"
 #include "ui/history.h"

@@ -3,7 +3,7 @@
 // The text field the Find and Replace dialogs share: an input line with
 // the clipboard keys, its label and its history list.
 
-#include "terminal/geometry.h"
+#include "text/geometry.h"
 #include "ui/historylist.h"
 
 class TDialog;

@@ -8,6 +8,9 @@
 #include "ui/program.h"
 #include "ui/statictext.h"
 
+// The document reads the dialogs' answers under its own names.
+static_assert(dlgAnswerOK == cmOK && dlgAnswerCancel == cmCancel && dlgAnswerYes == cmYes && dlgAnswerNo == cmNo);
+
 namespace {
 
 constexpr int kPromptWidth = 40;

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "commands/editordialog.h"
-#include "terminal/geometry.h"
+#include "document/editordialog.h"
+#include "text/geometry.h"
 
 // The application's dialog function (see TEditorDialogFunction).
 std::uint16_t StandardEditorDialog(int dialog, TEditorDialogInfo info);

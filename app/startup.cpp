@@ -9,7 +9,7 @@
 #include "app/programdir.h"
 #include "app/runapplication.h"
 #include "document/headerblock.h"
-#include "editor/linedraw.h"
+#include "document/linedraw.h"
 #include "system/charset.h"
 #include "system/console.h"
 #include "terminal/consoletext.h"

@@ -9,12 +9,12 @@
 #include <cstddef>
 #include <string>
 
-#include "document/editorstate.h"
+#include "document/documentstate.h"
 
 inline constexpr std::size_t MaxHeaderValueLength = 80;
 inline constexpr int HeaderBlockLines = 7;
 
-// The six header values (MsgFrom .. MsgArea, document/editorstate.h) hold at
+// The six header values (MsgFrom .. MsgArea, document/documentstate.h) hold at
 // most MaxHeaderValueLength characters each; empty until a block is read.
 
 // Empties the six values (start-up).

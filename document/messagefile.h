@@ -17,7 +17,7 @@
 #include <cstddef>
 #include <string>
 
-#include "document/editorstate.h"
+#include "document/documentstate.h"
 #include "text/textreader.h"
 
 inline constexpr const char* Tearline = "--- Palvor v1.60";
@@ -26,7 +26,7 @@ inline constexpr const char* MsgPidKludge = "\x01MSGPID: Palvor v1.60";
 
 // How every line of the text ends when it is written (MessageLineEnd), the
 // set it is written in (MessageCharset) and the file it was not loaded from
-// completely (IncompleteSource): document/editorstate.h.
+// completely (IncompleteSource): document/documentstate.h.
 
 enum class TFileError { None, Read, Write, Create };
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <span>
 
-#include "document/editorview.h"
-#include "editor/blockranges.h"
-#include "editor/highlight.h"
+#include "editor/editorview.h"
+#include "document/blockranges.h"
+#include "document/highlight.h"
 #include "ui/drawbuffer.h"
 #include "ui/program.h"
 #include "state/config.h"
@@ -66,15 +66,15 @@ void TMessageEditor::DrawLine(int line, int row) {
         if (shown > 0) buf.MoveBuf(0, reinterpret_cast<const std::uint8_t*>(text.data()) + DeltaX, 0, shown);
         HighlightRow(text, DeltaX, line, Lines.Count(), std::span(entries.data(), static_cast<std::size_t>(width)));
 
-        if (BlockShown && BlockMarked())
-            FillColumns(entries, width, DeltaX, BlockLineRange(Block, ColumnBlock, line), SelectedTextEntry);
-        if (EditorOptions.LineHighlight && row == CurY - DeltaY) {
+        if (Doc.BlockShown && Doc.BlockMarked())
+            FillColumns(entries, width, DeltaX, BlockLineRange(Doc.Block, Doc.ColumnBlock, line), SelectedTextEntry);
+        if (EditorOptions.LineHighlight && row == Doc.CurY - DeltaY) {
             std::fill(entries.begin(), entries.begin() + width, CurrentLineEntry);
-            if (BlockMarked())
-                FillColumns(entries, width, DeltaX, BlockLineRange(Block, false, line), CurrentLineSelectedEntry);
+            if (Doc.BlockMarked())
+                FillColumns(entries, width, DeltaX, BlockLineRange(Doc.Block, false, line), CurrentLineSelectedEntry);
         }
     }
-    const int column = CurX - DeltaX;
+    const int column = Doc.CurX - DeltaX;
     if (EditorOptions.ColumnHighlight && column >= 0 && column < width)
         entries[static_cast<std::size_t>(column)] = CurrentColumnEntry;
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string>
 
-#include "commands/editorcommands.h"
+#include "editor/editorcommands.h"
 #include "ui/group.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "document/editorview.h"
+#include "editor/editorview.h"
 #include "text/linestore.h"
 
 namespace {
@@ -14,16 +14,16 @@ constexpr int RightmostMouseColumn = 255;
 }
 
 void TMessageEditor::MouseMarking(TEvent& event) {
-    BlockShown = true;
+    Doc.BlockShown = true;
     TPoint p = MakeLocal(event.mouse.where);
     if (p.y + DeltaY >= Lines.Count()) p.y = Lines.Count() - DeltaY - 1;
     const TPoint pressed{DeltaX + p.x, DeltaY + p.y + 1};
     bool dragging = false;
     TPoint anchor = pressed;
-    if (pressed == Block.a) {
-        std::swap(Block.a, Block.b);
+    if (pressed == Doc.Block.a) {
+        std::swap(Doc.Block.a, Doc.Block.b);
         dragging = true;
-    } else if (pressed == Block.b) {
+    } else if (pressed == Doc.Block.b) {
         dragging = true;
     }
     do {
@@ -36,16 +36,16 @@ void TMessageEditor::MouseMarking(TEvent& event) {
         }
         p.x = std::max(p.x, 0);
         p.y = std::max(p.y, 0);
-        CurX = static_cast<std::int16_t>(std::min(DeltaX + p.x, RightmostMouseColumn));
-        CurY = static_cast<std::int16_t>(DeltaY + p.y + 1);
-        if (!dragging && TPoint{CurX, CurY} != anchor) {
+        Doc.CurX = static_cast<std::int16_t>(std::min(DeltaX + p.x, RightmostMouseColumn));
+        Doc.CurY = static_cast<std::int16_t>(DeltaY + p.y + 1);
+        if (!dragging && TPoint{Doc.CurX, Doc.CurY} != anchor) {
             dragging = true;
-            Block.a = anchor;
+            Doc.Block.a = anchor;
         }
-        CurY = static_cast<std::int16_t>(std::min<int>(CurY, Lines.Count()));
-        if (dragging) Block.b = TPoint{CurX, std::max<int>(CurY, 1)};
+        Doc.CurY = static_cast<std::int16_t>(std::min<int>(Doc.CurY, Lines.Count()));
+        if (dragging) Doc.Block.b = TPoint{Doc.CurX, std::max<int>(Doc.CurY, 1)};
         Update(ufView);
-        if (Block.a.x == -1) dragging = false;
+        if (Doc.Block.a.x == -1) dragging = false;
     } while (MouseEvent(event, evMouseMove | evMouseAuto));
     ClearEvent(event);
 }
@@ -57,10 +57,10 @@ void TMessageEditor::WheelScroll(std::uint8_t direction) {
     const int top = WheelTop(DeltaY, lowest, direction);
     if (top == DeltaY) return;
     DeltaY = static_cast<std::int16_t>(top);
-    const int line = std::clamp<int>(CurY, top + 1, std::max(std::min(top + size.y, Lines.Count()), top + 1));
-    if (line != CurY) {
-        EndTypingGroup();
-        CurY = static_cast<std::int16_t>(line);
+    const int line = std::clamp<int>(Doc.CurY, top + 1, std::max(std::min(top + size.y, Lines.Count()), top + 1));
+    if (line != Doc.CurY) {
+        Doc.EndTypingGroup();
+        Doc.CurY = static_cast<std::int16_t>(line);
     }
     Update(ufView);
 }

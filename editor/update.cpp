@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "document/editorview.h"
+#include "editor/editorview.h"
 #include "editor/indicator.h"
 #include "ui/program.h"
 #include "ui/scrollbar.h"
@@ -30,67 +30,63 @@ void TMessageEditor::KeepCursorInView() {
     const bool center = (UpdateFlags & ufCenter) != 0;
     const int width = size.x;
     const int height = size.y;
-    if (CurY < 1) CurY = 1;
-    if (CurY - 1 < DeltaY) {
-        DeltaY = static_cast<std::int16_t>(center ? std::max(0, CurY - height / 2) : CurY - 1);
+    if (Doc.CurY < 1) Doc.CurY = 1;
+    if (Doc.CurY - 1 < DeltaY) {
+        DeltaY = static_cast<std::int16_t>(center ? std::max(0, Doc.CurY - height / 2) : Doc.CurY - 1);
         UpdateFlags |= ufView;
     }
-    if (DeltaY + height < CurY) {
-        DeltaY = static_cast<std::int16_t>(center ? std::max(0, CurY - height / 2) : CurY - height);
+    if (DeltaY + height < Doc.CurY) {
+        DeltaY = static_cast<std::int16_t>(center ? std::max(0, Doc.CurY - height / 2) : Doc.CurY - height);
         UpdateFlags |= ufView;
     }
-    if (CurX < 0) CurX = 0;
-    if (CurX < DeltaX) {
-        DeltaX = static_cast<std::int16_t>(center ? std::max(0, CurX - width / 2) : CurX);
+    if (Doc.CurX < 0) Doc.CurX = 0;
+    if (Doc.CurX < DeltaX) {
+        DeltaX = static_cast<std::int16_t>(center ? std::max(0, Doc.CurX - width / 2) : Doc.CurX);
         UpdateFlags |= ufView;
     }
-    if (CurX >= DeltaX + width) {
-        DeltaX = static_cast<std::int16_t>(center ? std::max(0, CurX - width / 2) : CurX - width + 8);
+    if (Doc.CurX >= DeltaX + width) {
+        DeltaX = static_cast<std::int16_t>(center ? std::max(0, Doc.CurX - width / 2) : Doc.CurX - width + 8);
         UpdateFlags |= ufView;
     }
-}
-
-void TMessageEditor::FollowCursorLine() {
-    if (CurY >= 1 && CurY <= Lines.Count())
-        WorkLine.assign(Lines.LineRef(CurY));
-    else
-        WorkLine.clear();
 }
 
 void TMessageEditor::DoUpdate() {
     ++LockCount;
+    // What the document changed on its own is drawn with the rest.
+    UpdateFlags |= Doc.TakeChanges();
     if (UpdateFlags != 0) {
+        if (UpdateFlags & ufLeftEdge) DeltaX = 0;
         // Equal ends make no block: normalised here, so drawing only reads.
-        if (Block.a == Block.b) UnmarkBlock();
+        if (Doc.Block.a == Doc.Block.b) Doc.UnmarkBlock();
         KeepCursorInView();
-        SetCursor(CurX - DeltaX, CurY - DeltaY - 1);
+        SetCursor(Doc.CurX - DeltaX, Doc.CurY - DeltaY - 1);
         // The highlights drawn for the old cursor position move with it: the
         // current line's on the rows the cursor left and entered, the
         // current column's band on every row.
-        const bool lineMoved = EditorOptions.LineHighlight && CurY != HighlightedAt.y;
-        if (EditorOptions.ColumnHighlight && CurX != HighlightedAt.x) UpdateFlags |= ufView;
+        const bool lineMoved = EditorOptions.LineHighlight && Doc.CurY != HighlightedAt.y;
+        if (EditorOptions.ColumnHighlight && Doc.CurX != HighlightedAt.x) UpdateFlags |= ufView;
         if (UpdateFlags & ufView) {
             DrawView();
         } else {
             const int leftRow = HighlightedAt.y - DeltaY;
             if (lineMoved && leftRow >= 1 && leftRow <= size.y) DrawLine(HighlightedAt.y, leftRow);
-            if (lineMoved || (UpdateFlags & ufLine)) DrawLine(CurY, CurY - DeltaY);
+            if (lineMoved || (UpdateFlags & ufLine)) DrawLine(Doc.CurY, Doc.CurY - DeltaY);
         }
-        HighlightedAt = TPoint{CurX, CurY};
-        if (HScrollBar) HScrollBar->SetParams(CurX, 0, 255, 2, 1);
+        HighlightedAt = TPoint{Doc.CurX, Doc.CurY};
+        if (HScrollBar) HScrollBar->SetParams(Doc.CurX, 0, 255, 2, 1);
         // Also keeps WorkLine with the cursor for a store of it that follows.
-        FollowCursorLine();
+        Doc.FollowCursorLine();
         CharUnderCursor =
-            CurX < static_cast<int>(WorkLine.size()) ? static_cast<std::uint8_t>(WorkLine[CurX]) : 0;
+            Doc.CurX < static_cast<int>(WorkLine.size()) ? static_cast<std::uint8_t>(WorkLine[Doc.CurX]) : 0;
         if (VScrollBar)
-            VScrollBar->SetParams(std::max(CurY - 1, 0), 0, std::max(Lines.Count() - 1, 0), size.y, 1);
-        if (Indicator) Indicator->SetValue(CurX, CurY, Modified, ColumnBlock, EditMode, CharUnderCursor);
+            VScrollBar->SetParams(std::max(Doc.CurY - 1, 0), 0, std::max(Lines.Count() - 1, 0), size.y, 1);
+        if (Indicator) Indicator->SetValue(Doc.CurX, Doc.CurY, Doc.Modified, Doc.ColumnBlock, Doc.EditMode, CharUnderCursor);
         if (GetState(sfActive)) UpdateCommands();
         UpdateFlags = 0;
     }
     --LockCount;
 }
 
-void TMessageEditor::RefuseEdit() {
+void TMessageEditor::EditRefused() {
     if (Application) Application->Bell();
 }

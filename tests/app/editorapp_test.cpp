@@ -11,8 +11,8 @@
 #include "app/editmenubar.h"
 #include "app/editwindow.h"
 #include "app/promptline.h"
-#include "commands/editorcommands.h"
-#include "document/headerview.h"
+#include "editor/editorcommands.h"
+#include "editor/headerview.h"
 #include "ui/menubar.h"
 #include "text/linestore.h"
 
@@ -281,7 +281,7 @@ TEST_F(EditorAppTest, WindowIsNeverSmallerThan29x9AndZoomsToIt) {
 // prompt in its rectangle; Esc there keeps the window.
 TEST_F(EditorAppTest, CloseAsksTheEditorToQuit) {
     Start();
-    EditorView->Modified = true;
+    EditorView->Doc.Modified = true;
     const TRect box = EditorView->SavePromptBounds();
     const int top = app->desktop->origin.y + box.a.y;
     const int left = app->desktop->origin.x + box.a.x;
@@ -298,9 +298,9 @@ TEST_F(EditorAppTest, CloseAsksTheEditorToQuit) {
     EXPECT_NE(shown[3].find("Save?"), std::string::npos) << shown[3];
     EXPECT_NE(shown[5].find("Yes"), std::string::npos) << shown[5];
     EXPECT_NE(Window(*app).owner, nullptr) << "the window stays";
-    EXPECT_TRUE(EditorView->Modified);
+    EXPECT_TRUE(EditorView->Doc.Modified);
 
-    EditorView->Modified = false;
+    EditorView->Doc.Modified = false;
     app->idleAfterScript = 0;
     terminal->PushKey(kbAltF3);
     app->steps.push_back([&] { FAIL() << "the loop should have ended"; });
@@ -312,7 +312,7 @@ TEST_F(EditorAppTest, TerminationRescuesAModifiedText) {
     dir.Write("msg.txt", "Old\r\n");
     Start();
     WorkLine = "Typed but not saved";
-    EditorView->Modified = true;
+    EditorView->Doc.Modified = true;
     app->Terminate();
     EXPECT_EQ(TTestDir::Read(dir / "msg.txt.save").substr(0, 19), "Typed but not saved");
     EXPECT_EQ(TTestDir::Read(dir / "msg.txt"), "Old\r\n");

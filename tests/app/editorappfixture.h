@@ -15,8 +15,8 @@
 #include <string>
 
 #include "app/editorapp.h"
-#include "commands/editordialog.h"
-#include "document/editorview.h"
+#include "document/editordialog.h"
+#include "editor/editorview.h"
 #include "document/headerblock.h"
 #include "terminal/headlessterminal.h"
 #include "state/config.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/standarddialog.h"
-#include "commands/editorcommands.h"
-#include "commands/search.h"
+#include "editor/editorcommands.h"
+#include "document/search.h"
 #include "controls/historyids.h"
-#include "document/editorview.h"
+#include "editor/editorview.h"
 #include "ui/historylist.h"
 #include "state/config.h"
 #include "state/globals.h"
@@ -240,9 +240,9 @@ TEST_F(SearchThroughDialogsTest, FindOffersTheWordAtTheCursor) {
     editor->SendCommand(cmFind);
     EXPECT_EQ(field, "world     ");
     EXPECT_EQ(FindText, "world");
-    EXPECT_EQ(editor->CurY, 2) << "Find starts at the first line";
-    EXPECT_EQ(editor->CurX, 11);
-    EXPECT_EQ(editor->Block, TRect(6, 2, 11, 2));
+    EXPECT_EQ(editor->Doc.CurY, 2) << "Find starts at the first line";
+    EXPECT_EQ(editor->Doc.CurX, 11);
+    EXPECT_EQ(editor->Doc.Block, TRect(6, 2, 11, 2));
 }
 
 struct TReplaceAllCase {

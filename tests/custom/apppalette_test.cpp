@@ -10,7 +10,7 @@
 #include "app/editdesktop.h"
 #include "app/editwindow.h"
 #include "controls/asciichart.h"
-#include "document/headerview.h"
+#include "editor/headerview.h"
 #include "editor/indicator.h"
 #include "ui/button.h"
 #include "ui/dialog.h"

@@ -3,7 +3,7 @@
 
 #include "tests/app/editorappfixture.h"
 
-#include "commands/editorcommands.h"
+#include "editor/editorcommands.h"
 #include "custom/colorindex.h"
 #include "custom/colorsdialog.h"
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "commands/editorcommands.h"
+#include "editor/editorcommands.h"
 #include "custom/vgaregisters.h"
 #include "state/defaultpalettes.h"
 #include "tests/app/editorappfixture.h"

@@ -247,22 +247,20 @@ TEST_F(FilesPty, PlantedLinksInTheSettingsDirectoryAreNotFollowed) {
     WriteFile(dir / "msg.txt", "text\nmore\n");
     ASSERT_TRUE(StartVia({}, {(dir / "msg.txt").string()}, {{"PALVOR_DIR", (dir / "settings").string()}}));
     ASSERT_NO_FATAL_FAILURE(Ready());
-    // Copy and Justify write the clipboard file: through a planted link
-    // they are refused with the error message.
+    // Copy writes the clipboard file: through a planted link it is refused
+    // with the error message. Justify works in memory and writes no file.
     ASSERT_EQ(symlink((dir / "victim").c_str(), (dir / "settings" / "Block.tmp").c_str()), 0);
     // xterm's Shift-Right, Shift-Down, Shift-End and Ctrl-PgUp.
     const std::string shiftRight = "\x1b[1;2C", shiftDown = "\x1b[1;2B", shiftEnd = "\x1b[1;2F",
                       ctrlPgUp = "\x1b[5;5~";
-    const std::vector<std::vector<std::string>> commands = {
-        {e2ekeys::Home, shiftRight, shiftRight, e2ekeys::Ctrl('c')},  // Copy
-        {ctrlPgUp, shiftDown, shiftEnd, e2ekeys::Alt("j")},           // Justify
-    };
-    for (const auto& keys : commands) {
-        for (const std::string& k : keys) SendKeysSettled({k});
-        EXPECT_TRUE(pty.WaitForText("Error creating file")) << pty.ScreenUtf8();
-        Press(e2ekeys::Enter);
-        EXPECT_EQ(ReadFile(dir / "victim"), "precious");
-    }
+    for (const std::string& k : {e2ekeys::Home, shiftRight, shiftRight, e2ekeys::Ctrl('c')}) SendKeysSettled({k});
+    EXPECT_TRUE(pty.WaitForText("Error creating file")) << pty.ScreenUtf8();
+    Press(e2ekeys::Enter);
+    EXPECT_EQ(ReadFile(dir / "victim"), "precious");
+    for (const std::string& k : {ctrlPgUp, shiftDown, shiftEnd, e2ekeys::Alt("j")}) SendKeysSettled({k});
+    EXPECT_TRUE(pty.WaitForText("text more")) << pty.ScreenUtf8();
+    EXPECT_FALSE(pty.ScreenContains("Error creating file")) << pty.ScreenUtf8();
+    EXPECT_EQ(ReadFile(dir / "victim"), "precious");
     EXPECT_TRUE(Quit());
     EXPECT_EQ(ReadFile(dir / "victim"), "precious");
     EXPECT_TRUE(ScreenSays("Palvor.cfg was not saved")) << pty.ScreenUtf8();

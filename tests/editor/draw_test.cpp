@@ -47,11 +47,11 @@ TEST_P(DrawLayers, RowsShowTheLayersInOrder) {
     for (const std::string& line : c.lines) Lines.SetLine(Lines.Count() + 1, line);
     EditorOptions.LineHighlight = c.lineHighlight;
     EditorOptions.ColumnHighlight = c.columnHighlight;
-    editor->Block = c.block;
-    editor->ColumnBlock = c.column;
-    editor->BlockShown = c.shown;
-    editor->CurX = static_cast<std::int16_t>(c.cursor.x);
-    editor->CurY = static_cast<std::int16_t>(c.cursor.y);
+    editor->Doc.Block = c.block;
+    editor->Doc.ColumnBlock = c.column;
+    editor->Doc.BlockShown = c.shown;
+    editor->Doc.CurX = static_cast<std::int16_t>(c.cursor.x);
+    editor->Doc.CurY = static_cast<std::int16_t>(c.cursor.y);
     editor->DeltaX = static_cast<std::int16_t>(c.deltaX);
     editor->DrawView();
     for (std::size_t r = 0; r < c.rows.size(); ++r)
@@ -74,31 +74,31 @@ TEST_F(EditorTest, CharactersShowAsStoredFromDeltaX) {
 // being a block.
 TEST_F(EditorTest, EqualBlockEndsResetTheBlockOnUpdateNotWhenDrawn) {
     SetText({"abc", "def"});
-    editor->Block = TRect(1, 1, 1, 1);
+    editor->Doc.Block = TRect(1, 1, 1, 1);
     editor->DrawView();
-    EXPECT_EQ(editor->Block, TRect(1, 1, 1, 1));
+    EXPECT_EQ(editor->Doc.Block, TRect(1, 1, 1, 1));
     editor->Update(ufUpdate);
-    EXPECT_FALSE(editor->BlockMarked());
-    EXPECT_EQ(editor->Block, TRect(-1, -1, -1, -1));
+    EXPECT_FALSE(editor->Doc.BlockMarked());
+    EXPECT_EQ(editor->Doc.Block, TRect(-1, -1, -1, -1));
 }
 
 TEST_F(EditorTest, UpdateKeepsTheCursorInViewAndPlacesTheHardwareCursor) {
     SetText({std::string(100, 'x')}, 0, 1);
-    editor->CurX = 12;  // at the right edge of a 12-column window
+    editor->Doc.CurX = 12;  // at the right edge of a 12-column window
     editor->Update(ufUpdate);
     EXPECT_EQ(editor->DeltaX, 12 - Width + 8);
     EXPECT_EQ(editor->cursor, (TPoint{12 - editor->DeltaX, 0}));
-    editor->CurX = 2;
+    editor->Doc.CurX = 2;
     editor->Update(ufUpdate);
     EXPECT_EQ(editor->DeltaX, 2);
-    editor->CurX = 80;
+    editor->Doc.CurX = 80;
     editor->Update(ufUpdate | ufCenter);
     EXPECT_EQ(editor->DeltaX, 80 - Width / 2);
 }
 
 TEST_F(EditorTest, LockDefersTheUpdateUntilTheLastUnlock) {
     SetText({std::string(100, 'x')}, 0, 1);
-    editor->CurX = 50;
+    editor->Doc.CurX = 50;
     editor->Lock();
     editor->Lock();
     editor->Update(ufUpdate);
@@ -113,7 +113,7 @@ TEST_F(EditorTest, LockDefersTheUpdateUntilTheLastUnlock) {
 TEST_F(EditorTest, CharUnderCursorIsZeroBeyondTheLine) {
     SetText({"AB"}, 1, 1);
     EXPECT_EQ(CharUnderCursor, 'B');
-    editor->CurX = 5;
+    editor->Doc.CurX = 5;
     editor->Update(ufUpdate);
     EXPECT_EQ(CharUnderCursor, 0);
 }

@@ -59,7 +59,7 @@ TEST_F(IndicatorTest, EditorFeedsItOnEveryUpdate) {
 TEST_F(IndicatorTest, ClickingTheArrowsTogglesTheBlockMode) {
     program.SetCurrent(editor);
     MousePress(TPoint{13, 10}, indicator);
-    EXPECT_TRUE(editor->ColumnBlock);
+    EXPECT_TRUE(editor->Doc.ColumnBlock);
 }
 
 TEST_F(EditorTest, MouseDragMarksABlockFromThePressedCell) {
@@ -67,17 +67,17 @@ TEST_F(EditorTest, MouseDragMarksABlockFromThePressedCell) {
     terminal.PushMouse(evMouseMove, TPoint{4, 1}, mbLeftButton);
     terminal.PushMouse(evMouseUp, TPoint{4, 1}, 0);
     MousePress(TPoint{1, 0});
-    EXPECT_EQ(editor->Block, TRect(1, 1, 4, 2));
-    EXPECT_EQ((TPoint{editor->CurX, editor->CurY}), (TPoint{4, 2}));
+    EXPECT_EQ(editor->Doc.Block, TRect(1, 1, 4, 2));
+    EXPECT_EQ((TPoint{editor->Doc.CurX, editor->Doc.CurY}), (TPoint{4, 2}));
 }
 
 TEST_F(EditorTest, MousePressOnTheBlockStartDragsTheStart) {
     SetText({"abcdef", "ghijkl"});
-    editor->Block = TRect(1, 1, 4, 1);
+    editor->Doc.Block = TRect(1, 1, 4, 1);
     terminal.PushMouse(evMouseMove, TPoint{0, 0}, mbLeftButton);
     terminal.PushMouse(evMouseUp, TPoint{0, 0}, 0);
     MousePress(TPoint{1, 0});
-    EXPECT_EQ(editor->Block, TRect(4, 1, 0, 1));
+    EXPECT_EQ(editor->Doc.Block, TRect(4, 1, 0, 1));
 }
 
 TEST_F(EditorTest, MouseHeldBelowTheViewScrollsDown) {
@@ -88,17 +88,17 @@ TEST_F(EditorTest, MouseHeldBelowTheViewScrollsDown) {
     terminal.PushMouse(evMouseUp, TPoint{2, Height + 2}, 0);
     MousePress(TPoint{2, 0});
     EXPECT_GT(editor->DeltaY, 0);
-    EXPECT_EQ(editor->Block.a, (TPoint{2, 1}));
-    EXPECT_EQ(editor->Block.b.y, editor->CurY);
-    EXPECT_GT(editor->CurY, Height);
+    EXPECT_EQ(editor->Doc.Block.a, (TPoint{2, 1}));
+    EXPECT_EQ(editor->Doc.Block.b.y, editor->Doc.CurY);
+    EXPECT_GT(editor->Doc.CurY, Height);
 }
 
 TEST_F(EditorTest, AClickWithoutMovementOnlyPlacesTheCursor) {
     SetText({"abcdef", "ghijkl"});
     terminal.PushMouse(evMouseUp, TPoint{3, 1}, 0);
     MousePress(TPoint{3, 1});
-    EXPECT_FALSE(editor->BlockMarked());
-    EXPECT_EQ((TPoint{editor->CurX, editor->CurY}), (TPoint{3, 2}));
+    EXPECT_FALSE(editor->Doc.BlockMarked());
+    EXPECT_EQ((TPoint{editor->Doc.CurX, editor->Doc.CurY}), (TPoint{3, 2}));
 }
 
 }  // namespace

@@ -36,18 +36,18 @@ TEST_F(WheelTest, ScrollsThreeLinesAndLessAtTheEnds) {
     for (const auto& s : steps) {
         Wheel(s.wheel);
         EXPECT_EQ(editor->DeltaY, s.top);
-        EXPECT_EQ(editor->CurY, s.curY);
-        EXPECT_EQ(editor->CurX, 4) << "the column stays";
+        EXPECT_EQ(editor->Doc.CurY, s.curY);
+        EXPECT_EQ(editor->Doc.CurX, 4) << "the column stays";
     }
     EXPECT_EQ(Row(0), "line 1      ");
 
     editor->DeltaY = 12;
-    editor->CurY = 15;
+    editor->Doc.CurY = 15;
     Wheel(mwDown);
     EXPECT_EQ(editor->DeltaY, 14) << "the last line stops at the bottom row";
     Wheel(mwDown);
     EXPECT_EQ(editor->DeltaY, 14);
-    EXPECT_EQ(editor->CurY, 15);
+    EXPECT_EQ(editor->Doc.CurY, 15);
     EXPECT_EQ(Row(5), "line 20     ");
 }
 
@@ -67,7 +67,7 @@ TEST_F(WheelTest, ATextThatFitsDoesNotScroll) {
     Wheel(mwDown);
     Wheel(mwUp);
     EXPECT_EQ(editor->DeltaY, 0);
-    EXPECT_EQ(editor->CurY, 2);
+    EXPECT_EQ(editor->Doc.CurY, 2);
 }
 
 }  // namespace

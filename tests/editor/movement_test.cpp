@@ -43,10 +43,10 @@ TEST_P(MovementKeys, MoveTheCursor) {
     const TMoveCase& c = GetParam();
     Lines.Clear();
     for (const std::string& line : c.lines) Lines.SetLine(Lines.Count() + 1, line);
-    editor->CurX = static_cast<std::int16_t>(c.from.x);
-    editor->CurY = static_cast<std::int16_t>(c.from.y);
+    editor->Doc.CurX = static_cast<std::int16_t>(c.from.x);
+    editor->Doc.CurY = static_cast<std::int16_t>(c.from.y);
     EXPECT_EQ(editor->MovementKey(c.key), c.returned) << c.name;
-    EXPECT_EQ((TPoint{editor->CurX, editor->CurY}), c.to) << c.name;
+    EXPECT_EQ((TPoint{editor->Doc.CurX, editor->Doc.CurY}), c.to) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MovementKeys, ::testing::ValuesIn(MoveCases),
@@ -55,26 +55,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, MovementKeys, ::testing::ValuesIn(MoveCases),
 TEST_F(EditorTest, WordRightDropsTheTrailingBlanksOfTheLineLeft) {
     SetText({"ab   ", "cd"}, 2, 1);
     Key(kbCtrlRight);
-    EXPECT_EQ((TPoint{editor->CurX, editor->CurY}), (TPoint{0, 2}));
+    EXPECT_EQ((TPoint{editor->Doc.CurX, editor->Doc.CurY}), (TPoint{0, 2}));
     EXPECT_EQ(Lines.GetLine(1), "ab");
-    EXPECT_FALSE(editor->Modified);
+    EXPECT_FALSE(editor->Doc.Modified);
 }
 
 TEST_F(EditorTest, PageKeysMoveCursorAndWindowTogether) {
     SetText({});
     for (int i = 1; i <= 100; ++i) Lines.SetLine(i, "line");
-    editor->CurY = 95;
+    editor->Doc.CurY = 95;
     editor->DeltaY = 90;
     Key(kbPgDn);
-    EXPECT_EQ(editor->CurY, 100);
+    EXPECT_EQ(editor->Doc.CurY, 100);
     EXPECT_EQ(editor->DeltaY, 99);
     Key(kbPgUp);
-    EXPECT_EQ(editor->CurY, 100 - Height);
+    EXPECT_EQ(editor->Doc.CurY, 100 - Height);
     EXPECT_EQ(editor->DeltaY, 99 - Height);
-    editor->CurY = 4;
+    editor->Doc.CurY = 4;
     editor->DeltaY = 2;
     Key(kbPgUp);
-    EXPECT_EQ(editor->CurY, 1);
+    EXPECT_EQ(editor->Doc.CurY, 1);
     EXPECT_EQ(editor->DeltaY, 0);
 }
 
@@ -82,16 +82,16 @@ TEST_F(EditorTest, VerticalMovementScrollsLineByLine) {
     SetText({"1", "2", "3", "4", "5", "6", "7", "8", "9"}, 0, Height);
     Key(kbDown);
     EXPECT_EQ(editor->DeltaY, 1);
-    editor->CurY = 1;
+    editor->Doc.CurY = 1;
     editor->Update(ufUpdate);
     EXPECT_EQ(editor->DeltaY, 0);
 }
 
 TEST_F(EditorTest, DownInADrawingModeAppendsALine) {
     SetText({"a"});
-    editor->EditMode = emSingleLine;
+    editor->Doc.EditMode = emSingleLine;
     Key(kbDown);
-    EXPECT_EQ(editor->CurY, 2);
+    EXPECT_EQ(editor->Doc.CurY, 2);
     EXPECT_EQ(Lines.Count(), 2);
     EXPECT_EQ(Lines.GetLine(2), "");
 }
@@ -99,40 +99,40 @@ TEST_F(EditorTest, DownInADrawingModeAppendsALine) {
 TEST_F(EditorTest, ShiftMarkingStartsAtTheCursorAndExtendsEitherEnd) {
     SetText({"1", "2", "3", "0123456789"}, 2, 4);
     for (int i = 0; i < 3; ++i) Key(kbRight, kbLeftShift);
-    EXPECT_EQ(editor->Block, TRect(2, 4, 5, 4));
+    EXPECT_EQ(editor->Doc.Block, TRect(2, 4, 5, 4));
     Key(kbLeft, kbRightShift);
     Key(kbLeft, kbRightShift);
-    EXPECT_EQ(editor->Block, TRect(2, 4, 3, 4));
+    EXPECT_EQ(editor->Doc.Block, TRect(2, 4, 3, 4));
 
     // From the start end: the A end moves, the B end stays.
-    editor->CurX = 2;
+    editor->Doc.CurX = 2;
     Key(kbLeft, kbLeftShift);
-    EXPECT_EQ(editor->Block, TRect(1, 4, 3, 4));
+    EXPECT_EQ(editor->Doc.Block, TRect(1, 4, 3, 4));
     // Elsewhere a new block begins.
-    editor->CurX = 8;
+    editor->Doc.CurX = 8;
     Key(kbRight, kbLeftShift);
-    EXPECT_EQ(editor->Block, TRect(8, 4, 9, 4));
-    EXPECT_TRUE(editor->BlockShown);
+    EXPECT_EQ(editor->Doc.Block, TRect(8, 4, 9, 4));
+    EXPECT_TRUE(editor->Doc.BlockShown);
 }
 
 TEST_F(EditorTest, ShiftMarkingInColumnModeMarksARectangle) {
     SetText({"abcd", "efgh"}, 1, 1);
-    editor->ColumnBlock = true;
+    editor->Doc.ColumnBlock = true;
     Key(kbDown, kbLeftShift);
     Key(kbRight, kbLeftShift);
-    EXPECT_EQ(editor->Block, TRect(1, 1, 2, 2));
+    EXPECT_EQ(editor->Doc.Block, TRect(1, 1, 2, 2));
 }
 
 TEST_F(EditorTest, GotoLineCentresTheTarget) {
     SetText({});
     for (int i = 1; i <= 50; ++i) Lines.SetLine(i, "x");
-    editor->CurX = 3;
-    editor->GotoLine(40);
-    EXPECT_EQ(editor->CurY, 40);
-    EXPECT_EQ(editor->CurX, 0);
+    editor->Doc.CurX = 3;
+    editor->Update(editor->Doc.GotoLine(40));
+    EXPECT_EQ(editor->Doc.CurY, 40);
+    EXPECT_EQ(editor->Doc.CurX, 0);
     EXPECT_EQ(editor->DeltaY, 40 - Height / 2);
-    editor->GotoLine(500);
-    EXPECT_EQ(editor->CurY, 50);
+    editor->Update(editor->Doc.GotoLine(500));
+    EXPECT_EQ(editor->Doc.CurY, 50);
 }
 
 }  // namespace

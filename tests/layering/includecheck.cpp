@@ -1,5 +1,6 @@
 #include "tests/layering/includecheck.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,7 +16,8 @@ const std::vector<TLayer>& ProgramLayers() {
         {"ui", {"ui"}},
         {"state", {"state"}},
         {"exec", {"exec"}},
-        {"editor", {"editor", "document", "commands"}},
+        {"document", {"document"}, {"terminal", "ui"}},
+        {"editor", {"editor"}},
         {"controls", {"controls"}},
         {"custom", {"custom"}},
         {"app", {"app"}},
@@ -42,13 +44,16 @@ std::vector<TUpwardInclude> FindUpwardIncludes(const std::string& root, const st
                 std::smatch m;
                 if (!std::regex_search(line, m, include)) continue;
                 const auto target = rankOfFolder.find(m[1].str());
-                if (target == rankOfFolder.end() || target->second <= rank) continue;
+                if (target == rankOfFolder.end()) continue;
+                const std::vector<std::string>& shunned = layers[rank].Shunned;
+                const bool shuns = std::find(shunned.begin(), shunned.end(), layers[target->second].Library) != shunned.end();
+                if (target->second <= rank && !shuns) continue;
                 TUpwardInclude up;
                 up.File = fs::relative(entry.path(), root).string();
                 up.Line = number;
                 up.Included = m[0].str().substr(m[0].str().find('"'));
                 up.Text = up.File + ":" + std::to_string(number) + " includes " + up.Included + " (" +
-                          layers[target->second].Library + " above " + layers[rank].Library + ")";
+                          layers[target->second].Library + (shuns ? " shunned by " : " above ") + layers[rank].Library + ")";
                 found.push_back(up);
             }
         }

@@ -7,17 +7,20 @@
 #include <string>
 #include <vector>
 
-// One library: its rank (0 the lowest) and the folders its sources are in.
+// One library: its rank (0 the lowest), the folders its sources are in,
+// and the libraries below it that it must not use all the same (the
+// document knows neither the terminal nor the views).
 struct TLayer {
     std::string Library;
     std::vector<std::string> Folders;
+    std::vector<std::string> Shunned = {};
 };
 
 // The libraries from the lowest up.
 const std::vector<TLayer>& ProgramLayers();
 
-// An include that points up: "folder/file.cpp:line includes "x/y.h" (app
-// above editor)".
+// An include that points up, or to a library the file's own shuns:
+// "folder/file.cpp:line includes "x/y.h" (app above editor)".
 struct TUpwardInclude {
     std::string File;  // relative to the tree's root
     int Line = 0;
@@ -25,6 +28,6 @@ struct TUpwardInclude {
     std::string Text;  // the whole report line
 };
 
-// Every upward include in the sources (.h, .cpp) of the layers' folders
+// Every upward or shunned include in the sources (.h, .cpp) of the layers' folders
 // below root. Includes of folders that belong to no layer are not judged.
 std::vector<TUpwardInclude> FindUpwardIncludes(const std::string& root, const std::vector<TLayer>& layers);

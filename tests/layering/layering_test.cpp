@@ -23,21 +23,25 @@ TEST(Layering, NoSourceIncludesALibraryAboveItsOwn) {
 }
 
 // A small tree with one include of each kind: the check must flag exactly
-// the one that points up, including one from a folder that shares its
-// library with others.
-TEST(Layering, AnUpwardIncludeIsReported) {
+// the ones that point up, and the document's include of the views, which
+// stand below it but are shunned.
+TEST(Layering, AnUpwardOrShunnedIncludeIsReported) {
     TTestDir tree;
     ASSERT_FALSE(tree.Path().empty());
     tree.Write("text/a.h", "#pragma once\n");
     tree.Write("state/b.cpp", "#include \"state/b.h\"\n#include \"text/a.h\"\n#include <string>\n");
-    tree.Write("commands/c.cpp", "#include \"document/d.h\"\n#include \"exec/e.h\"\n");
+    tree.Write("editor/c.cpp", "#include \"document/d.h\"\n#include \"ui/view.h\"\n");
     tree.Write("document/d.h", "// #include \"app/x.h\" only in a comment\n #  include \"controls/list.h\"\n");
-    tree.Write("system/p.cpp", "#include \"state/config.h\"\n#include \"tests/support/x.h\"\n");
+    tree.Write("document/e.cpp", "#include \"state/config.h\"\n#include \"ui/view.h\"\n");
+    tree.Write("system/p.cpp", "#include \"terminal/keys.h\"\n#include \"tests/support/x.h\"\n");
 
     const auto found = FindUpwardIncludes(tree.Path(), ProgramLayers());
-    ASSERT_EQ(found.size(), 2u) << Reports(found);
-    std::vector<std::string> files{found[0].File, found[1].File};
+    ASSERT_EQ(found.size(), 3u) << Reports(found);
+    std::vector<std::string> files;
+    for (const TUpwardInclude& up : found) files.push_back(up.File + ":" + std::to_string(up.Line));
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"document/d.h", "system/p.cpp"}));
-    for (const TUpwardInclude& up : found) EXPECT_EQ(up.Line, up.File == "document/d.h" ? 2 : 1) << up.Text;
+    EXPECT_EQ(files, (std::vector<std::string>{"document/d.h:2", "document/e.cpp:2", "system/p.cpp:1"}));
+    for (const TUpwardInclude& up : found) {
+        if (up.File == "document/e.cpp") EXPECT_NE(up.Text.find("ui shunned by document"), std::string::npos) << up.Text;
+    }
 }

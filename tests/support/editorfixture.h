@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/editorcommands.h"
-#include "commands/editordialog.h"
-#include "document/editorview.h"
+#include "editor/editorcommands.h"
+#include "document/editordialog.h"
+#include "editor/editorview.h"
 #include "terminal/headlessterminal.h"
 #include "ui/program.h"
 #include "state/cmdargs.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "document/editorview.h"
+#include "editor/editorview.h"
 #include "text/linestore.h"
 
 // Replaces the text (any number of lines), forgets the undo steps and the
@@ -17,12 +17,12 @@ inline void LoadEditorText(TMessageEditor& editor, const std::vector<std::string
     Lines.Clear();
     UndoLog.Clear();
     for (const std::string& line : lines) Lines.SetLine(Lines.Count() + 1, line);
-    editor.CurX = static_cast<std::int16_t>(x);
-    editor.CurY = static_cast<std::int16_t>(y);
+    editor.Doc.CurX = static_cast<std::int16_t>(x);
+    editor.Doc.CurY = static_cast<std::int16_t>(y);
     editor.DeltaX = editor.DeltaY = 0;
-    editor.Modified = false;
-    editor.LastUndoKind = 0;
-    editor.UnmarkBlock();
+    editor.Doc.Modified = false;
+    editor.Doc.LastUndoKind = 0;
+    editor.Doc.UnmarkBlock();
     WorkLine = Lines.GetLine(y);
 }
 

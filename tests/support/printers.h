@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "terminal/event.h"
-#include "terminal/geometry.h"
+#include "text/geometry.h"
 
 inline void PrintTo(const TPoint& p, std::ostream* out) { *out << '(' << p.x << ", " << p.y << ')'; }
 

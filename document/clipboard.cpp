@@ -1,0 +1,250 @@
+#include "document/clipboard.h"
+
+#include <algorithm>
+
+#include "document/editordialog.h"
+#include "document/document.h"
+#include "system/clipboardtool.h"
+#include "system/environment.h"
+#include "system/files.h"
+#include "state/globals.h"
+#include "state/undojournal.h"
+#include "text/linestore.h"
+#include "text/strutil.h"
+
+namespace {
+
+const std::string CrLf = "\r\n";
+
+// The longest line the clipboard hands over; the line store takes less.
+constexpr std::size_t ClipboardLineMax = 255;
+
+// A paste as lists of pieces, checked against the line store before the
+// text is touched.
+std::vector<std::string> SplitClipboardText(const std::string& buf) {
+    std::vector<std::string> pieces;
+    std::size_t pos = 0;
+    std::string text;
+    bool more = true;
+    while (more) {
+        more = ReadClipboardLine(buf, pos, text);
+        pieces.push_back(text);
+        if (pos >= buf.size()) break;
+    }
+    return pieces;
+}
+
+bool OutOfMemory() {
+    RunEditorDialog(dlgOutOfMemory);
+    return false;
+}
+
+// The editor's message for a desktop clipboard tool that did not do its
+// work; true when the outcome was a success (or an empty clipboard).
+bool ReportDesktopOutcome(TClipboardOutcome outcome, const std::string& program) {
+    std::string what = BaseName(program);
+    switch (outcome) {
+    case TClipboardOutcome::Ok:
+    case TClipboardOutcome::Empty: return true;
+    case TClipboardOutcome::TooLarge: return OutOfMemory();
+    case TClipboardOutcome::Failed: what += " failed"; break;
+    case TClipboardOutcome::TimedOut: what += " did not answer"; break;
+    }
+    RunEditorDialog(dlgClipboardError, &what);
+    return false;
+}
+
+// The desktop's tool; its absence (it went away since the start) is
+// reported.
+std::optional<TClipboardTool> DesktopTool() {
+    std::optional<TClipboardTool> tool = FindClipboardTool();
+    if (!tool) ReportDesktopOutcome(TClipboardOutcome::Failed, "desktop clipboard");
+    return tool;
+}
+
+}  // namespace
+
+std::string Columns(const std::string& s, int from, int to) {
+    from = std::max(from, 0);
+    if (to <= from || from >= static_cast<int>(s.size())) return {};
+    return s.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+}
+
+std::string BlockClipboardText(const TLineStore& lines, const TRect& block, bool column) {
+    std::string out;
+    for (int y = block.a.y; y <= block.b.y; ++y) {
+        const std::string line = lines.GetLine(y);
+        if (column) {
+            out += PadRight(Columns(line, block.a.x, block.b.x), block.b.x - block.a.x) + CrLf;
+        } else if (y == block.a.y && y == block.b.y) {
+            out += Columns(line, block.a.x, block.b.x);
+        } else if (y == block.a.y) {
+            out += Columns(line, block.a.x, static_cast<int>(line.size())) + CrLf;
+        } else if (y == block.b.y) {
+            out += Columns(line, 0, block.b.x);
+        } else {
+            out += line + CrLf;
+        }
+    }
+    return out;
+}
+
+bool ReadClipboardLine(const std::string& buf, std::size_t& pos, std::string& text) {
+    text.clear();
+    while (pos < buf.size() && buf[pos] != '\r' && buf[pos] != '\n') {
+        if (buf[pos] != '\0' && text.size() < ClipboardLineMax) text += buf[pos];
+        ++pos;
+    }
+    if (pos >= buf.size()) return false;
+    const bool crLf = buf[pos] == '\r' && pos + 1 < buf.size() && buf[pos + 1] == '\n';
+    pos += crLf ? 2 : 1;
+    return true;
+}
+
+bool WriteClipboardFile(const std::string& bytes) {
+    std::string name = ClipboardFileName();
+    switch (WriteFileSafely(name, bytes, TFileKind::Private)) {
+    case TWriteResult::Ok:
+        return true;
+    case TWriteResult::CreateFailed:
+        RunEditorDialog(dlgCreateError, &name);
+        return false;
+    case TWriteResult::WriteFailed:
+        RunEditorDialog(dlgWriteError, &name);
+        return false;
+    }
+    return false;
+}
+
+bool ReadClipboardFile(std::string& out) {
+    out.clear();
+    std::string name = ClipboardFileName();
+    if (!FileExists(name, TFileKind::Private)) return false;
+    if (ReadFileBytes(name, out, TFileKind::Private)) return true;
+    RunEditorDialog(dlgReadError, &name);
+    return false;
+}
+
+bool WriteBlockToClipboardFile(const TLineStore& lines, const TRect& block, bool column) {
+    const std::string text = BlockClipboardText(lines, block, column);
+    if (text.size() > TransferLimit) return OutOfMemory();
+    return WriteClipboardFile(text);
+}
+
+bool PutUserClipboard(const std::string& text) {
+    if (!WinClipboard) {
+        return WriteClipboardFile(text);
+    }
+    const std::optional<TClipboardTool> tool = DesktopTool();
+    if (!tool) return false;
+    return ReportDesktopOutcome(PutDesktopText(*tool, text), tool->CopyPath);
+}
+
+bool TerminalTakesClipboard() { return !WinClipboard && EnvironmentValue("PALVOR_OSC52") != "0"; }
+
+bool ReadUserClipboard(std::string& out, bool forceFile) {
+    out.clear();
+    if (!WinClipboard || forceFile) {
+        if (!ReadClipboardFile(out)) return false;
+        if (out.size() <= TransferLimit) return !out.empty();
+        out.clear();
+        return OutOfMemory();
+    }
+    const std::optional<TClipboardTool> tool = DesktopTool();
+    if (!tool) return false;
+    return ReportDesktopOutcome(GetDesktopText(*tool, TransferLimit, out), tool->PastePath) && !out.empty();
+}
+
+bool ReadClipboardHead(std::string& out, std::size_t count) {
+    out.clear();
+    if (!WinClipboard) {
+        if (!ReadClipboardFile(out)) return false;
+    } else {
+        const std::optional<TClipboardTool> tool = DesktopTool();
+        if (!tool) return false;
+        const TClipboardOutcome outcome = GetDesktopText(*tool, count, out);
+        if (outcome != TClipboardOutcome::TooLarge && !ReportDesktopOutcome(outcome, tool->PastePath)) return false;
+    }
+    if (out.size() > count) out.resize(count);
+    return !out.empty();
+}
+
+// Puts the marked block on the clipboard (see PutUserClipboard), and also
+// into the clipboard file with forceFile. A block larger than the transfer
+// limit is refused whole, as is a failed write: the old clipboard stays
+// then.
+bool TDocument::CopyBlockToClipboard(bool forceFile) {
+    if (!BlockMarked()) return false;
+    OrderBlock();
+    const std::string text = BlockClipboardText(Lines, Block, ColumnBlock);
+    if (text.size() > TransferLimit) return OutOfMemory();
+    if (!PutUserClipboard(text)) return false;
+    if (Listener) Listener->CopiedToClipboard(text);
+    return !(WinClipboard && forceFile) || WriteClipboardFile(text);
+}
+
+// Inserts the clipboard text at the cursor and marks it as the block. The
+// whole paste is checked against the line store first, so it is carried out
+// in full or not at all.
+bool TDocument::PasteClipboard(bool forceFile, bool journal) {
+    std::string buf;
+    if (!ReadUserClipboard(buf, forceFile)) return false;
+    return PasteText(buf, journal);
+}
+
+bool TDocument::PasteText(const std::string& text, bool journal) {
+    // A line end always follows the text, as behind the clipboard file's,
+    // so a desktop text pastes exactly like the same text in the file.
+    return InsertPieces(SplitClipboardText(text + CrLf), journal);
+}
+
+// The pieces go in whole or not at all: every resulting line is checked
+// against the line store before the text is touched.
+bool TDocument::InsertPieces(const std::vector<std::string>& pieces, bool journal) {
+    const int x = CurX;
+    const int y = CurY;
+
+    if (ColumnBlock) {
+        // The line end appended above leaves an empty last piece; it is no
+        // part of the block and must not add or trim a line.
+        std::vector<std::string> rows = pieces;
+        if (rows.size() > 1 && rows.back().empty()) rows.pop_back();
+        const int count = static_cast<int>(rows.size());
+        if (y - 1 + count > Lines.Capacity()) return OutOfMemory();
+        std::vector<std::string> result;
+        int endColumn = 0;
+        for (int i = 0; i < count; ++i) {
+            const std::string& piece = rows[static_cast<std::size_t>(i)];
+            if (endColumn == 0) endColumn = x + static_cast<int>(piece.size());
+            std::string line = PadRight(Lines.GetLine(y + i), x);
+            line.insert(static_cast<std::size_t>(x), piece);
+            line = RTrim(line);
+            if (static_cast<int>(line.size()) > TLineStore::MaxLineLength) return OutOfMemory();
+            result.push_back(line);
+        }
+        Modified = true;
+        for (int i = 0; i < count; ++i) Lines.SetLine(y + i, result[static_cast<std::size_t>(i)]);
+        Block = TRect(x, y, endColumn, y + count - 1);
+    } else {
+        const std::string cursorLine = PadRight(RTrim(Lines.GetLine(y)), x);
+        const std::string head = cursorLine.substr(0, static_cast<std::size_t>(x));
+        const std::string tail = cursorLine.substr(static_cast<std::size_t>(x));
+        const int added = static_cast<int>(pieces.size()) - 1;
+        if (Lines.Count() + added > Lines.Capacity()) return OutOfMemory();
+        std::vector<std::string> result;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            std::string line = (i == 0 ? head : std::string()) + pieces[i];
+            if (i + 1 == pieces.size()) line += tail;
+            if (static_cast<int>(line.size()) > TLineStore::MaxLineLength) return OutOfMemory();
+            result.push_back(line);
+        }
+        Modified = true;
+        Lines.SetLine(y, result.front());
+        for (int i = 1; i <= added; ++i) Lines.InsertLine(y + i, result[static_cast<std::size_t>(i)]);
+        const int endColumn = static_cast<int>(result.back().size() - tail.size());
+        Block = TRect(x, y, endColumn, y + added);
+        WorkLine = Lines.GetLine(CurY);
+    }
+    if (journal) JournalInserted(Block.a, Block.b, false, ColumnBlock);
+    return true;
+}

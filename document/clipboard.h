@@ -1,0 +1,73 @@
+#pragma once
+
+// The clipboard: the file "Block.tmp" in the program directory, or the
+// desktop clipboard in its place for what the user copies and pastes
+// (WinClipboard), and the transfer text that block copy and paste build
+// and take apart. The file is plain CP866 bytes, lines separated by CR LF,
+// no header and no end mark; the desktop holds the same text in UTF-8.
+// The document's block operations are members of TDocument
+// (document/clipboard.cpp, document/block.cpp); these are the parts that
+// work on bytes alone, shared with the input line and the undo replay.
+
+#include <cstddef>
+#include <string>
+
+#include "text/geometry.h"
+
+class TLineStore;
+
+
+// The most text one copy or paste carries; larger blocks and clipboard
+// files are refused with the out-of-memory message rather than cut.
+inline constexpr std::size_t TransferLimit = 65000;
+
+// The characters of s from column `from` up to column `to` (exclusive,
+// 0-based), as far as s has them.
+std::string Columns(const std::string& s, int from, int to);
+
+// The clipboard text of a block of lines. Pre: block ordered (a = start,
+// b = end; for a column block a.x <= b.x and a.y <= b.y). A stream block
+// joins its pieces with CR LF and has none after the last piece; a column
+// block pads each piece to the block width and ends each with CR LF.
+std::string BlockClipboardText(const TLineStore& lines, const TRect& block, bool column);
+
+// Takes the next line from buf at pos (0-based) and moves pos past its line
+// end. CR LF, a lone CR and a lone LF each end one line; 0 bytes are
+// skipped; a line keeps at most 255 characters. Returns whether a line end
+// was consumed (more text follows, possibly an empty last line).
+bool ReadClipboardLine(const std::string& buf, std::size_t& pos, std::string& text);
+
+// Writes bytes as the whole clipboard file. On failure shows the editor's
+// error message for the file and returns false.
+bool WriteClipboardFile(const std::string& bytes);
+
+// Reads the whole clipboard file. False when there is none (no message) or
+// it cannot be read (message shown); out is empty then.
+bool ReadClipboardFile(std::string& out);
+
+// Writes the text of a block (see BlockClipboardText) as the clipboard
+// file, for work that only goes through the file. A block larger than the
+// transfer limit is refused with the out-of-memory message.
+bool WriteBlockToClipboardFile(const TLineStore& lines, const TRect& block, bool column);
+
+// Puts text on the clipboard the user copies to: the desktop clipboard
+// with WinClipboard, else the clipboard file. A failure shows the editor's
+// message and returns false; the old clipboard stays then.
+bool PutUserClipboard(const std::string& text);
+
+// Whether what goes into the clipboard file is offered to the terminal as
+// well (OSC 52), for a clipboard beyond this machine (over ssh, in tmux):
+// without a desktop clipboard, unless PALVOR_OSC52 is "0".
+bool TerminalTakesClipboard();
+
+// The clipboard's text: the desktop clipboard with WinClipboard unless
+// forceFile, else the clipboard file. False when it holds none (no
+// message), or with the editor's message when it cannot be read or is
+// larger than the transfer limit.
+bool ReadUserClipboard(std::string& out, bool forceFile);
+
+// The first `count` characters of the clipboard's text (the desktop
+// clipboard with WinClipboard, else the file), for a field that takes
+// just a line of it. False when it holds none or cannot be read (message
+// shown then).
+bool ReadClipboardHead(std::string& out, std::size_t count);

@@ -1,0 +1,79 @@
+// Replaying the undo journal: the newest record is taken back, and with it
+// every older record its chain flag joins to it.
+
+#include <algorithm>
+
+#include "document/clipboard.h"
+#include "document/document.h"
+#include "state/undojournal.h"
+#include "text/linestore.h"
+
+namespace {
+
+// The clipboard text of the n stored lines before entry `record`.
+std::string StoredText(int record, int n) {
+    std::string text;
+    for (int i = record - n; i < record; ++i) {
+        if (i > record - n) text += "\r\n";
+        text += UndoLog.GetLine(i);
+    }
+    return text;
+}
+
+void DropNewest(int entries) {
+    for (int i = 0; i < entries && UndoLog.Count() > 0; ++i) UndoLog.DeleteLine(UndoLog.Count());
+}
+
+}  // namespace
+
+void TDocument::UndoLastStep() {
+    while (UndoLog.Count() > 0) {
+        const int index = UndoLog.Count();
+        const TUndoRecord rec = DecodeUndoRecord(UndoLog.GetLine(index));
+        switch (rec.Kind) {
+        case ukInserted: {
+            const TRect before = Block;
+            Block = TRect(rec.A, rec.B);
+            ColumnBlock = rec.Column;
+            if (!DeleteBlock(false, false)) {
+                Block = before;
+                return;
+            }
+            DropNewest(1);
+            break;
+        }
+        case ukDeleted: {
+            if (rec.Count > index - 1) {
+                // Trimming took the oldest lines of this step: what is left
+                // cannot be put back faithfully, so it goes unreplayed.
+                UndoLog.Clear();
+                break;
+            }
+            if (!WriteClipboardFile(StoredText(index, rec.Count))) return;
+            const TPoint cursor{CurX, CurY};
+            CurX = static_cast<std::int16_t>(rec.A.x);
+            CurY = static_cast<std::int16_t>(rec.A.y);
+            WorkLine = Lines.GetLine(CurY);
+            ColumnBlock = rec.Column;
+            if (!PasteClipboard(true, false)) {
+                CurX = static_cast<std::int16_t>(cursor.x);
+                CurY = static_cast<std::int16_t>(cursor.y);
+                WorkLine = Lines.GetLine(CurY);
+                return;
+            }
+            DropNewest(rec.Count + 1);
+            break;
+        }
+        default:  // ukCursor: the step only moves the cursor
+            DropNewest(1);
+            break;
+        }
+        CurX = static_cast<std::int16_t>(std::clamp(rec.A.x, 0, 255));
+        CurY = static_cast<std::int16_t>(std::max(rec.A.y, 1));
+        UnmarkBlock();
+        WorkLine = Lines.GetLine(CurY);
+        Modified = true;
+        LastUndoKind = tkNone;
+        if (!rec.Chained) return;
+    }
+}

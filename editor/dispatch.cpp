@@ -1,0 +1,306 @@
+// The command dispatcher: which operation a key, a command or a mouse press
+// of the editor view invokes, and in which order the candidates are tried.
+// The two-key prefixes (Ctrl-K, Ctrl-Q) are a state of the view: the next
+// key event completes them, recognised by its physical key.
+
+#include "document/clipboard.h"
+#include "editor/editorcommands.h"
+#include "editor/editorview.h"
+#include "document/formatblock.h"
+#include "document/keyboardlayout.h"
+#include "ui/group.h"
+#include "ui/program.h"
+#include "state/undojournal.h"
+#include "text/linestore.h"
+
+namespace {
+
+// Scan codes of the prefixes' second keys.
+enum : std::uint8_t {
+    scE = 0x12, scR = 0x13, scT = 0x14, scY = 0x15, scU = 0x16, scI = 0x17,
+    scLeftBracket = 0x1A, scRightBracket = 0x1B, scD = 0x20, scH = 0x23, scK = 0x25,
+    scC = 0x2E, scV = 0x2F, scB = 0x30,
+};
+
+// The physical key of a key event: the scan code the terminal reported,
+// else the high byte of the key code.
+std::uint8_t PhysicalKey(const TKeyDownEvent& key) {
+    return key.scanCode != 0 ? key.scanCode : static_cast<std::uint8_t>(key.keyCode >> 8);
+}
+
+bool IsTypedCharacter(std::uint8_t ch) { return (ch >= 32 && ch <= 126) || ch >= 128; }
+
+}  // namespace
+
+void TMessageEditor::SendCommand(std::uint16_t command) {
+    TEvent event;
+    event.what = evCommand;
+    event.message.command = command;
+    HandleEvent(event);
+}
+
+void TMessageEditor::Dispatch(TEvent& event) {
+    if (PendingPrefix != TKeyPrefix::None) {
+        // Between a prefix and its second key nothing else is handled.
+        if (event.what == evKeyDown) {
+            const TKeyPrefix prefix = PendingPrefix;
+            PendingPrefix = TKeyPrefix::None;
+            const std::uint8_t scan = PhysicalKey(event.keyDown);
+            if (prefix == TKeyPrefix::CtrlK)
+                CtrlKKey(scan);
+            else
+                CtrlQKey(scan);
+            ClearEvent(event);
+            Update(ufView);
+            return;
+        }
+        // A paste is text, not a second key: it ends the prefix and goes in.
+        if (event.what == evPaste) PendingPrefix = TKeyPrefix::None;
+        if (event.what & (evMouse | evCommand)) {
+            ClearEvent(event);
+            return;
+        }
+    }
+    // Keyboard macros take their keys first.
+    if (event.what == evKeyDown && RunMacroKey(event)) {
+        Update(ufUpdate);
+        return;
+    }
+    TView::HandleEvent(event);
+    switch (event.what) {
+    case evMouseDown:
+        Doc.EndTypingGroup();
+        MouseMarking(event);
+        break;
+    case evMouseWheel:
+        WheelScroll(event.mouse.wheel);
+        ClearEvent(event);
+        break;
+    case evPaste:
+        Doc.InsertPastedText(event.paste.text, event.paste.tooLong);
+        ClearEvent(event);
+        Update(ufView | ufCenter);
+        break;
+    case evKeyDown:
+        DispatchKey(event);
+        break;
+    case evCommand:
+        DispatchCommand(event);
+        break;
+    case evBroadcast:
+        if (event.message.command == cmScrollBarChanged) ScrollBarChanged(event);
+        return;
+    default:
+        return;
+    }
+    Update(ufUpdate);
+}
+
+bool TMessageEditor::KeepsClipboard(const TEvent& event) const {
+    if (event.what != evKeyDown || PendingPrefix != TKeyPrefix::None) return false;
+    if (IsTypedCharacter(event.keyDown.charCode())) return true;
+    switch (event.keyDown.keyCode) {
+    case kbUp: case kbDown: case kbLeft: case kbRight: case kbPgUp: case kbPgDn: case kbHome: case kbEnd:
+    case kbEnter: case kbBack: case kbDel: case kbTab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TMessageEditor::DispatchKey(TEvent& event) {
+    const TKeyCode code = event.keyDown.keyCode;
+    const std::uint8_t ch = event.keyDown.charCode();
+    if (IsTypedCharacter(ch)) {
+        // Carried out with the ufUpdate that follows every key (Dispatch):
+        // one update per key.
+        UpdateFlags |= Doc.TypeChar(static_cast<char>(ch));
+        ClearEvent(event);
+        return;
+    }
+    switch (code) {
+    case kbIns: ToggleOverwrite(); break;
+    case kbEsc: SendCommand(cmQuit); break;
+    case kbF2: SendCommand(cmSave); break;
+    case kbF5: SendCommand(cmBlockMode); break;
+    case kbCtrlC: SendCommand(cmCopy); break;
+    case kbCtrlV: SendCommand(cmPaste); break;
+    case kbCtrlX: SendCommand(cmCut); break;
+    case kbCtrlL: SendCommand(cmSearchAgain); break;
+    case kbCtrlY: Update(Doc.DeleteLine()); break;
+    case kbCtrlU: Update(Doc.RestoreLine()); break;
+    case kbCtrlK: PendingPrefix = TKeyPrefix::CtrlK; break;
+    case kbCtrlZ:
+        // Unless a macro took the key: the shell, as Unix users expect.
+        Doc.EndTypingGroup();
+        if (Application) Application->SuspendToShell();
+        break;
+    default: {
+        const std::uint8_t flags = HandleKey(event.keyDown);
+        if (flags == 0) return;
+        UpdateFlags |= flags;
+        break;
+    }
+    }
+    ClearEvent(event);
+}
+
+void TMessageEditor::CtrlKKey(std::uint8_t scanCode) {
+    switch (scanCode) {
+    case scB: Doc.Block.a = TPoint{Doc.CurX, Doc.CurY}; break;
+    case scK: Doc.Block.b = TPoint{Doc.CurX, Doc.CurY}; break;
+    case scH: Doc.BlockShown = !Doc.BlockShown; break;
+    case scC: Doc.DuplicateBlock(); break;
+    case scV: Doc.MoveBlock(); break;
+    case scY: SendCommand(cmCut); break;
+    case scR: SendCommand(cmPasteFrom); break;
+    case scI: SendCommand(cmIndent); break;
+    case scU: SendCommand(cmUnindent); break;
+    case scLeftBracket: SendCommand(cmUpperCase); break;
+    case scRightBracket: SendCommand(cmLowerCase); break;
+    default: break;
+    }
+}
+
+void TMessageEditor::CtrlQKey(std::uint8_t scanCode) {
+    switch (scanCode) {
+    case scE: Doc.ConvertLayout(TLayoutDirection::ToLatin); break;
+    case scR: Doc.ConvertLayout(TLayoutDirection::ToCyrillic); break;
+    case scT: SendCommand(cmInsertTime); break;
+    case scD: SendCommand(cmInsertDate); break;
+    default: break;
+    }
+}
+
+void TMessageEditor::DispatchCommand(TEvent& event) {
+    std::uint8_t flags = 0;
+    switch (event.message.command) {
+    case cmQuit:
+        QuitEditor();
+        break;
+    case cmCut:
+        if (Doc.CopyBlockToClipboard(false)) Doc.DeleteBlock(true, true);
+        flags = ufView | ufCenter;
+        break;
+    case cmCopy:
+        Doc.CopyBlockToClipboard(false);
+        flags = ufView | ufCenter;
+        break;
+    case cmPaste:
+        Doc.PasteClipboard(false, true);
+        flags = ufView | ufCenter;
+        break;
+    case cmClear:
+        Doc.DeleteBlock(true, true);
+        flags = ufView | ufCenter;
+        break;
+    case cmUndo:
+        WorkLine = Lines.GetLine(Doc.CurY);
+        Doc.UndoLastStep();
+        flags = ufView | ufCenter;
+        break;
+    case cmFind: Find(); break;
+    case cmReplace: Replace(); break;
+    case cmSearchAgain: SearchAgain(); break;
+    case cmReverseSearch: ReverseSearch(); break;
+    case cmJustify: Doc.FormatParagraphs(TAlignKind::Justify); flags = ufView; break;
+    case cmAlignRight: Doc.FormatParagraphs(TAlignKind::Right); flags = ufView; break;
+    case cmAlignLeft: Doc.FormatParagraphs(TAlignKind::Left); flags = ufView; break;
+    case cmAlignCenter: Doc.FormatParagraphs(TAlignKind::Center); flags = ufView; break;
+    case cmNew:
+        NewText();
+        flags = ufView;
+        break;
+    case cmLineDrawing:
+        Doc.EditMode = Doc.EditMode == emText ? emSingleLine : Doc.EditMode == emSingleLine ? emDoubleLine : emText;
+        break;
+    case cmBlockMove:
+        Doc.MoveBlock();
+        flags = ufView;
+        break;
+    case cmBlockCopy:
+        Doc.DuplicateBlock();
+        flags = ufView;
+        break;
+    case cmAsciiTable:
+        InsertFromAsciiTable();
+        flags = ufView;
+        break;
+    case cmBlockMode:
+        Doc.ColumnBlock = !Doc.ColumnBlock;
+        flags = ufView;
+        break;
+    case cmDeleteQuotes:
+        Doc.DeleteQuotes();
+        flags = ufView;
+        break;
+    case cmCtrlQ:
+        PendingPrefix = TKeyPrefix::CtrlQ;
+        break;
+    // --- transforms ---
+    case cmInsertDate:
+        Doc.InsertDate();
+        flags = ufView;
+        break;
+    case cmInsertTime:
+        Doc.InsertTime();
+        flags = ufView;
+        break;
+    case cmDuplicateLine:
+        Doc.DuplicateLine();
+        flags = ufView;
+        break;
+    case cmIndent:
+        Doc.IndentBlock();
+        flags = ufView;
+        break;
+    case cmUnindent:
+        Doc.UnindentBlock();
+        flags = ufView;
+        break;
+    case cmUpperCase:
+    case cmLowerCase:
+        Doc.ChangeBlockCase(event.message.command == cmUpperCase);
+        flags = ufView;
+        break;
+    // --- end transforms ---
+    case cmPasteFrom:
+        PasteFromFile();
+        flags = ufView;
+        break;
+    case cmPasteUue:
+        PasteAsUue();
+        flags = ufView;
+        break;
+    default:
+        // The rest belong to the window and the application.
+        return;
+    }
+    ClearEvent(event);
+    if (flags) Update(flags);
+}
+
+void TMessageEditor::UpdateCommands() {
+    const bool active = GetState(sfActive);
+    bool changed = false;
+    auto set = [active, &changed](std::uint16_t command, bool condition) {
+        const bool enable = active && condition;
+        if (enable == CommandEnabled(command)) return;
+        changed = true;
+        if (enable)
+            EnableCommand(command);
+        else
+            DisableCommand(command);
+    };
+    const bool marked = Doc.BlockMarked();
+    set(cmUndo, UndoLog.Count() > 0);
+    set(cmPaste, ClipboardAvailable());
+    const std::uint16_t blockCommands[] = {cmCut,       cmCopy,       cmClear,  cmJustify,  cmAlignRight,
+                                           cmAlignLeft, cmAlignCenter, cmBlockMove, cmBlockCopy, cmIndent,
+                                           cmUnindent,  cmUpperCase,  cmLowerCase};
+    for (std::uint16_t command : blockCommands) set(command, marked);
+    set(cmSave, true);
+    set(cmSaveAs, true);
+    // This runs after every key: the window's views hear of changes only.
+    if (owner && changed) Message(owner, evBroadcast, cmCommandSetChanged, nullptr);
+}

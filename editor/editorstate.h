@@ -1,0 +1,14 @@
+#pragma once
+
+// The program-wide state of the editor library: the one editor view of the
+// run, its header view and what the indicator shows of the cursor.
+// Defined in editor/editorstate.cpp.
+
+#include <cstdint>
+
+class TMessageEditor;
+class THeaderView;
+
+extern TMessageEditor* EditorView;       // the editor view of this run, set by the window; null before
+extern THeaderView* HeaderView;          // the header view, owned by the editor window; null before
+extern std::uint8_t CharUnderCursor;     // code of the character under the cursor, 0 beyond its line's end

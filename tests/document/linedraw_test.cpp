@@ -1,0 +1,158 @@
+// Line drawing: the box table, the character a stroke chooses among its
+// neighbours, and strokes drawn with Shift+arrows in the editor.
+
+#include <gtest/gtest.h>
+
+#include "document/linedraw.h"
+#include "tests/document/typingfixture.h"
+#include "text/linestore.h"
+
+namespace {
+
+// CP866 box characters used below.
+constexpr char V = '\xB3';        // │
+constexpr char H = '\xC4';        // ─
+constexpr char VV = '\xBA';       // ║
+constexpr char HH = '\xCD';       // ═
+constexpr char Cross = '\xC5';    // ┼
+constexpr char CrossVV = '\xD7';  // ╫
+constexpr char DownLeft = '\xBF'; // ┐
+constexpr char UpRightMix = '\xD4';  // ╘: up single, right double
+
+TEST(LineDrawTable, EveryBoxCharacterIsFoundByItsArms) {
+    const TLineDrawTable& table = LineDrawTable();
+    for (int c = TLineDrawTable::First; c <= TLineDrawTable::Last; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(static_cast<unsigned char>(table.Find(table.Arms(static_cast<char>(c)))), c);
+    }
+    EXPECT_EQ(table.Arms('a'), (TBoxArms{0, 0, 0, 0}));
+    EXPECT_EQ(table.Arms('\xDB'), (TBoxArms{0, 0, 0, 0}));
+    EXPECT_EQ(table.Arms('\xB5'), (TBoxArms{1, 0, 1, 2}));  // ╡
+    // Arms no glyph has: a loose end, single and double on one axis.
+    EXPECT_EQ(table.Find({1, 0, 0, 0}), ' ');
+    EXPECT_EQ(table.Find({0, 1, 0, 2}), ' ');
+}
+
+struct TBoxCase {
+    const char* name;
+    int style;
+    TDrawDirection direction;
+    TNeighbours around;  // above, right, below, left
+    char expected;
+};
+
+TEST(BoxChar, JoinsTheLinesAround) {
+    using D = TDrawDirection;
+    const TBoxCase cases[] = {
+        {"LoneStrokeIsStraight", 1, D::Right, {}, H},
+        {"LoneDoubleUp", 2, D::Up, {}, VV},
+        {"TurnDownAfterHorizontal", 1, D::Down, {' ', ' ', ' ', H}, DownLeft},
+        {"ContinueBelowCorner", 1, D::Down, {DownLeft, ' ', ' ', ' '}, V},
+        {"CrossSingle", 1, D::Right, {V, ' ', V, H}, Cross},
+        {"CrossDoubleVertical", 1, D::Right, {VV, ' ', VV, H}, CrossVV},
+        {"DoubleLeftBesideDouble", 2, D::Left, {' ', HH, ' ', ' '}, HH},
+        {"AlongMixedAxisTakesOwnStyle", 1, D::Up, {' ', ' ', VV, ' '}, V},
+        {"AcrossMixedAxisKeepsOwnStyle", 1, D::Down, {' ', HH, ' ', H}, DownLeft},
+        {"MixedCorner", 2, D::Right, {V, ' ', ' ', ' '}, UpRightMix},
+        {"LettersAreNoLines", 1, D::Right, {'x', 'a', '|', '-'}, H},
+    };
+    for (const TBoxCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BoxChar(c.style, c.direction, c.around), c.expected);
+    }
+}
+
+std::string Arms(const TNeighbours& n) { return {n.above, n.right, n.below, n.left}; }
+
+TEST(Neighbours, BlankWhereThereIsNone) {
+    TLineStore lines(10);
+    lines.SetLine(1, "abc");
+    lines.SetLine(2, "de");
+    lines.SetLine(3, "fgh");
+    EXPECT_EQ(Arms(Neighbours(lines, 1, 2)), "b gd");  // line 2 ends before the right neighbour
+    EXPECT_EQ(Arms(Neighbours(lines, 0, 1)), " bd ");  // above line 1, left of column 0
+    EXPECT_EQ(Arms(Neighbours(lines, 2, 3)), "   g");  // past line 2's end, below the last line
+}
+
+class LineDrawing : public TypingTest {
+protected:
+    void Stroke(TKeyCode arrow, int times = 1) {
+        for (int i = 0; i < times; ++i) Key(arrow, kbShift);
+    }
+};
+
+TEST_F(LineDrawing, ShiftArrowsDrawAConnectedLine) {
+    Load({""}, 0, 1);
+    Command(cmLineDrawing);
+    ASSERT_EQ(editor->Doc.EditMode, emSingleLine);
+    Stroke(kbRight, 4);
+    EXPECT_EQ(Lines.GetLine(1), std::string(4, H));
+    EXPECT_EQ(Cursor(), (TPoint{4, 1}));
+    Stroke(kbDown, 2);
+    EXPECT_EQ(Text(), (std::vector<std::string>{std::string(4, H) + DownLeft, "    " + std::string(1, V), ""}));
+    EXPECT_EQ(Cursor(), (TPoint{4, 3}));
+    EXPECT_TRUE(editor->Doc.Modified);
+    EXPECT_FALSE(editor->Doc.BlockMarked());
+}
+
+TEST_F(LineDrawing, DoubleModeAndPaddingAndPlainArrows) {
+    Load({"ab"}, 5, 1);
+    Command(cmLineDrawing);
+    Command(cmLineDrawing);
+    ASSERT_EQ(editor->Doc.EditMode, emDoubleLine);
+    Stroke(kbRight);
+    EXPECT_EQ(Lines.GetLine(1), "ab   " + std::string(1, HH));
+    Key(kbLeft);  // without Shift only the cursor moves
+    Key(kbLeft);
+    EXPECT_EQ(Lines.GetLine(1), "ab   " + std::string(1, HH));
+    EXPECT_EQ(Cursor(), (TPoint{4, 1}));
+    Stroke(kbLeft);
+    EXPECT_EQ(Lines.GetLine(1), "ab  " + std::string(2, HH));
+    Command(cmLineDrawing);
+    EXPECT_EQ(editor->Doc.EditMode, emText);
+}
+
+TEST_F(LineDrawing, UpOnTheFirstLineNeitherDrawsNorMoves) {
+    Load({"abc"}, 1, 1);
+    Command(cmLineDrawing);
+    Stroke(kbUp);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"abc"}));
+    EXPECT_EQ(Cursor(), (TPoint{1, 1}));
+    EXPECT_FALSE(editor->Doc.Modified);
+}
+
+TEST_F(LineDrawing, StrokesPastTheStoreLimitsAreRefused) {
+    const std::string full(254, 'x');
+    Load({full}, 254, 1);
+    Command(cmLineDrawing);
+    const int bells = terminal.BellCount();
+    Stroke(kbDown);
+    EXPECT_EQ(terminal.BellCount(), bells + 1);
+    EXPECT_EQ(Text(), (std::vector<std::string>{full}));
+    EXPECT_EQ(Cursor(), (TPoint{254, 1}));
+
+    std::vector<std::string> many(static_cast<std::size_t>(Lines.Capacity()), "a");
+    Load(many, 0, Lines.Capacity());
+    Stroke(kbDown);
+    EXPECT_EQ(terminal.BellCount(), bells + 2);
+    EXPECT_EQ(Lines.GetLine(Lines.Count()), "a");
+    EXPECT_EQ(Cursor(), (TPoint{0, Lines.Capacity()}));
+}
+
+TEST_F(LineDrawing, UndoPutsTheOverwrittenCharactersBack) {
+    Load({"abcdef"}, 1, 1);
+    Command(cmLineDrawing);
+    Stroke(kbRight, 2);
+    EXPECT_EQ(Lines.GetLine(1), "a" + std::string(2, H) + "def");
+    // Each cell is a step of its own, after the step back to where the
+    // cursor had moved.
+    Command(cmUndo);
+    Command(cmUndo);
+    EXPECT_EQ(Lines.GetLine(1), "a" + std::string(1, H) + "cdef");
+    Command(cmUndo);
+    Command(cmUndo);
+    EXPECT_EQ(Lines.GetLine(1), "abcdef");
+    EXPECT_EQ(Cursor(), (TPoint{1, 1}));
+}
+
+}  // namespace
