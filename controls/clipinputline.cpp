@@ -1,8 +1,8 @@
 #include "controls/clipinputline.h"
 
-
-#include "commands/clipboard.h"
 #include "controls/asciichart.h"
+#include "document/clipboard.h"
+#include "ui/program.h"
 
 namespace {
 
@@ -14,7 +14,9 @@ constexpr std::size_t kClipboardHead = ClipboardFirstLineMax + 1;
 
 }  // namespace
 
-void PutClipboardText(const std::string& text) { PutUserClipboard(text); }
+void PutClipboardText(const std::string& text) {
+    if (PutUserClipboard(text) && TerminalTakesClipboard() && Application) Application->OfferClipboard(text);
+}
 
 std::string GetClipboardFirstLine() {
     std::string bytes;

@@ -1,6 +1,6 @@
 #include "controls/filedialog.h"
 
-#include "commands/editorcommands.h"
+#include "editor/editorcommands.h"
 #include "controls/clipinputline.h"
 #include "controls/filenames.h"
 #include "ui/button.h"

@@ -1,6 +1,6 @@
 #include "custom/aboutdialog.h"
 
-#include "commands/editorcommands.h"
+#include "editor/editorcommands.h"
 #include "ui/button.h"
 #include "ui/program.h"
 #include "ui/statictext.h"

@@ -1,6 +1,6 @@
 #include "custom/colordialog.h"
 
-#include "commands/editorcommands.h"
+#include "editor/editorcommands.h"
 #include "custom/colordisplay.h"
 #include "custom/colorgrouplist.h"
 #include "custom/colorindex.h"

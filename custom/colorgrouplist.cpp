@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "commands/editorcommands.h"
+#include "editor/editorcommands.h"
 #include "ui/group.h"
 
 TColorGroupList::TColorGroupList(const TRect& bounds, TScrollBar* scrollBar,

@@ -1,6 +1,6 @@
 #include "custom/coloritemlist.h"
 
-#include "commands/editorcommands.h"
+#include "editor/editorcommands.h"
 #include "ui/group.h"
 
 TColorItemList::TColorItemList(const TRect& bounds, TScrollBar* scrollBar)

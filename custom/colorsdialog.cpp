@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "commands/editorcommands.h"
+#include "editor/editorcommands.h"
 #include "custom/colordisplay.h"
 #include "custom/colorgrouplist.h"
 #include "custom/coloritemlist.h"

@@ -1,6 +1,6 @@
 #include "custom/colorselector.h"
 
-#include "commands/editorcommands.h"
+#include "editor/editorcommands.h"
 #include "ui/group.h"
 
 namespace {

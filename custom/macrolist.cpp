@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "commands/macros.h"
+#include "document/macros.h"
 #include "custom/macroeditrow.h"
 #include "custom/numbertext.h"
 #include "ui/program.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "commands/editordialog.h"
+#include "document/editordialog.h"
 #include "controls/filedialog.h"
 #include "custom/dnpalette.h"
 #include "custom/vgapalettedialog.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "commands/editorcommands.h"
+#include "editor/editorcommands.h"
 #include "ui/button.h"
 #include "ui/program.h"
 #include "state/config.h"

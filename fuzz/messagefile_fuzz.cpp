@@ -8,7 +8,7 @@
 
 #include "document/headerblock.h"
 #include "document/messagefile.h"
-#include "editor/highlight.h"
+#include "document/highlight.h"
 #include "fuzz/fuzztarget.h"
 #include "state/globals.h"
 #include "text/linestore.h"

@@ -22,7 +22,7 @@
 #include <cstdint>
 #include <string>
 
-#include "terminal/geometry.h"
+#include "text/geometry.h"
 
 // Record kinds.
 enum : std::uint8_t {

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "terminal/geometry.h"
+#include "text/geometry.h"
 
 class TClickTracker {
 public:

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "terminal/geometry.h"
+#include "text/geometry.h"
 #include "terminal/keys.h"
 
 enum : std::uint16_t {

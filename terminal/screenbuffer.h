@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "terminal/cell.h"
-#include "terminal/geometry.h"
+#include "text/geometry.h"
 
 enum class TCursorShape : std::uint8_t { Hidden, Normal, Block };
 

@@ -16,7 +16,7 @@
 
 #include "terminal/cell.h"
 #include "terminal/frontbuffer.h"
-#include "terminal/geometry.h"
+#include "text/geometry.h"
 
 // Terminfo string capabilities, as they stand in the description (the
 // parameterised ones are formatted by `format`); empty when absent.

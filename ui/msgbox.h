@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "terminal/geometry.h"
+#include "text/geometry.h"
 
 enum : std::uint16_t {
     mfWarning = 0x0000,

@@ -22,7 +22,7 @@
 #include "ui/commandset.h"
 #include "ui/drawbuffer.h"
 #include "terminal/event.h"
-#include "terminal/geometry.h"
+#include "text/geometry.h"
 #include "ui/palette.h"
 
 class TGroup;
