@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "text/geometry.h"
 
@@ -36,6 +37,10 @@ std::string BlockClipboardText(const TLineStore& lines, const TRect& block, bool
 // skipped; a line keeps at most 255 characters. Returns whether a line end
 // was consumed (more text follows, possibly an empty last line).
 bool ReadClipboardLine(const std::string& buf, std::size_t& pos, std::string& text);
+
+// A paste as its lines (see ReadClipboardLine), to be checked against the
+// line store before the text is touched.
+std::vector<std::string> SplitClipboardText(const std::string& buf);
 
 // Writes bytes as the whole clipboard file. On failure shows the editor's
 // error message for the file and returns false.

@@ -99,3 +99,31 @@ std::string Utf8ToCp866(const std::string& utf8) {
     }
     return out;
 }
+
+char32_t Cp866TextChar(std::uint8_t ch) { return ch < 0x80 ? ch : Cp866ToUnicode(ch); }
+
+int Cp866ByteOf(char32_t element) {
+    if (element < 0x80) return static_cast<int>(element);
+    const int b = UnicodeToCp866(element);
+    // The glyphs of the control bytes are drawings, not characters of the
+    // code page: in a message ☺ is no kludge mark.
+    return b >= 0x80 ? b : -1;
+}
+
+TText TextFromCp866(const std::string& cp866) {
+    TText text(cp866.size(), U' ');
+    for (std::size_t i = 0; i < cp866.size(); ++i) text[i] = Cp866TextChar(static_cast<std::uint8_t>(cp866[i]));
+    return text;
+}
+
+std::string Cp866FromText(const TText& text, std::size_t* unmapped) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t element : text) {
+        if (element == WideTail) continue;
+        const int b = Cp866ByteOf(element);
+        if (b < 0 && unmapped) ++*unmapped;
+        out += b < 0 ? '?' : static_cast<char>(b);
+    }
+    return out;
+}

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "text/text.h"
+
 // The Unicode character drawn for a CP866 byte (00h draws as a blank).
 char32_t Cp866ToUnicode(std::uint8_t ch);
 
@@ -23,3 +25,18 @@ std::string Cp866ToUtf8(const std::string& cp866);
 // A UTF-8 string as CP866; characters without a CP866 form and malformed
 // bytes are dropped.
 std::string Utf8ToCp866(const std::string& utf8);
+
+// --- the message text (text/text.h) ---
+// A CP866 message maps one to one: each byte is one character, 00h-1Fh and
+// 7Fh the control characters of the same numbers (drawn with the glyphs
+// above), 80h-FFh the Cyrillic letters, box characters and symbols.
+
+// The character of a CP866 byte in the text.
+char32_t Cp866TextChar(std::uint8_t ch);
+// The CP866 byte of a text element, or -1 when CP866 has none (a cluster,
+// a tail, a character outside the code page).
+int Cp866ByteOf(char32_t element);
+// CP866 bytes as text, and text as CP866 bytes (an element without a byte
+// becomes "?", counted in *unmapped when given).
+TText TextFromCp866(const std::string& cp866);
+std::string Cp866FromText(const TText& text, std::size_t* unmapped = nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "text/geometry.h"
+#include "text/text.h"
 #include "terminal/keys.h"
 
 enum : std::uint16_t {
@@ -67,11 +68,11 @@ struct TMouseEvent {
     std::uint8_t wheel = 0;          // evMouseWheel: mwUp or mwDown
 };
 
-// A paste: the CP866 text with its line ends (CR, LF or CR LF) as they
-// came. tooLong: the terminal sent more than the parser keeps, so the text
-// is only the start of it and must not be inserted.
+// A paste: the text with its line ends (CR, LF or CR LF) as they came.
+// tooLong: the terminal sent more than the parser keeps, so the text is
+// only the start of it and must not be inserted.
 struct TPasteEvent {
-    std::string text;
+    TText text;
     bool tooLong = false;
 };
 

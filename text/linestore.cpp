@@ -2,32 +2,35 @@
 
 #include <utility>
 
-TLineStore Lines(1000);
-TLineStore UndoLog(10000);
+TLineStore Lines(TLineStore::MaxTextLines);
+TLineStore UndoLog(1000000);
 TLineStore DeletedLines(100);
 
 namespace {
 
-std::string Stored(std::string s) {
-    if (s.size() > TLineStore::MaxLineLength) s.resize(TLineStore::MaxLineLength);
+// A line cut to the longest stored one; a wide character the cut would
+// halve goes whole.
+TText Stored(TText s) {
+    const std::size_t max = TLineStore::MaxLineLength;
+    if (s.size() > max) s.resize(s[max] == WideTail ? max - 1 : max);
     return s;
 }
 
 }  // namespace
 
-bool TLineStore::SetLine(int index, std::string s) {
+bool TLineStore::SetLine(int index, TText s) {
     if (index < 1 || index > Count() + 1 || index > capacity_) return false;
     if (index == Count() + 1) lines_.push_back(Stored(std::move(s)));
     else lines_[static_cast<std::size_t>(index) - 1] = Stored(std::move(s));
     return true;
 }
 
-std::string TLineStore::GetLine(int index) const {
+TText TLineStore::GetLine(int index) const {
     if (index < 1 || index > Count()) return {};
     return lines_[static_cast<std::size_t>(index) - 1];
 }
 
-bool TLineStore::InsertLine(int index, const std::string& s) {
+bool TLineStore::InsertLine(int index, const TText& s) {
     if (Full() || index < 1 || index > Count() + 1) return false;
     lines_.insert(lines_.begin() + (index - 1), Stored(s));
     return true;

@@ -2,36 +2,41 @@
 
 // A 1-based sequence of text lines with a fixed capacity. The message text,
 // the undo journal and the stack of deleted lines are the three instances.
-// Lines go in and come out as copies; a stored line holds at most 254
-// characters (longer ones are cut on the way in).
+// Lines go in and come out as copies; a stored line holds at most
+// MaxLineLength columns (longer ones are cut on the way in).
 
 #include <string>
 #include <vector>
 
+#include "text/text.h"
+
 class TLineStore {
 public:
-    static constexpr int MaxLineLength = 254;
+    static constexpr int MaxLineLength = 4096;
 
-    explicit TLineStore(int capacity) : capacity_(capacity) { lines_.reserve(capacity > 0 ? capacity : 0); }
+    explicit TLineStore(int capacity) : capacity_(capacity) {}
 
     // Replaces line index (1..Count) or appends at Count+1. False for any
     // other index; the store is then unchanged. Taken by value: a line
     // handed over with std::move is kept without a copy.
-    bool SetLine(int index, std::string s);
+    bool SetLine(int index, TText s);
 
     // The line at index, or the empty string for an index outside 1..Count.
-    std::string GetLine(int index) const;
+    TText GetLine(int index) const;
 
     // Borrowed view of line index; valid until the store next changes.
     // Pre: 1 <= index <= Count().
-    const std::string& LineRef(int index) const { return lines_[static_cast<std::size_t>(index) - 1]; }
+    const TText& LineRef(int index) const { return lines_[static_cast<std::size_t>(index) - 1]; }
 
     // Inserts at index (1..Count+1), moving later lines down. False when the
     // store is full or the index is out of range; nothing changes then.
-    bool InsertLine(int index, const std::string& s);
+    bool InsertLine(int index, const TText& s);
 
     // Removes line index; an index outside 1..Count does nothing.
     void DeleteLine(int index);
+
+    // The most lines of a text.
+    static constexpr int MaxTextLines = 100000;
 
     int Count() const { return static_cast<int>(lines_.size()); }
     int Capacity() const { return capacity_; }
@@ -40,11 +45,11 @@ public:
 
 private:
     int capacity_;
-    std::vector<std::string> lines_;
+    std::vector<TText> lines_;
 };
 
-// The three program-wide stores: the text (1000 lines), the undo journal
-// (10000 entries) and the lines deleted with Ctrl-Y (100).
+// The three program-wide stores: the text (100 000 lines), the undo journal
+// (entries) and the lines deleted with Ctrl-Y (100).
 extern TLineStore Lines;
 extern TLineStore UndoLog;
 extern TLineStore DeletedLines;

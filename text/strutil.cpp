@@ -142,3 +142,18 @@ bool SameLetters(const std::string& a, const std::string& b) {
     std::sort(y.begin(), y.end(), [](char l, char r) { return Byte(l) < Byte(r); });
     return x == y;
 }
+
+TText RTrim(const TText& s) {
+    const std::size_t end = s.find_last_not_of(U' ');
+    return end == TText::npos ? TText() : s.substr(0, end + 1);
+}
+
+TText PadRight(const TText& s, int width) {
+    if (static_cast<int>(s.size()) >= width) return s;
+    return s + TText(static_cast<std::size_t>(width) - s.size(), U' ');
+}
+
+TText PadLeft(const TText& s, int width) {
+    if (static_cast<int>(s.size()) >= width) return s;
+    return TText(static_cast<std::size_t>(width) - s.size(), U' ') + s;
+}

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "text/text.h"
+
 // Upper and lower case by the CP866 rules, byte by byte.
 char UpCase(char c);
 char LoCase(char c);
@@ -15,11 +17,14 @@ std::string LowerCase(const std::string& s);
 
 // s without its trailing blanks (20h); tabs and other bytes stay.
 std::string RTrim(const std::string& s);
+TText RTrim(const TText& s);
 
 // s with blanks appended (PadRight) or put in front (PadLeft) until it is at
 // least width characters long; a longer s comes back unchanged.
 std::string PadRight(const std::string& s, int width);
 std::string PadLeft(const std::string& s, int width);
+TText PadRight(const TText& s, int width);
+TText PadLeft(const TText& s, int width);
 
 // Decimal form of n, "-" for negatives, nothing padded.
 std::string IntToStr(std::int32_t n);

@@ -1,0 +1,104 @@
+// The document's block on the clipboard: copying the marked block, and
+// pasting the clipboard's text (or any text given as such) at the cursor.
+
+#include <algorithm>
+
+#include "document/clipboard.h"
+#include "document/document.h"
+#include "document/documentstate.h"
+#include "document/editordialog.h"
+#include "state/globals.h"
+#include "state/undojournal.h"
+#include "text/linestore.h"
+#include "text/strutil.h"
+
+namespace {
+
+const std::string CrLf = "\r\n";
+
+bool OutOfMemory() {
+    RunEditorDialog(dlgOutOfMemory);
+    return false;
+}
+
+}  // namespace
+
+// Puts the marked block on the clipboard (see PutUserClipboard), and also
+// into the clipboard file with forceFile. A block larger than the transfer
+// limit is refused whole, as is a failed write: the old clipboard stays
+// then.
+bool TDocument::CopyBlockToClipboard(bool forceFile) {
+    if (!BlockMarked()) return false;
+    OrderBlock();
+    const std::string text = BlockClipboardText(Lines, Block, ColumnBlock);
+    if (text.size() > TransferLimit) return OutOfMemory();
+    if (!PutUserClipboard(text)) return false;
+    if (Listener) Listener->CopiedToClipboard(text);
+    return !(WinClipboard && forceFile) || WriteClipboardFile(text);
+}
+
+// Inserts the clipboard text at the cursor and marks it as the block. The
+// whole paste is checked against the line store first, so it is carried out
+// in full or not at all.
+bool TDocument::PasteClipboard(bool forceFile, bool journal) {
+    std::string buf;
+    if (!ReadUserClipboard(buf, forceFile)) return false;
+    return PasteText(buf, journal);
+}
+
+bool TDocument::PasteText(const std::string& text, bool journal) {
+    // A line end always follows the text, as behind the clipboard file's,
+    // so a desktop text pastes exactly like the same text in the file.
+    return InsertPieces(SplitClipboardText(text + CrLf), journal);
+}
+
+// The pieces go in whole or not at all: every resulting line is checked
+// against the line store before the text is touched.
+bool TDocument::InsertPieces(const std::vector<std::string>& pieces, bool journal) {
+    const int x = CurX;
+    const int y = CurY;
+
+    if (ColumnBlock) {
+        // The line end appended above leaves an empty last piece; it is no
+        // part of the block and must not add or trim a line.
+        std::vector<std::string> rows = pieces;
+        if (rows.size() > 1 && rows.back().empty()) rows.pop_back();
+        const int count = static_cast<int>(rows.size());
+        if (y - 1 + count > Lines.Capacity()) return OutOfMemory();
+        std::vector<std::string> result;
+        int endColumn = 0;
+        for (int i = 0; i < count; ++i) {
+            const std::string& piece = rows[static_cast<std::size_t>(i)];
+            if (endColumn == 0) endColumn = x + static_cast<int>(piece.size());
+            std::string line = PadRight(Lines.GetLine(y + i), x);
+            line.insert(static_cast<std::size_t>(x), piece);
+            line = RTrim(line);
+            if (static_cast<int>(line.size()) > TLineStore::MaxLineLength) return OutOfMemory();
+            result.push_back(line);
+        }
+        Modified = true;
+        for (int i = 0; i < count; ++i) Lines.SetLine(y + i, result[static_cast<std::size_t>(i)]);
+        Block = TRect(x, y, endColumn, y + count - 1);
+    } else {
+        const std::string cursorLine = PadRight(RTrim(Lines.GetLine(y)), x);
+        const std::string head = cursorLine.substr(0, static_cast<std::size_t>(x));
+        const std::string tail = cursorLine.substr(static_cast<std::size_t>(x));
+        const int added = static_cast<int>(pieces.size()) - 1;
+        if (Lines.Count() + added > Lines.Capacity()) return OutOfMemory();
+        std::vector<std::string> result;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            std::string line = (i == 0 ? head : std::string()) + pieces[i];
+            if (i + 1 == pieces.size()) line += tail;
+            if (static_cast<int>(line.size()) > TLineStore::MaxLineLength) return OutOfMemory();
+            result.push_back(line);
+        }
+        Modified = true;
+        Lines.SetLine(y, result.front());
+        for (int i = 1; i <= added; ++i) Lines.InsertLine(y + i, result[static_cast<std::size_t>(i)]);
+        const int endColumn = static_cast<int>(result.back().size() - tail.size());
+        Block = TRect(x, y, endColumn, y + added);
+        WorkLine = Lines.GetLine(CurY);
+    }
+    if (journal) JournalInserted(Block.a, Block.b, false, ColumnBlock);
+    return true;
+}
