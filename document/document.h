@@ -18,6 +18,7 @@
 #include "document/messagefile.h"
 #include "system/clock.h"
 #include "text/geometry.h"
+#include "text/text.h"
 
 enum class TLayoutDirection : bool;  // document/keyboardlayout.h
 enum class TAlignKind : std::uint8_t;  // document/formatblock.h
@@ -47,7 +48,7 @@ public:
     // An edit that cannot be carried out whole was refused.
     virtual void EditRefused() {}
     // A block went onto the clipboard the user copies to.
-    virtual void CopiedToClipboard(const std::string& text) { (void)text; }
+    virtual void CopiedToClipboard(const TText& text) { (void)text; }
     // The time of day for the date and time insertions.
     virtual TDateTime Now() const { return SystemDateTime(); }
 };
@@ -136,22 +137,22 @@ public:
     bool PasteClipboard(bool forceFile, bool journal);
     // Inserts text (lines separated by CR LF, LF or CR) as Paste inserts the
     // clipboard's, and marks it.
-    bool PasteText(const std::string& text, bool journal);
+    bool PasteText(const TText& text, bool journal);
     // Inserts lines at the cursor as Paste does (the first joins the text
     // before the cursor, the last the text after it; in column mode a
     // rectangle) and marks them as the block, the cursor staying. False
     // (nothing changed, the out-of-memory message shown) when the result
     // would pass the line store's limits.
-    bool InsertPieces(const std::vector<std::string>& pieces, bool journal);
+    bool InsertPieces(const std::vector<TText>& pieces, bool journal);
     // A paste from the terminal: one insertion of its lines as Paste
     // inserts the clipboard (no indentation, wrap, abbreviations or
     // macros, insert mode whatever Ins says), one undo step, the cursor
     // after it. Refused whole with the out-of-memory message when it would
     // not fit (or tooLong: the terminal cut it). (document/pastetext.cpp)
-    bool InsertPastedText(const std::string& pasted, bool tooLong);
+    bool InsertPastedText(const TText& pasted, bool tooLong);
 
     // --- typing and line editing (document/typing.cpp, document/lineedit.cpp) ---
-    std::uint8_t TypeChar(char c);
+    std::uint8_t TypeChar(char32_t c);
     std::uint8_t DeleteChar();      // Del: the character under the cursor, or join the next line
     std::uint8_t Backspace();       // the character left of the cursor, or join the previous line
     std::uint8_t DeleteWordLeft();  // Ctrl-Backspace
@@ -161,7 +162,7 @@ public:
     std::uint8_t RestoreLine();     // Ctrl-U: back from DeletedLines
     // A character at the cursor as it stands (the ASCII table's choice):
     // no overwrite, no wrap. False when the line has no room (bell).
-    bool InsertCharacter(char c);
+    bool InsertCharacter(char32_t c);
 
     // --- word wrap and formatting (document/wrap.cpp, document/paragraph.cpp) ---
 
@@ -198,7 +199,7 @@ public:
     // at the cursor, which stays. False when the line has no room (bell).
     bool InsertDate();
     bool InsertTime();
-    bool InsertAtCursor(const std::string& text);
+    bool InsertAtCursor(const TText& text);
     // A copy of the cursor's line inserted above it; the cursor stays on
     // the copy. False when the text has no room for a line (bell).
     bool DuplicateLine();
@@ -208,12 +209,12 @@ public:
     // Looks for the next hit of pattern from `from` (or from the text's
     // first or last line without srFromCursor); on a hit the cursor stands
     // behind it and the hit is the block. False: nothing moved.
-    bool FindNextFrom(const std::string& pattern, std::uint16_t flags, TPoint from);
-    bool FindNext(const std::string& pattern, std::uint16_t flags);
+    bool FindNextFrom(const TText& pattern, std::uint16_t flags, TPoint from);
+    bool FindNext(const TText& pattern, std::uint16_t flags);
     // Replaces the marked hit of length n (the cursor behind it) by
     // replacement, as one undo step. A result longer than a line can hold
     // is refused with a message rather than cut. False: nothing replaced.
-    bool ReplaceHit(int n, const std::string& replacement);
+    bool ReplaceHit(int n, const TText& replacement);
 
     // --- undo (state/undojournal.h; document/undostep.cpp) ---
 
@@ -225,7 +226,7 @@ public:
 
     // Types text at the cursor as it stands (no overwrite, no wrap); one
     // undo step. Refused whole when the line could not hold it.
-    void InsertMacroText(const std::string& text);
+    void InsertMacroText(const TText& text);
     // The insertions of Paste From File and Paste As UUE, through the
     // clipboard file, one undo step each. False (text unchanged, the
     // editor's message shown) when the file cannot be read, the clipboard

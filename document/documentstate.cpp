@@ -1,6 +1,6 @@
 #include "document/documentstate.h"
 
-std::string WorkLine;
+TText WorkLine;
 bool Overwrite = false;
 // LF, the Unix line end, for a text whose file gave none or that came from
 // no file.
@@ -10,12 +10,12 @@ TLineEnd MessageLineEnd = TLineEnd::Lf;
 std::string MessageCharset = "CP866";
 std::string IncompleteSource;
 TEditorDialogFunction EditorDialog = NullEditorDialog;
-std::string FindText;
-std::string ReplaceText;
+TText FindText;
+TText ReplaceText;
 std::uint16_t SearchFlags = 0x0104;
-std::string MsgFrom;
-std::string MsgFromAddr;
-std::string MsgTo;
-std::string MsgToAddr;
-std::string MsgSubj;
-std::string MsgArea;
+TText MsgFrom;
+TText MsgFromAddr;
+TText MsgTo;
+TText MsgToAddr;
+TText MsgSubj;
+TText MsgArea;

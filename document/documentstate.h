@@ -4,28 +4,29 @@
 // line, the typing mode, how the message file is written, the dialog door
 // and what the search commands share. The document's own fields (the
 // cursor, the block, Modified, which the DOS design kept in the editor
-// view) are members of TDocument (document/document.h). All strings are
-// CP866. Defined in document/documentstate.cpp.
+// view) are members of TDocument (document/document.h). Defined in
+// document/documentstate.cpp.
 
 #include <cstdint>
 #include <string>
 
 #include "document/editordialog.h"
+#include "text/text.h"
 #include "text/textreader.h"
 
-extern std::string WorkLine;             // working copy of the cursor's line, shared by the editing code
+extern TText WorkLine;             // working copy of the cursor's line, shared by the editing code
 extern bool Overwrite;                   // overwrite mode (Ins); false: insert mode
 extern TLineEnd MessageLineEnd;          // the line end every line is written with
 extern std::string MessageCharset;       // the set the text is written in (a name CharsetName gave)
 extern std::string IncompleteSource;     // full name of the file the text was not loaded from
                                          //   completely (or not at all), until saving over it is agreed
 extern TEditorDialogFunction EditorDialog;  // how commands ask; NullEditorDialog until the application installs its own
-extern std::string FindText;             // the last search text, at most 80 characters
-extern std::string ReplaceText;          // the last replacement text, at most 80 characters
+extern TText FindText;             // the last search text, at most 80 characters
+extern TText ReplaceText;          // the last replacement text, at most 80 characters
 extern std::uint16_t SearchFlags;        // the search options, initially 0104h
-extern std::string MsgFrom;              // header block: sender's name, at most 80 characters
-extern std::string MsgFromAddr;          // header block: sender's address
-extern std::string MsgTo;                // header block: recipient's name
-extern std::string MsgToAddr;            // header block: recipient's address, cut at its first "@"
-extern std::string MsgSubj;              // header block: subject
-extern std::string MsgArea;              // header block: message area
+extern TText MsgFrom;              // header block: sender's name, at most 80 characters
+extern TText MsgFromAddr;          // header block: sender's address
+extern TText MsgTo;                // header block: recipient's name
+extern TText MsgToAddr;            // header block: recipient's address, cut at its first "@"
+extern TText MsgSubj;              // header block: subject
+extern TText MsgArea;              // header block: message area

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "text/geometry.h"
+#include "text/text.h"
 
 // The answers, as the framework's command numbers (ui/commands.h) that the
 // application's dialogs end with; the document names the ones it reads, and
@@ -38,7 +39,7 @@ enum : int {
     dlgReplace = 9,       // the Replace dialog                             TReplaceDialogRec, in and out
     dlgReplacePrompt = 10,// "Replace this occurence?" Yes/No/Cancel        screen position of the hit's
                           //   first character (TPoint), to place the box clear of the hit's row
-    dlgAsciiTable = 11,   // the ASCII table; a chosen code in the high byte, else cmCancel
+    dlgAsciiTable = 11,   // the ASCII table: cmOK with the chosen character     char32_t*, out
     dlgLineTooLong = 12,  // "Line too long: the replacement was not made." no info
     dlgFileDialog = 13,   // the file dialog on every file                 TFileDialogRec, in and out
     dlgClipboardError = 14,  // "Clipboard error: %s."                      what went wrong
@@ -54,15 +55,15 @@ constexpr std::size_t MaxSearchTextLength = 80;
 // Data of the Find dialog. Its check boxes act on srCaseSensitive and
 // srWholeWords of Options; every other bit passes through unchanged.
 struct TFindDialogRec {
-    std::string Find;            // at most MaxSearchTextLength characters
+    TText Find;                  // at most MaxSearchTextLength characters
     std::uint16_t Options = 0;
 };
 
 // Data of the Replace dialog. Its check boxes act on srCaseSensitive,
 // srWholeWords, srPromptOnReplace and srReplaceAll of Options.
 struct TReplaceDialogRec {
-    std::string Find;            // at most MaxSearchTextLength characters
-    std::string Replace;         // at most MaxSearchTextLength characters
+    TText Find;                  // at most MaxSearchTextLength characters
+    TText Replace;               // at most MaxSearchTextLength characters
     std::uint16_t Options = 0;
 };
 
@@ -76,13 +77,14 @@ struct TFileDialogRec {
 
 // What a dialog is given, by dialog number (see the table above): nothing,
 // a file name, one of the data records (the dialog writes its results
-// back into them unless it ends with Cancel), or a screen position. The
+// back into them unless it ends with Cancel), a screen position, or a
+// character to be chosen. The
 // pointers are borrowed for the length of the call.
 using TEditorDialogInfo =
-    std::variant<std::monostate, std::string*, TFindDialogRec*, TReplaceDialogRec*, TFileDialogRec*, TPoint>;
+    std::variant<std::monostate, std::string*, TFindDialogRec*, TReplaceDialogRec*, TFileDialogRec*, TPoint, char32_t*>;
 
 // A dialog function: shows dialog `dialog` and returns the command it ended
-// with (for dlgAsciiTable the end word with the chosen code in the high byte).
+// with.
 // A dialog that cannot be shown answers cmCancel.
 using TEditorDialogFunction = std::function<std::uint16_t(int dialog, TEditorDialogInfo info)>;
 
