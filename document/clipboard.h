@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "text/geometry.h"
+#include "text/text.h"
 
 class TLineStore;
 
@@ -23,32 +24,35 @@ class TLineStore;
 inline constexpr std::size_t TransferLimit = 65000;
 
 // The characters of s from column `from` up to column `to` (exclusive,
-// 0-based), as far as s has them.
-std::string Columns(const std::string& s, int from, int to);
+// 0-based), as far as s has them. An edge inside a wide character takes
+// the whole character (from moves back onto it, to past its tail), so a
+// column block never splits one.
+TText Columns(const TText& s, int from, int to);
 
 // The clipboard text of a block of lines. Pre: block ordered (a = start,
 // b = end; for a column block a.x <= b.x and a.y <= b.y). A stream block
 // joins its pieces with CR LF and has none after the last piece; a column
 // block pads each piece to the block width and ends each with CR LF.
-std::string BlockClipboardText(const TLineStore& lines, const TRect& block, bool column);
+TText BlockClipboardText(const TLineStore& lines, const TRect& block, bool column);
 
 // Takes the next line from buf at pos (0-based) and moves pos past its line
 // end. CR LF, a lone CR and a lone LF each end one line; 0 bytes are
-// skipped; a line keeps at most 255 characters. Returns whether a line end
+// skipped; a line keeps at most TLineStore::MaxLineLength characters. Returns whether a line end
 // was consumed (more text follows, possibly an empty last line).
-bool ReadClipboardLine(const std::string& buf, std::size_t& pos, std::string& text);
+bool ReadClipboardLine(const TText& buf, std::size_t& pos, TText& text);
 
 // A paste as its lines (see ReadClipboardLine), to be checked against the
 // line store before the text is touched.
-std::vector<std::string> SplitClipboardText(const std::string& buf);
+std::vector<TText> SplitClipboardText(const TText& buf);
 
-// Writes bytes as the whole clipboard file. On failure shows the editor's
+// Writes text as the whole clipboard file: in CP866 when every character
+// has a CP866 form, else in UTF-8. On failure shows the editor's
 // error message for the file and returns false.
-bool WriteClipboardFile(const std::string& bytes);
+bool WriteClipboardFile(const TText& text);
 
 // Reads the whole clipboard file. False when there is none (no message) or
 // it cannot be read (message shown); out is empty then.
-bool ReadClipboardFile(std::string& out);
+bool ReadClipboardFile(TText& out);
 
 // Writes the text of a block (see BlockClipboardText) as the clipboard
 // file, for work that only goes through the file. A block larger than the
@@ -58,7 +62,7 @@ bool WriteBlockToClipboardFile(const TLineStore& lines, const TRect& block, bool
 // Puts text on the clipboard the user copies to: the desktop clipboard
 // with WinClipboard, else the clipboard file. A failure shows the editor's
 // message and returns false; the old clipboard stays then.
-bool PutUserClipboard(const std::string& text);
+bool PutUserClipboard(const TText& text);
 
 // Whether what goes into the clipboard file is offered to the terminal as
 // well (OSC 52), for a clipboard beyond this machine (over ssh, in tmux):
@@ -69,10 +73,10 @@ bool TerminalTakesClipboard();
 // forceFile, else the clipboard file. False when it holds none (no
 // message), or with the editor's message when it cannot be read or is
 // larger than the transfer limit.
-bool ReadUserClipboard(std::string& out, bool forceFile);
+bool ReadUserClipboard(TText& out, bool forceFile);
 
 // The first `count` characters of the clipboard's text (the desktop
 // clipboard with WinClipboard, else the file), for a field that takes
 // just a line of it. False when it holds none or cannot be read (message
 // shown then).
-bool ReadClipboardHead(std::string& out, std::size_t count);
+bool ReadClipboardHead(TText& out, std::size_t count);

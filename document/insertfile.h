@@ -8,11 +8,13 @@
 
 #include <string>
 
+#include "text/text.h"
+
 // The text Paste From File puts into the clipboard: the import-begin
 // template with its first "@FILE" (any case) replaced by the bare file
 // name, CR LF, the file's text, CR LF, the import-end template substituted
 // the same way, CR LF. The text is the file's bytes read as UTF-8 when they
 // are valid UTF-8 with a multi-byte sequence, else in the message's set
 // MessageCharset; in a CP866 message every 8Dh of it turns into "H".
-std::string ImportFramedText(const std::string& data, const std::string& path, const std::string& beginTemplate,
-                             const std::string& endTemplate);
+TText ImportFramedText(const std::string& data, const std::string& path, const TText& beginTemplate,
+                       const TText& endTemplate);

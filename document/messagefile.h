@@ -18,6 +18,7 @@
 #include <string>
 
 #include "document/documentstate.h"
+#include "text/text.h"
 #include "text/textreader.h"
 
 inline constexpr const char* Tearline = "--- Palvor v1.60";
@@ -106,4 +107,4 @@ std::string OverwritePromptText(const std::string& fileName);
 // In a CP866 message byte 8Dh ("Н") is FidoNet's soft line end, which would
 // break the line the reader shows: inserted text gets the Latin "H" that
 // looks the same. Text of other sets is left alone.
-void SoftCrAsLatinH(std::string& text);
+void SoftCrAsLatinH(TText& text);
