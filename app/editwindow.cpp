@@ -34,12 +34,12 @@ TEditWindow::TEditWindow(const TRect& bounds) : TWindow(bounds, "", wnNoNumber) 
     MenuBar = new TEditMenuBar(TRect(1, 1, w - 1, 2));
     Insert(MenuBar);
 
-    auto* indicator = new TPositionIndicator(TRect(2, h - 1, 24, h));
+    auto* indicator = new TPositionIndicator(TRect(2, h - 1, 29, h));
     indicator->Hide();
     Insert(indicator);
     auto* vScrollBar = new TScrollBar(TRect(w - 1, 1, w, h - 1));
     Insert(vScrollBar);
-    auto* hScrollBar = new TScrollBar(TRect(24, h - 1, w - 2, h));
+    auto* hScrollBar = new TScrollBar(TRect(29, h - 1, w - 2, h));
     Insert(hScrollBar);
 
     HeaderView = new THeaderView(TRect(1, 2, w - 1, 6));

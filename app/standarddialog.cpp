@@ -2,6 +2,7 @@
 
 #include "app/finddialog.h"
 #include "app/replacedialog.h"
+#include "document/messagefile.h"
 #include "controls/asciichart.h"
 #include "controls/filedialog.h"
 #include "ui/msgbox.h"
@@ -69,6 +70,18 @@ std::uint16_t LoadReport(const TEditorDialogInfo& info) {
     return MessageBox(CentredLines(**text), mfInformation | mfOKButton);
 }
 
+// Before a save into a single-byte set that lacks some characters of the
+// text; the info is the set's name.
+std::uint16_t SaveUnwritable(const TEditorDialogInfo& info) {
+    std::string* const* charset = std::get_if<std::string*>(&info);
+    const std::size_t n = UnwritableCharacters();
+    const std::string count = n == 1 ? "1 character cannot" : std::to_string(n) + " characters cannot";
+    const std::string set = charset && *charset ? **charset : std::string();
+    return MessageBox(CentredLines(count + " be written in " + set +
+                                   ".\nThey will be replaced by the closest ones.\nSave anyway?"),
+                      mfWarning | mfYesButton | mfNoButton);
+}
+
 }  // namespace
 
 TRect ReplacePromptBounds(TPoint hit, TPoint desktopOrigin, TPoint desktopSize) {
@@ -104,6 +117,7 @@ std::uint16_t StandardEditorDialog(int dialog, TEditorDialogInfo info) {
         return MessageBox(CentredLines("This text was not loaded completely.\nSaving replaces the file and loses "
                                        "the rest.\nSave anyway?"),
                           mfWarning | mfYesButton | mfNoButton);
+    case dlgSaveUnwritable: return SaveUnwritable(info);
     default: return cmCancel;
     }
 }

@@ -20,7 +20,7 @@ bool TMessageEditor::ClipboardAvailable() const {
     return *pasteAvailable_;
 }
 
-void TMessageEditor::CopiedToClipboard(const std::string& text) {
+void TMessageEditor::CopiedToClipboard(const TText& text) {
     if (WinClipboard)
         ClipboardProbe.Know(true);
     else if (Application && TerminalTakesClipboard())

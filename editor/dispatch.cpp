@@ -8,6 +8,7 @@
 #include "editor/editorview.h"
 #include "document/formatblock.h"
 #include "document/keyboardlayout.h"
+#include "system/cp866.h"
 #include "ui/group.h"
 #include "ui/program.h"
 #include "state/undojournal.h"
@@ -28,7 +29,14 @@ std::uint8_t PhysicalKey(const TKeyDownEvent& key) {
     return key.scanCode != 0 ? key.scanCode : static_cast<std::uint8_t>(key.keyCode >> 8);
 }
 
-bool IsTypedCharacter(std::uint8_t ch) { return (ch >= 32 && ch <= 126) || ch >= 128; }
+// The character a key event types: the key's own character, or for an
+// event that carries only a key code (a macro's, a script's) the CP866
+// character of its low byte. 0 for keys that type nothing.
+char32_t TypedCharacter(const TKeyDownEvent& key) {
+    const char32_t c = key.text != 0 ? key.text : Cp866TextChar(key.charCode());
+    const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
+    return control ? 0 : c;
+}
 
 }  // namespace
 
@@ -98,7 +106,7 @@ void TMessageEditor::Dispatch(TEvent& event) {
 
 bool TMessageEditor::KeepsClipboard(const TEvent& event) const {
     if (event.what != evKeyDown || PendingPrefix != TKeyPrefix::None) return false;
-    if (IsTypedCharacter(event.keyDown.charCode())) return true;
+    if (TypedCharacter(event.keyDown) != 0) return true;
     switch (event.keyDown.keyCode) {
     case kbUp: case kbDown: case kbLeft: case kbRight: case kbPgUp: case kbPgDn: case kbHome: case kbEnd:
     case kbEnter: case kbBack: case kbDel: case kbTab:
@@ -110,11 +118,10 @@ bool TMessageEditor::KeepsClipboard(const TEvent& event) const {
 
 void TMessageEditor::DispatchKey(TEvent& event) {
     const TKeyCode code = event.keyDown.keyCode;
-    const std::uint8_t ch = event.keyDown.charCode();
-    if (IsTypedCharacter(ch)) {
+    if (const char32_t ch = TypedCharacter(event.keyDown); ch != 0) {
         // Carried out with the ufUpdate that follows every key (Dispatch):
         // one update per key.
-        UpdateFlags |= Doc.TypeChar(static_cast<char>(ch));
+        UpdateFlags |= Doc.TypeChar(ch);
         ClearEvent(event);
         return;
     }

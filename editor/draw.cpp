@@ -14,6 +14,7 @@
 #include "state/config.h"
 #include "state/globals.h"
 #include "text/linestore.h"
+#include "text/text.h"
 
 namespace {
 
@@ -61,9 +62,15 @@ void TMessageEditor::DrawLine(int line, int row) {
     buf.MoveChar(0, ' ', 0, width + 1);
 
     if (line <= Lines.Count()) {
-        const std::string& text = Lines.LineRef(line);
+        const TText& text = Lines.LineRef(line);
         const int shown = std::min(static_cast<int>(text.size()) - DeltaX, width);
-        if (shown > 0) buf.MoveBuf(0, reinterpret_cast<const std::uint8_t*>(text.data()) + DeltaX, 0, shown);
+        for (int i = 0; i < shown; ++i) buf[i].ch = text[static_cast<std::size_t>(DeltaX + i)];
+        // A wide character halved by the window's edges shows as a blank:
+        // its other half would fall outside the view.
+        if (shown > 0 && buf[0].ch == WideTail) buf[0].ch = U' ';
+        if (shown > 0 && shown == width && DeltaX + shown < static_cast<int>(text.size()) &&
+            text[static_cast<std::size_t>(DeltaX + shown)] == WideTail)
+            buf[shown - 1].ch = U' ';
         HighlightRow(text, DeltaX, line, Lines.Count(), std::span(entries.data(), static_cast<std::size_t>(width)));
 
         if (Doc.BlockShown && Doc.BlockMarked())

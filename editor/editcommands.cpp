@@ -44,6 +44,6 @@ void TMessageEditor::NewText() {
 }
 
 void TMessageEditor::InsertFromAsciiTable() {
-    const std::uint16_t answer = RunEditorDialog(dlgAsciiTable);
-    if (answer != cmCancel) Doc.InsertCharacter(static_cast<char>(answer >> 8));
+    char32_t chosen = 0;
+    if (RunEditorDialog(dlgAsciiTable, &chosen) == cmOK && chosen != 0) Doc.InsertCharacter(chosen);
 }

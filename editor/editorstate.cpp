@@ -2,4 +2,4 @@
 
 TMessageEditor* EditorView = nullptr;
 THeaderView* HeaderView = nullptr;
-std::uint8_t CharUnderCursor = 0;
+char32_t CharUnderCursor = 0;

@@ -11,4 +11,4 @@ class THeaderView;
 
 extern TMessageEditor* EditorView;       // the editor view of this run, set by the window; null before
 extern THeaderView* HeaderView;          // the header view, owned by the editor window; null before
-extern std::uint8_t CharUnderCursor;     // code of the character under the cursor, 0 beyond its line's end
+extern char32_t CharUnderCursor;         // the character under the cursor (its first code point), 0 beyond its line's end

@@ -61,9 +61,15 @@ void TMessageEditor::ShowStartMessages() {
 }
 
 bool TMessageEditor::MaySaveOver(const std::string& name) {
-    if (!SaveLosesText(name)) return true;
-    if (RunEditorDialog(dlgSaveIncomplete) != cmYes) return false;
-    IncompleteSource.clear();
+    if (SaveLosesText(name)) {
+        if (RunEditorDialog(dlgSaveIncomplete) != cmYes) return false;
+        IncompleteSource.clear();
+    }
+    // Only a single-byte set can lack a character the user typed or pasted.
+    if (UnwritableCharacters() > 0) {
+        std::string charset = MessageCharset;
+        if (RunEditorDialog(dlgSaveUnwritable, &charset) != cmYes) return false;
+    }
     return true;
 }
 

@@ -142,7 +142,9 @@ public:
     // Save As (cmSaveAs): asks for the name, then writes.
     bool SaveTextAs();
     // Before a save over the file the text was not loaded from completely
-    // (IncompleteSource): asks once whether to replace it. False: No.
+    // (IncompleteSource): asks once whether to replace it; before a save of
+    // characters the message's set cannot hold, whether to write the
+    // closest ones. False: No.
     bool MaySaveOver(const std::string& name);
     // Open (cmOpen): after the save question for a modified text, asks for
     // a file and loads it; nothing changes when none is chosen.
@@ -180,7 +182,7 @@ public:
     void SearchAgain();
     void ReverseSearch();
     // The document's search from `from`, its hit shown at once.
-    bool FindNextFrom(const std::string& pattern, std::uint16_t flags, TPoint from);
+    bool FindNextFrom(const TText& pattern, std::uint16_t flags, TPoint from);
     // Runs one search command with SearchFlags + extra (kept in SearchFlags).
     void DoSearchReplace(std::uint16_t extra);
 
@@ -202,7 +204,7 @@ public:
 private:
     // TDocumentListener: the bell, the terminal's clipboard, the program's clock.
     void EditRefused() override;
-    void CopiedToClipboard(const std::string& text) override;
+    void CopiedToClipboard(const TText& text) override;
     TDateTime Now() const override;
 
     TStartLoad start_;                            // the construction's load messages, not shown yet

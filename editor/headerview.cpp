@@ -11,8 +11,8 @@ namespace {
 
 struct THeaderRow {
     const char* Label;
-    const std::string* Value;
-    const std::string* Address;  // null: the row has no address column
+    const TText* Value;
+    const TText* Address;  // null: the row has no address column
 };
 
 // Marks a view visible or invisible without drawing it; the caller redraws.
@@ -56,10 +56,10 @@ void THeaderView::Draw() {
         b.MoveChar(0, ' ', attr, size.x + 1);
         b.MoveStr(0, row.Label, attr);
         // A value ends where the next item starts.
-        std::string value = *row.Value;
+        TText value = *row.Value;
         if (row.Address) value = value.substr(0, AddressColumn - ValueColumn);
-        b.MoveStr(ValueColumn, value, attr);
-        if (row.Address) b.MoveStr(AddressColumn, *row.Address, attr);
+        b.MoveText(ValueColumn, value, attr);
+        if (row.Address) b.MoveText(AddressColumn, *row.Address, attr);
         WriteLine(0, y, size.x, 1, b);
     }
 }

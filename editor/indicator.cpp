@@ -21,6 +21,21 @@ std::string ModeText(std::uint8_t editMode, bool columnBlock) {
     }
 }
 
+// " [065]" for a CP866 code, " [U+0456]" for a code point.
+std::string CodeText(std::uint32_t code, bool unicode) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text = " [";
+    if (unicode) {
+        text += "U+";
+        std::string hex;
+        for (std::uint32_t v = code; v != 0 || hex.size() < 4; v /= 16) hex.insert(hex.begin(), digits[v % 16]);
+        text += hex;
+    } else {
+        text += {digits[code / 100 % 10], digits[code / 10 % 10], digits[code % 10]};
+    }
+    return text + "]";
+}
+
 }  // namespace
 
 TPositionIndicator::TPositionIndicator(const TRect& bounds) : TView(bounds) {
@@ -28,10 +43,11 @@ TPositionIndicator::TPositionIndicator(const TRect& bounds) : TView(bounds) {
 }
 
 void TPositionIndicator::SetValue(std::int32_t column, std::int32_t line, bool modified, bool columnBlock,
-                                  std::uint8_t editMode, std::uint8_t charCode) {
+                                  std::uint8_t editMode, std::uint32_t charCode, bool unicode) {
     if (Column == column && Line == line && Modified == modified && ColumnBlock == columnBlock &&
-        EditMode == editMode && CharCode == charCode)
+        EditMode == editMode && CharCode == charCode && Unicode == unicode)
         return;
+    Unicode = unicode;
     Column = column;
     Line = line;
     Modified = modified;
@@ -65,9 +81,7 @@ void TPositionIndicator::Draw() {
 
     const std::string mode = ModeText(EditMode, ColumnBlock);
     x = ModeCell + buf.MoveStr(ModeCell, mode, color);
-    const char code[] = {' ', '[', static_cast<char>('0' + CharCode / 100), static_cast<char>('0' + CharCode / 10 % 10),
-                         static_cast<char>('0' + CharCode % 10), ']'};
-    buf.MoveBuf(x, reinterpret_cast<const std::uint8_t*>(code), color, static_cast<int>(sizeof code));
+    buf.MoveStr(x, CodeText(CharCode, Unicode), color);
     WriteBuf(0, 0, size.x, 1, buf);
 }
 
@@ -85,7 +99,7 @@ void TPositionIndicator::HandleEvent(TEvent& event) {
         else if (x >= 12 && x <= 14) {
             Message(target, evCommand, cmBlockMode, nullptr);
             if (owner) owner->DrawView();
-        } else if (x >= 16 && x <= 20)
+        } else if (x >= 16 && x <= 25)
             Message(target, evCommand, cmAsciiTable, nullptr);
     }
     TView::HandleEvent(event);

@@ -2,7 +2,8 @@
 
 // The position indicator on the editor window's bottom frame line: the
 // modified mark, line:column (the colon always in cell 6), the editing mode
-// and the code of the character under the cursor. Clicking its parts asks
+// and the code of the character under the cursor: its CP866 code in a CP866
+// message, its Unicode code point (U+0456) in any other. Clicking its parts asks
 // for Go to line, the block mode toggle and the ASCII table.
 
 #include <cstdint>
@@ -15,7 +16,7 @@ public:
 
     // Stores the values and redraws when any of them changed.
     void SetValue(std::int32_t column, std::int32_t line, bool modified, bool columnBlock,
-                  std::uint8_t editMode, std::uint8_t charCode);
+                  std::uint8_t editMode, std::uint32_t charCode, bool unicode);
 
     void Draw() override;
     const TPalette& GetPalette() const override;
@@ -25,7 +26,8 @@ public:
 
     std::int32_t Line = 0;       // 1-based, as last handed over
     std::int32_t Column = 0;     // 0-based
-    std::uint8_t CharCode = 0;   // 0 beyond the line's end
+    std::uint32_t CharCode = 0;  // 0 beyond the line's end
+    bool Unicode = false;        // CharCode is a code point, not a CP866 code
     bool Modified = false;
     std::uint8_t EditMode = 1;
     bool ColumnBlock = false;

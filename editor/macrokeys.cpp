@@ -7,6 +7,7 @@
 #include "editor/editorview.h"
 #include "exec/runprogram.h"
 #include "state/globals.h"
+#include "system/cp866.h"
 #include "system/files.h"
 #include "ui/msgbox.h"
 #include "ui/program.h"
@@ -25,7 +26,7 @@ bool TMessageEditor::RunMacroKey(TEvent& event) {
         RunMacroCommand(text);
         break;
     case TMacroKind::Text:
-        Doc.InsertMacroText(text);
+        Doc.InsertMacroText(TextFromCp866(text));
         break;
     }
     return true;

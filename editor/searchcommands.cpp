@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string CutSearchText(const std::string& s) { return s.substr(0, MaxSearchTextLength); }
+TText CutSearchText(const TText& s) { return s.substr(0, MaxSearchTextLength); }
 
 // Where the next pass of a backward Replace all looks from after a
 // replacement at column c: only text that ends at or before c, so that a
@@ -22,7 +22,7 @@ TPoint BackwardOriginAfterReplacement(int c, int line) { return {c + 1, line}; }
 
 // The hit becomes the cursor and the block, scrolled to the middle of the
 // view when it was off screen, and is shown at once.
-bool TMessageEditor::FindNextFrom(const std::string& pattern, std::uint16_t flags, TPoint from) {
+bool TMessageEditor::FindNextFrom(const TText& pattern, std::uint16_t flags, TPoint from) {
     if (!Doc.FindNextFrom(pattern, flags, from)) return false;
     Lock();
     Update(ufView | ufCenter);

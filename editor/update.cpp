@@ -4,7 +4,11 @@
 #include <algorithm>
 
 #include "editor/editorview.h"
+#include "document/documentstate.h"
 #include "editor/indicator.h"
+#include "system/charset.h"
+#include "system/cp866.h"
+#include "text/unicode.h"
 #include "ui/program.h"
 #include "ui/scrollbar.h"
 #include "state/config.h"
@@ -76,11 +80,15 @@ void TMessageEditor::DoUpdate() {
         if (HScrollBar) HScrollBar->SetParams(Doc.CurX, 0, 255, 2, 1);
         // Also keeps WorkLine with the cursor for a store of it that follows.
         Doc.FollowCursorLine();
-        CharUnderCursor =
-            Doc.CurX < static_cast<int>(WorkLine.size()) ? static_cast<std::uint8_t>(WorkLine[Doc.CurX]) : 0;
+        CharUnderCursor = Doc.CurX < static_cast<int>(WorkLine.size()) ? BaseOf(WorkLine[Doc.CurX]) : 0;
         if (VScrollBar)
             VScrollBar->SetParams(std::max(Doc.CurY - 1, 0), 0, std::max(Lines.Count() - 1, 0), size.y, 1);
-        if (Indicator) Indicator->SetValue(Doc.CurX, Doc.CurY, Doc.Modified, Doc.ColumnBlock, Doc.EditMode, CharUnderCursor);
+        if (Indicator) {
+            // A CP866 message shows the code page's codes, as on DOS.
+            const int cp866 = IsCp866(MessageCharset) ? Cp866ByteOf(CharUnderCursor) : -1;
+            Indicator->SetValue(Doc.CurX, Doc.CurY, Doc.Modified, Doc.ColumnBlock, Doc.EditMode,
+                                cp866 >= 0 ? static_cast<std::uint32_t>(cp866) : CharUnderCursor, cp866 < 0);
+        }
         if (GetState(sfActive)) UpdateCommands();
         UpdateFlags = 0;
     }
