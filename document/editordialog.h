@@ -47,6 +47,9 @@ enum : int {
                           //   separated by "\n"
     dlgSaveIncomplete = 16, // "This text was not loaded completely. ...     no info
                           //   Save anyway?" Yes/No
+    dlgSaveUnwritable = 17, // "N characters cannot be written in %s." /    the set's name
+                          //   "They will be replaced by the closest ones." / "Save anyway?"
+                          //   Yes/No, No the default; N is UnwritableCharacters()
 };
 
 // The longest search and replacement text.

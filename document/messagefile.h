@@ -75,6 +75,11 @@ void ReplaceTearline();
 // line of Lines, each ended by MessageLineEnd, all in MessageCharset.
 std::string MessageFileBytes();
 
+// How many characters of the text the message's set has no form for
+// (typed or pasted into a single-byte set); saving writes their closest
+// forms ("?" when there is none), so the user is asked first.
+std::size_t UnwritableCharacters();
+
 struct TSaveResult {
     bool Written = false;
     bool NeedsName = false;  // SaveFile only: no name yet, the caller runs Save As
