@@ -153,7 +153,7 @@ std::u32string CodePointsOfText(const TText& text) {
     return out;
 }
 
-TText TextFromUtf8(const std::string& utf8) {
+TText TextFromUtf8(const std::string& utf8, std::size_t* malformed) {
     std::u32string cps;
     cps.reserve(utf8.size());
     const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
@@ -162,6 +162,7 @@ TText TextFromUtf8(const std::string& utf8) {
         utf8proc_int32_t cp = 0;
         const utf8proc_ssize_t n = utf8proc_iterate(p, left, &cp);
         if (n <= 0) {
+            if (malformed) ++*malformed;
             cps += U'\uFFFD';
             ++p;
             --left;
@@ -250,4 +251,9 @@ int CharStartAt(const TText& text, int x) { return IsCharStart(text, x) ? x : x 
 
 int CharColumnsAt(const TText& text, int x) {
     return x + 1 < static_cast<int>(text.size()) && text[static_cast<std::size_t>(x) + 1] == WideTail ? 2 : 1;
+}
+
+TText TextPrefix(const TText& text, std::size_t columns) {
+    if (text.size() <= columns) return text;
+    return text.substr(0, static_cast<std::size_t>(CharStartAt(text, static_cast<int>(columns))));
 }

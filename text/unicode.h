@@ -5,6 +5,7 @@
 // building of elements from code points (wide characters take a tail,
 // combining marks join the character before them into a cluster).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -32,8 +33,9 @@ TText TextFromCodePoints(const std::u32string& cps);
 // The code points of a text, tails left out and clusters spelled out.
 std::u32string CodePointsOfText(const TText& text);
 
-// The text of UTF-8 bytes (malformed sequences become U+FFFD) and back.
-TText TextFromUtf8(const std::string& utf8);
+// The text of UTF-8 bytes (each byte of a malformed sequence becomes
+// U+FFFD, counted into *malformed when given) and back.
+TText TextFromUtf8(const std::string& utf8, std::size_t* malformed = nullptr);
 std::string Utf8FromText(const TText& text);
 
 // Simple (one-to-one) case mapping of an element; a cluster maps its base.
@@ -54,3 +56,6 @@ bool IsCharStart(const TText& text, int x);
 int CharStartAt(const TText& text, int x);
 // Columns of the character starting at x: 2 for a wide one, else 1.
 int CharColumnsAt(const TText& text, int x);
+// The first `columns` columns of text; a wide character that the edge
+// would halve is left out whole.
+TText TextPrefix(const TText& text, std::size_t columns);
