@@ -1,37 +1,40 @@
 #include "state/undojournal.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "text/linestore.h"
 
 namespace {
 
-// String index of the record's bytes (see the header).
+// Index of the record's elements (see the header).
 constexpr std::size_t kKind = 0;
 constexpr std::size_t kA = 1;
-constexpr std::size_t kB = 4;
-constexpr std::size_t kChain = 7;
-constexpr std::size_t kColumn = 8;
+constexpr std::size_t kB = 3;
+constexpr std::size_t kChain = 5;
+constexpr std::size_t kColumn = 6;
+constexpr int kLongest = 7;
 
-std::uint8_t Byte(const std::string& s, std::size_t i) {
-    return i < s.size() ? static_cast<std::uint8_t>(s[i]) : 0;
+int Number(const TText& s, std::size_t i) {
+    return i < s.size() ? static_cast<int>(static_cast<std::int32_t>(s[i])) : 0;
 }
 
-void PutPosition(std::string& s, std::size_t i, TPoint p) {
-    s[i] = static_cast<char>(p.x & 0xFF);
-    s[i + 1] = static_cast<char>((p.y >> 8) & 0xFF);
-    s[i + 2] = static_cast<char>(p.y & 0xFF);
+char32_t Element(int n) { return static_cast<char32_t>(static_cast<std::uint32_t>(n)); }
+
+void PutPosition(TText& s, std::size_t i, TPoint p) {
+    s[i] = Element(p.x);
+    s[i + 1] = Element(p.y);
 }
 
-TPoint GetPosition(const std::string& s, std::size_t i) {
-    return {Byte(s, i), static_cast<std::int16_t>((Byte(s, i + 1) << 8) | Byte(s, i + 2))};
-}
+TPoint GetPosition(const TText& s, std::size_t i) { return {Number(s, i), Number(s, i + 1)}; }
 
 int DefaultSize(const TUndoRecord& r) {
-    if (r.Column) return 9;
-    if (r.Chained) return 8;
+    if (r.Column) return 7;
+    if (r.Chained) return 6;
     switch (r.Kind) {
-    case ukInserted: return 7;
-    case ukDeleted: return 6;
-    default: return 4;
+    case ukInserted: return 5;
+    case ukDeleted: return 4;
+    default: return 3;
     }
 }
 
@@ -56,35 +59,31 @@ bool GroupContinues(std::uint8_t kind, TPoint cursor) {
 
 }  // namespace
 
-std::string EncodeUndoRecord(const TUndoRecord& r) {
+TText EncodeUndoRecord(const TUndoRecord& r) {
     const int size = r.Size > 0 ? r.Size : DefaultSize(r);
-    std::string s(static_cast<std::size_t>(size > 9 ? 9 : size), '\0');
-    s[kKind] = static_cast<char>(r.Kind);
+    TText s(static_cast<std::size_t>(std::min(size, kLongest)), U'\0');
+    s[kKind] = r.Kind;
     PutPosition(s, kA, r.A);
-    if (s.size() > kB + 1) {
-        if (r.Kind == ukDeleted) {
-            s[kB] = static_cast<char>((r.Count >> 8) & 0xFF);
-            s[kB + 1] = static_cast<char>(r.Count & 0xFF);
-        } else if (s.size() > kB + 2) {
-            PutPosition(s, kB, r.B);
-        }
-    }
+    if (r.Kind == ukDeleted && s.size() > kB)
+        s[kB] = Element(r.Count);
+    else if (s.size() > kB + 1)
+        PutPosition(s, kB, r.B);
     if (s.size() > kChain) s[kChain] = r.Chained ? 1 : 0;
     if (s.size() > kColumn) s[kColumn] = r.Column ? 1 : 0;
     return s;
 }
 
-TUndoRecord DecodeUndoRecord(const std::string& e) {
+TUndoRecord DecodeUndoRecord(const TText& e) {
     TUndoRecord r;
-    r.Kind = Byte(e, kKind);
+    r.Kind = static_cast<std::uint8_t>(Number(e, kKind));
     r.Size = static_cast<int>(e.size());
     r.A = GetPosition(e, kA);
     if (r.Kind == ukDeleted)
-        r.Count = (Byte(e, kB) << 8) | Byte(e, kB + 1);
+        r.Count = Number(e, kB);
     else if (r.Kind == ukInserted)
         r.B = GetPosition(e, kB);
-    r.Chained = Byte(e, kChain) == 1;
-    r.Column = Byte(e, kColumn) == 1;
+    r.Chained = Number(e, kChain) == 1;
+    r.Column = Number(e, kColumn) == 1;
     return r;
 }
 
@@ -122,7 +121,7 @@ TUndoRecord DeletedRecord(TPoint a, int count, bool chained, bool column, int si
 
 void JournalCursor(TPoint at) { Append(CursorRecord(at)); }
 
-void JournalLine(const std::string& text) { UndoLog.SetLine(UndoLog.Count() + 1, text); }
+void JournalLine(const TText& text) { UndoLog.SetLine(UndoLog.Count() + 1, text); }
 
 void JournalInserted(TPoint a, TPoint b, bool chained, bool column) {
     Append(InsertedRecord(a, b, chained, column));
@@ -134,12 +133,12 @@ void JournalDeleted(TPoint a, int count, bool chained, bool column) {
 
 void RecordInsertion(TPoint a, int n, bool chained) { JournalInserted(a, {a.x + n, a.y}, chained); }
 
-void RecordDeletion(int line, int column, const std::string& text, bool chained) {
+void RecordDeletion(int line, int column, const TText& text, bool chained) {
     JournalLine(text);
     JournalDeleted({column, line}, 1, chained);
 }
 
-void RecordTyping(std::uint8_t& lastUndoKind, TPoint cursor, std::uint8_t kind, char ch) {
+void RecordTyping(std::uint8_t& lastUndoKind, TPoint cursor, std::uint8_t kind, const TText& chars) {
     if (UndoLog.Count() > UndoTrimThreshold)
         for (int i = 0; i < UndoTrimCount; ++i) UndoLog.DeleteLine(1);
 
@@ -153,50 +152,50 @@ void RecordTyping(std::uint8_t& lastUndoKind, TPoint cursor, std::uint8_t kind, 
         JournalCursor(cursor);
 
     const int last = UndoLog.Count();
-    const std::string one(1, ch);
+    const int n = static_cast<int>(chars.size());
     switch (kind) {
     case tkSplitLine:
         JournalInserted(cursor, {0, cursor.y + 1});
         break;
     case tkDeleteChar:
         if (merge) {
-            UndoLog.SetLine(last - 1, UndoLog.GetLine(last - 1) + one);
+            UndoLog.SetLine(last - 1, UndoLog.GetLine(last - 1) + chars);
         } else {
-            JournalLine(one);
-            Append(DeletedRecord(cursor, 1, false, false, 7));
+            JournalLine(chars);
+            Append(DeletedRecord(cursor, 1, false, false, 5));
         }
         break;
     case tkBackspace:
         if (merge) {
-            UndoLog.SetLine(last - 1, one + UndoLog.GetLine(last - 1));
+            UndoLog.SetLine(last - 1, chars + UndoLog.GetLine(last - 1));
             TUndoRecord r = NewestUndoRecord();
-            r.A.x -= 1;
+            r.A.x -= n;
             Replace(last, r);
         } else {
             JournalCursor(cursor);
-            JournalLine(one);
-            JournalDeleted({cursor.x - 1, cursor.y}, 1, true);
+            JournalLine(chars);
+            JournalDeleted({cursor.x - n, cursor.y}, 1, true);
         }
         break;
     case tkOverwriteChar:
         if (merge) {
             TUndoRecord r = NewestUndoRecord();
-            r.B.x += 1;
+            r.B.x += n;
             Replace(last, r);
-            UndoLog.SetLine(last - 2, UndoLog.GetLine(last - 2) + one);
+            UndoLog.SetLine(last - 2, UndoLog.GetLine(last - 2) + chars);
         } else {
-            JournalLine(one);
-            Append(DeletedRecord(cursor, 1, false, false, 7));
-            JournalInserted(cursor, {cursor.x + 1, cursor.y}, true);
+            JournalLine(chars);
+            Append(DeletedRecord(cursor, 1, false, false, 5));
+            JournalInserted(cursor, {cursor.x + n, cursor.y}, true);
         }
         break;
     case tkInsertChar:
         if (merge) {
             TUndoRecord r = NewestUndoRecord();
-            r.B.x += 1;
+            r.B.x += n;
             Replace(last, r);
         } else {
-            JournalInserted(cursor, {cursor.x + 1, cursor.y});
+            JournalInserted(cursor, {cursor.x + n, cursor.y});
         }
         break;
     default:

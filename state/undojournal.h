@@ -6,23 +6,24 @@
 // the text: an inserted-text record is undone by deleting its range, a
 // deleted-text record by pasting its stored lines back.
 //
-// Record bytes (std::string index i is the record's byte i + 1, the length
-// byte being the string's size):
+// A record is a text of numbers, one element each (text/text.h elements
+// hold any column or line, so no number is ever cut):
 //   [0] kind: ukCursor, ukInserted, ukDeleted
-//   [1] A.column   [2,3] A.line, high byte first
-//   [4] ukInserted: B.column   ukDeleted: stored-line count, high byte
-//   [5,6] ukInserted: B.line   ukDeleted: [5] count low byte, [6] unused
-//   [7] chain flag: undoing this record also undoes the one before it
-//   [8] column flag: the text was a column block
-// Sizes: 4 (cursor), 6 (deleted, no flags), 7, 8 (chain), 9 (column).
-// A flag is set only when the record holds its byte and the byte is 1.
+//   [1] A.column   [2] A.line
+//   [3] ukInserted: B.column   ukDeleted: stored-line count
+//   [4] ukInserted: B.line     ukDeleted: unused
+//   [5] chain flag: undoing this record also undoes the one before it
+//   [6] column flag: the text was a column block
+// Sizes: 3 (cursor), 4 (deleted, no flags), 5, 6 (chain), 7 (column).
+// A flag is set only when the record holds its element and it is 1.
 //
-// TMessageEditor::UndoLastStep (commands/undostep.cpp) replays the journal.
+// TDocument::UndoLastStep (document/undostep.cpp) replays the journal.
 
 #include <cstdint>
 #include <string>
 
 #include "text/geometry.h"
+#include "text/text.h"
 
 // Record kinds.
 enum : std::uint8_t {
@@ -49,7 +50,7 @@ struct TUndoRecord {
     int Count = 0;       // ukDeleted only: stored lines before the record
     bool Chained = false;
     bool Column = false;
-    int Size = 0;        // bytes; 0 = the smallest size that holds the flags set
+    int Size = 0;        // elements; 0 = the smallest size that holds the flags set
 
     friend bool operator==(const TUndoRecord&, const TUndoRecord&) = default;
 };
@@ -64,14 +65,14 @@ inline constexpr int UndoTrimThreshold = 600;
 // How many of the oldest entries a trim removes.
 inline constexpr int UndoTrimCount = 300;
 
-// The entry's bytes. Bytes the record does not set are 0.
-std::string EncodeUndoRecord(const TUndoRecord& record);
+// The entry's elements. Elements the record does not set are 0.
+TText EncodeUndoRecord(const TUndoRecord& record);
 // Reads a record back; the fields a short record lacks stay 0 / false.
-TUndoRecord DecodeUndoRecord(const std::string& entry);
+TUndoRecord DecodeUndoRecord(const TText& entry);
 
 // Appending single entries, for every command that journals its change.
 void JournalCursor(TPoint at);
-void JournalLine(const std::string& text);
+void JournalLine(const TText& text);
 void JournalInserted(TPoint a, TPoint b, bool chained = false, bool column = false);
 // A deleted-text record over the `count` lines journalled just before it.
 void JournalDeleted(TPoint a, int count, bool chained = false, bool column = false);
@@ -80,14 +81,16 @@ void JournalDeleted(TPoint a, int count, bool chained = false, bool column = fal
 void RecordInsertion(TPoint a, int n, bool chained);
 // The removed text of one line as a stored line, then its deleted-text
 // record at (column, line).
-void RecordDeletion(int line, int column, const std::string& text, bool chained);
+void RecordDeletion(int line, int column, const TText& text, bool chained);
 
 // Journals one keystroke of the given kind at the cursor, merging it into
 // the open group of the same kind, and trims the journal first when it has
-// grown past UndoTrimThreshold. ch: the character overwritten (a blank past
-// the line's end), deleted under the cursor or deleted before it.
+// grown past UndoTrimThreshold. chars: the elements the keystroke inserts
+// (tkInsertChar: only their number counts), overwrites (blanks past the
+// line's end), deletes under the cursor or deletes before it; a wide
+// character is its two elements.
 // Pre: called before the keystroke changes the text.
-void RecordTyping(std::uint8_t& lastUndoKind, TPoint cursor, std::uint8_t kind, char ch = ' ');
+void RecordTyping(std::uint8_t& lastUndoKind, TPoint cursor, std::uint8_t kind, const TText& chars = U" ");
 
 // The newest entry decoded, when the journal's newest entry is a record.
 TUndoRecord NewestUndoRecord();

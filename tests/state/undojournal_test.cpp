@@ -1,4 +1,4 @@
-// The journal's record bytes and the merging and trimming of RecordTyping.
+// The journal's record elements and the merging and trimming of RecordTyping.
 
 #include "state/undojournal.h"
 
@@ -8,17 +8,18 @@
 #include <vector>
 
 #include "text/linestore.h"
+#include "text/unicode.h"
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> b) {
-    std::string s;
-    for (int v : b) s += static_cast<char>(v);
+TText Elements(std::initializer_list<int> b) {
+    TText s;
+    for (int v : b) s += static_cast<char32_t>(v);
     return s;
 }
 
-std::vector<std::string> Journal() {
-    std::vector<std::string> v;
+std::vector<TText> Journal() {
+    std::vector<TText> v;
     for (int i = 1; i <= UndoLog.Count(); ++i) v.push_back(UndoLog.GetLine(i));
     return v;
 }
@@ -30,69 +31,87 @@ protected:
     std::uint8_t last = 0;
 };
 
-TEST(UndoRecord, BytesOfEachRecordShape) {
+TEST(UndoRecord, ElementsOfEachRecordShape) {
     struct Case {
         TUndoRecord record;
-        std::string bytes;
+        TText elements;
     } cases[] = {
-        {CursorRecord({5, 300}), Bytes({1, 5, 1, 44})},
-        {InsertedRecord({3, 2}, {0, 3}), Bytes({2, 3, 0, 2, 0, 0, 3})},
-        {InsertedRecord({3, 2}, {255, 2}, true), Bytes({2, 3, 0, 2, 255, 0, 2, 1})},
-        {InsertedRecord({1, 1}, {4, 9}, false, true), Bytes({2, 1, 0, 1, 4, 0, 9, 0, 1})},
-        {DeletedRecord({7, 1}, 258), Bytes({3, 7, 0, 1, 1, 2})},
-        {DeletedRecord({7, 1}, 1, false, false, 7), Bytes({3, 7, 0, 1, 0, 1, 0})},
-        {DeletedRecord({0, 4}, 2, true), Bytes({3, 0, 0, 4, 0, 2, 0, 1})},
-        {DeletedRecord({2, 4}, 3, false, true), Bytes({3, 2, 0, 4, 0, 3, 0, 0, 1})},
+        {CursorRecord({5, 300}), Elements({1, 5, 300})},
+        {InsertedRecord({3, 2}, {0, 3}), Elements({2, 3, 2, 0, 3})},
+        {InsertedRecord({3, 2}, {255, 2}, true), Elements({2, 3, 2, 255, 2, 1})},
+        {InsertedRecord({1, 1}, {4, 9}, false, true), Elements({2, 1, 1, 4, 9, 0, 1})},
+        {DeletedRecord({7, 1}, 258), Elements({3, 7, 1, 258})},
+        {DeletedRecord({7, 1}, 1, false, false, 5), Elements({3, 7, 1, 1, 0})},
+        {DeletedRecord({0, 4}, 2, true), Elements({3, 0, 4, 2, 0, 1})},
+        {DeletedRecord({2, 4}, 3, false, true), Elements({3, 2, 4, 3, 0, 0, 1})},
+        // Beyond the DOS limits: long lines, long texts, many stored lines.
+        {InsertedRecord({4000, 99999}, {4096, 100000}, true), Elements({2, 4000, 99999, 4096, 100000, 1})},
+        {DeletedRecord({4095, 70000}, 100000), Elements({3, 4095, 70000, 100000})},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.bytes));
-        EXPECT_EQ(EncodeUndoRecord(c.record), c.bytes);
-        TUndoRecord back = DecodeUndoRecord(c.bytes);
+        SCOPED_TRACE(testing::PrintToString(std::vector<std::uint32_t>(c.elements.begin(), c.elements.end())));
+        EXPECT_EQ(EncodeUndoRecord(c.record), c.elements);
+        TUndoRecord back = DecodeUndoRecord(c.elements);
         TUndoRecord want = c.record;
-        want.Size = static_cast<int>(c.bytes.size());
+        want.Size = static_cast<int>(c.elements.size());
         EXPECT_EQ(back, want);
     }
 }
 
-TEST(UndoRecord, FlagCountsOnlyWhenItsByteIsPresentAndOne) {
-    EXPECT_FALSE(DecodeUndoRecord(Bytes({2, 0, 0, 1, 1, 0, 1})).Chained);
-    EXPECT_FALSE(DecodeUndoRecord(Bytes({2, 0, 0, 1, 1, 0, 1, 2})).Chained);
-    EXPECT_TRUE(DecodeUndoRecord(Bytes({2, 0, 0, 1, 1, 0, 1, 1})).Chained);
-    EXPECT_FALSE(DecodeUndoRecord(Bytes({2, 0, 0, 1, 1, 0, 1, 1})).Column);
+TEST(UndoRecord, FlagCountsOnlyWhenItsElementIsPresentAndOne) {
+    EXPECT_FALSE(DecodeUndoRecord(Elements({2, 0, 1, 1, 1})).Chained);
+    EXPECT_FALSE(DecodeUndoRecord(Elements({2, 0, 1, 1, 1, 2})).Chained);
+    EXPECT_TRUE(DecodeUndoRecord(Elements({2, 0, 1, 1, 1, 1})).Chained);
+    EXPECT_FALSE(DecodeUndoRecord(Elements({2, 0, 1, 1, 1, 1})).Column);
 }
 
 TEST_F(UndoJournal, TypedCharactersMergeIntoOneInsertion) {
     JournalInserted({0, 1}, {1, 1});  // some older step
     for (int x = 4; x < 7; ++x) RecordTyping(last, {x, 2}, tkInsertChar);
     EXPECT_EQ(last, tkInsertChar);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{
+    EXPECT_EQ(Journal(), (std::vector<TText>{
                              EncodeUndoRecord(InsertedRecord({0, 1}, {1, 1})),
                              EncodeUndoRecord(CursorRecord({4, 2})),
                              EncodeUndoRecord(InsertedRecord({4, 2}, {7, 2}))}));
 }
 
 TEST_F(UndoJournal, BackspacesGrowTheStoredLineAtItsFront) {
-    RecordTyping(last, {5, 1}, tkBackspace, 'c');
-    RecordTyping(last, {4, 1}, tkBackspace, 'b');
-    RecordTyping(last, {3, 1}, tkBackspace, 'a');
-    EXPECT_EQ(Journal(), (std::vector<std::string>{
-                             EncodeUndoRecord(CursorRecord({5, 1})), "abc",
+    RecordTyping(last, {5, 1}, tkBackspace, U"c");
+    RecordTyping(last, {4, 1}, tkBackspace, U"b");
+    RecordTyping(last, {3, 1}, tkBackspace, U"a");
+    EXPECT_EQ(Journal(), (std::vector<TText>{
+                             EncodeUndoRecord(CursorRecord({5, 1})), U"abc",
                              EncodeUndoRecord(DeletedRecord({2, 1}, 1, true))}));
 }
 
 TEST_F(UndoJournal, DeletesAppendToTheStoredLine) {
-    RecordTyping(last, {2, 3}, tkDeleteChar, 'x');
-    RecordTyping(last, {2, 3}, tkDeleteChar, 'y');
-    EXPECT_EQ(Journal(), (std::vector<std::string>{
-                             "xy", EncodeUndoRecord(DeletedRecord({2, 3}, 1, false, false, 7))}));
+    RecordTyping(last, {2, 3}, tkDeleteChar, U"x");
+    RecordTyping(last, {2, 3}, tkDeleteChar, U"y");
+    EXPECT_EQ(Journal(), (std::vector<TText>{
+                             U"xy", EncodeUndoRecord(DeletedRecord({2, 3}, 1, false, false, 5))}));
 }
 
 TEST_F(UndoJournal, OverwritesKeepTheOldCharactersAndStretchTheInsertion) {
-    RecordTyping(last, {1, 1}, tkOverwriteChar, 'b');
-    RecordTyping(last, {2, 1}, tkOverwriteChar, 'c');
-    EXPECT_EQ(Journal(), (std::vector<std::string>{
-                             "bc", EncodeUndoRecord(DeletedRecord({1, 1}, 1, false, false, 7)),
+    RecordTyping(last, {1, 1}, tkOverwriteChar, U"b");
+    RecordTyping(last, {2, 1}, tkOverwriteChar, U"c");
+    EXPECT_EQ(Journal(), (std::vector<TText>{
+                             U"bc", EncodeUndoRecord(DeletedRecord({1, 1}, 1, false, false, 5)),
                              EncodeUndoRecord(InsertedRecord({1, 1}, {3, 1}, true))}));
+}
+
+TEST_F(UndoJournal, AWideCharacterCountsBothItsColumns) {
+    const TText wide = TextFromUtf8("\xE5\xBC\xA0");  // 张 and its tail
+    ASSERT_EQ(wide.size(), 2u);
+    RecordTyping(last, {0, 1}, tkInsertChar, wide);
+    RecordTyping(last, {2, 1}, tkInsertChar);
+    EXPECT_EQ(Journal(), (std::vector<TText>{EncodeUndoRecord(InsertedRecord({0, 1}, {3, 1}))}));
+
+    UndoLog.Clear();
+    last = 0;
+    RecordTyping(last, {4, 1}, tkBackspace, wide);
+    RecordTyping(last, {2, 1}, tkBackspace, U"a");
+    EXPECT_EQ(Journal(), (std::vector<TText>{EncodeUndoRecord(CursorRecord({4, 1})), U"a" + wide,
+                                             EncodeUndoRecord(DeletedRecord({1, 1}, 1, true))}));
 }
 
 TEST_F(UndoJournal, ClosingAGroupAddsOneCursorRecord) {
@@ -100,7 +119,7 @@ TEST_F(UndoJournal, ClosingAGroupAddsOneCursorRecord) {
     RecordTyping(last, {1, 1}, tkNone);
     RecordTyping(last, {3, 1}, tkNone);
     RecordTyping(last, {3, 1}, tkInsertChar);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{
+    EXPECT_EQ(Journal(), (std::vector<TText>{
                              EncodeUndoRecord(InsertedRecord({0, 1}, {1, 1})),
                              EncodeUndoRecord(CursorRecord({1, 1})),
                              EncodeUndoRecord(InsertedRecord({3, 1}, {4, 1}))}));
@@ -110,7 +129,7 @@ TEST_F(UndoJournal, ClosingAGroupAddsOneCursorRecord) {
 TEST_F(UndoJournal, EnterRecordsTheSplit) {
     RecordTyping(last, {4, 2}, tkSplitLine);
     RecordTyping(last, {0, 3}, tkSplitLine);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{
+    EXPECT_EQ(Journal(), (std::vector<TText>{
                              EncodeUndoRecord(InsertedRecord({4, 2}, {0, 3})),
                              EncodeUndoRecord(InsertedRecord({0, 3}, {0, 4}))}));
 }
@@ -125,26 +144,26 @@ TEST_F(UndoJournal, AGroupIsNotStretchedOverARecordOfAnotherCommand) {
 }
 
 TEST_F(UndoJournal, TrimsThreeHundredOldestEntriesPastSixHundred) {
-    for (int i = 1; i <= 601; ++i) JournalLine(std::to_string(i));
+    for (int i = 1; i <= 601; ++i) JournalLine(TextFromUtf8(std::to_string(i)));
     RecordTyping(last, {0, 1}, tkNone);
     EXPECT_EQ(UndoLog.Count(), 302);
-    EXPECT_EQ(UndoLog.GetLine(1), "301");
+    EXPECT_EQ(UndoLog.GetLine(1), U"301");
     EXPECT_EQ(DecodeUndoRecord(UndoLog.GetLine(302)).Kind, ukCursor);
 
     UndoLog.Clear();
-    for (int i = 1; i <= 600; ++i) JournalLine(std::to_string(i));
+    for (int i = 1; i <= 600; ++i) JournalLine(TextFromUtf8(std::to_string(i)));
     RecordTyping(last, {0, 1}, tkNone);
     EXPECT_EQ(UndoLog.Count(), 601);
 }
 
 TEST_F(UndoJournal, RecordDeletionAndInsertion) {
-    RecordDeletion(4, 2, "old", false);
+    RecordDeletion(4, 2, U"old", false);
     RecordInsertion({2, 4}, 5, true);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{
-                             "old", EncodeUndoRecord(DeletedRecord({2, 4}, 1)),
+    EXPECT_EQ(Journal(), (std::vector<TText>{
+                             U"old", EncodeUndoRecord(DeletedRecord({2, 4}, 1)),
                              EncodeUndoRecord(InsertedRecord({2, 4}, {7, 4}, true))}));
-    EXPECT_EQ(UndoLog.GetLine(2).size(), 6u);
-    EXPECT_EQ(UndoLog.GetLine(3).size(), 8u);
+    EXPECT_EQ(UndoLog.GetLine(2).size(), 4u);
+    EXPECT_EQ(UndoLog.GetLine(3).size(), 6u);
 }
 
 }  // namespace
