@@ -36,10 +36,16 @@ enum : std::uint8_t {
     mbMiddleButton = 0x04,
 };
 
+// keyCode is what macros, hot keys and the prefix keys go by: scan << 8 |
+// the character's CP866 byte; 0 for a character CP866 lacks (an Alt code
+// of its physical key would be taken for Alt with that key). text is the
+// character the key types, any Unicode code point; 0 for keys that type
+// nothing (function and cursor keys, Ctrl and Alt combinations, Enter, Tab).
 struct TKeyDownEvent {
     TKeyCode keyCode = 0;           // scan << 8 | CP866 character
     std::uint8_t controlKeyState = 0;  // kbShift / kbCtrlShift / kbAltShift bits
     std::uint8_t scanCode = 0;      // the physical key (US layout), see keycodes
+    char32_t text = 0;              // the character typed
 
     std::uint8_t charCode() const { return static_cast<std::uint8_t>(keyCode & 0xFF); }
 };
