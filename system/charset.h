@@ -1,17 +1,22 @@
 #pragma once
 
 // The character sets of message files and of the files inserted into them.
-// Inside the program every text is CP866; a file in another set is
-// converted on its way in and out with the C library's iconv. Characters
-// CP866 has no place for become their closest CP866 form (transliteration:
-// "<<" for a guillemet, "?" when there is none) and are counted, so the
-// caller can say how many were replaced.
+// The message's text is Unicode (text/text.h); TTextCodec reads a file's
+// bytes into it and writes it back: UTF-8 directly, CP866 one byte to one
+// character, every other set through the C library's iconv, without
+// transliteration, so nothing is replaced on the way in. Only on the way
+// out can a set lack a character (one typed or pasted into a single-byte
+// set); it is then written in its closest form and counted.
+//
+// TCharsetConverter converts bytes to bytes, for the program's own CP866
+// strings (file names, the terminal's output).
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "system/utf8.h"
+#include "text/text.h"
 
 // The names sets are known by inside the program (upper case, as iconv
 // takes them).
@@ -87,9 +92,59 @@ private:
     bool fromUtf8_ = false;
 };
 
-// Whole texts at once: bytes in `charset` to CP866 (the replacements counted
-// into replaced), and CP866 to `charset`.
+// Bytes to CP866 (the replacements counted into replaced), and CP866 to
+// bytes, through TCharsetConverter.
 std::string DecodeToCp866(std::string_view bytes, const std::string& charset, std::size_t& replaced);
 std::string EncodeFromCp866(std::string_view cp866, const std::string& charset);
-// Bytes to CP866 in the set ContentCharset picks for them from `chosen`.
-std::string DecodeByContent(std::string_view bytes, const std::string& chosen, bool forced, std::size_t& replaced);
+
+// A text's way into and out of one character set. Built once for a load or
+// a save: a single-byte set is read into two tables then, so a text goes
+// through it without a call of iconv for each line.
+class TTextCodec {
+public:
+    // Pre: charset is a name CharsetName gave.
+    explicit TTextCodec(const std::string& charset);
+    ~TTextCodec();
+    TTextCodec(const TTextCodec&) = delete;
+    TTextCodec& operator=(const TTextCodec&) = delete;
+
+    // Appends the text of bytes to out and returns how many bytes were no
+    // character of the set (each became U+FFFD). With `cutShort` the bytes
+    // were cut from a longer line: an incomplete last character is dropped
+    // without being counted.
+    std::size_t Decode(std::string_view bytes, TText& out, bool cutShort = false);
+
+    // Appends text in the set to out and returns how many of its elements
+    // the set has no form for; each is written in its closest form (iconv's
+    // transliteration: "<<" for a guillemet), "?" when there is none.
+    std::size_t Encode(const TText& text, std::string& out);
+
+    // How many elements of text Encode could not write as they are.
+    std::size_t Unwritable(const TText& text);
+
+private:
+    enum class TKind { Utf8, Cp866, SingleByte, MultiByte };
+
+    // The bytes of one element in the set, appended to out; false (out
+    // unchanged) when the set has no form for it.
+    bool EncodeElement(char32_t element, std::string& out);
+    // The closest form of an element the set lacks.
+    void EncodeClosest(char32_t element, std::string& out);
+    // A whole line through iconv at once (multi-byte sets); false when some
+    // element cannot be written.
+    bool EncodeLine(const TText& text, std::string& out);
+    void* Descriptor(void*& cd, const char* to, const char* from);
+
+    std::string charset_;
+    TKind kind_ = TKind::MultiByte;
+    char32_t table_[256] = {};            // SingleByte: each byte's code point, NoChar when undefined
+    std::u32string sortedChars_;          // SingleByte: the code points with a byte, sorted,
+    std::string sortedBytes_;             //   and those bytes in the same order
+    void* decoder_ = nullptr;             // iconv_t: set -> UTF-32, opened when needed
+    void* encoder_ = nullptr;             // iconv_t: UTF-32 -> set, strict
+    void* closest_ = nullptr;             // iconv_t: UTF-32 -> set with transliteration
+};
+
+// The text of bytes in the set ContentCharset picks for them from `chosen`;
+// replaced counts the bytes that were no character of it.
+TText DecodeByContent(std::string_view bytes, const std::string& chosen, bool forced, std::size_t& replaced);

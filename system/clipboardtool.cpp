@@ -2,8 +2,8 @@
 
 #include "system/environment.h"
 #include "system/files.h"
-#include "system/iconvtext.h"
 #include "system/process.h"
+#include "text/unicode.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ std::string OnPath(const std::string& program) {
 
 bool Set(const char* variable) { return !EnvironmentValue(variable).empty(); }
 
-// The most UTF-8 bytes one CP866 character can take.
-constexpr std::size_t kUtf8PerChar = 3;
+// The most UTF-8 bytes one character can take.
+constexpr std::size_t kUtf8PerChar = 4;
 
 TClipboardOutcome Outcome(const TPipedResult& r) {
     switch (r.Kind) {
@@ -62,17 +62,18 @@ std::optional<TClipboardTool> FindClipboardTool() {
     return std::nullopt;
 }
 
-std::string DesktopText(const std::string& cp866) {
-    std::string text;
-    for (std::size_t i = 0; i < cp866.size(); ++i) {
-        if (cp866[i] == '\r') {
-            if (i + 1 < cp866.size() && cp866[i + 1] == '\n') ++i;
-            text += '\n';
+std::string DesktopText(const TText& text) {
+    TText unix;
+    unix.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == U'\r') {
+            if (i + 1 < text.size() && text[i + 1] == U'\n') ++i;
+            unix += U'\n';
         } else {
-            text += cp866[i];
+            unix += text[i];
         }
     }
-    return Cp866TextToUtf8(text);
+    return Utf8FromText(unix);
 }
 
 std::string Osc52Sequence(const std::string& utf8) {
@@ -91,27 +92,27 @@ std::string Osc52Sequence(const std::string& utf8) {
     return out + "\x1b\\";
 }
 
-TClipboardOutcome PutDesktopText(const TClipboardTool& tool, const std::string& cp866) {
-    return Outcome(RunPiped(tool.CopyPath, tool.CopyArgs, DesktopText(cp866), false, 0, kClipboardToolLimit));
+TClipboardOutcome PutDesktopText(const TClipboardTool& tool, const TText& text) {
+    return Outcome(RunPiped(tool.CopyPath, tool.CopyArgs, DesktopText(text), false, 0, kClipboardToolLimit));
 }
 
-TClipboardOutcome GetDesktopText(const TClipboardTool& tool, std::size_t maxBytes, std::string& cp866) {
-    cp866.clear();
+TClipboardOutcome GetDesktopText(const TClipboardTool& tool, std::size_t maxChars, TText& text) {
+    text.clear();
     const TPipedResult r =
-        RunPiped(tool.PastePath, tool.PasteArgs, std::nullopt, true, maxBytes * kUtf8PerChar, kClipboardToolLimit);
+        RunPiped(tool.PastePath, tool.PasteArgs, std::nullopt, true, maxChars * kUtf8PerChar, kClipboardToolLimit);
     TClipboardOutcome outcome = Outcome(r);
     // An empty clipboard makes the paste tools fail; asking again tells
     // that apart from a tool that does not work.
     if (outcome == TClipboardOutcome::Failed && r.Output.empty() && ProbeDesktopText(tool) == TClipboardOutcome::Empty)
         return TClipboardOutcome::Empty;
     if (outcome != TClipboardOutcome::Ok && outcome != TClipboardOutcome::TooLarge) return outcome;
-    cp866 = Utf8TextToCp866(r.Output);
-    if (cp866.size() > maxBytes) {
-        cp866.resize(maxBytes);
+    text = TextFromUtf8(r.Output);
+    if (text.size() > maxChars) {
+        text = TextPrefix(text, maxChars);
         return TClipboardOutcome::TooLarge;
     }
     if (outcome == TClipboardOutcome::TooLarge) return outcome;
-    return cp866.empty() ? TClipboardOutcome::Empty : TClipboardOutcome::Ok;
+    return text.empty() ? TClipboardOutcome::Empty : TClipboardOutcome::Ok;
 }
 
 TClipboardOutcome ProbeDesktopText(const TClipboardTool& tool) {

@@ -3,7 +3,7 @@
 // The desktop clipboard, reached through the command-line tools the
 // desktop offers: wl-copy and wl-paste under Wayland (WAYLAND_DISPLAY set),
 // else xclip or xsel under X (DISPLAY set). Text goes in and comes out as
-// CP866; on the desktop side it is UTF-8 with LF line ends. Every run of a
+// the program's text; on the desktop side it is UTF-8 with LF line ends. Every run of a
 // tool is bounded by kClipboardToolLimit, so a tool that hangs (a display
 // that does not answer) costs a moment, never the editor.
 
@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "text/text.h"
 
 // How long one run of a clipboard tool may take before it counts as hung.
 inline constexpr std::chrono::milliseconds kClipboardToolLimit{2000};
@@ -38,21 +40,21 @@ enum class TClipboardOutcome : unsigned char {
     TooLarge,   // paste only: more text than was asked for
 };
 
-// The text as the desktop takes it: CR LF and lone CR become LF, CP866
-// becomes UTF-8. Also what the terminal is offered.
-std::string DesktopText(const std::string& cp866);
+// The text as the desktop takes it: CR LF and lone CR become LF, the
+// characters UTF-8. Also what the terminal is offered.
+std::string DesktopText(const TText& text);
 
 // The terminal's request to set its clipboard selection to a UTF-8 text:
 // ESC ] 52 ; c ; the text in base64, ST.
 std::string Osc52Sequence(const std::string& utf8);
 
-// Puts text (CP866) on the desktop clipboard.
-TClipboardOutcome PutDesktopText(const TClipboardTool& tool, const std::string& cp866);
+// Puts text on the desktop clipboard.
+TClipboardOutcome PutDesktopText(const TClipboardTool& tool, const TText& text);
 
-// The desktop clipboard's text in CP866 (its line ends as they are).
-// TooLarge when it has more than maxBytes characters; cp866 then holds
-// the first maxBytes of them.
-TClipboardOutcome GetDesktopText(const TClipboardTool& tool, std::size_t maxBytes, std::string& cp866);
+// The desktop clipboard's text (its line ends as they are; a malformed
+// byte read as U+FFFD). TooLarge when it has more than maxChars
+// characters; text then holds the first maxChars of them.
+TClipboardOutcome GetDesktopText(const TClipboardTool& tool, std::size_t maxChars, TText& text);
 
 // Whether the desktop clipboard holds text. Failed or TimedOut when the
 // tool did not give an answer.

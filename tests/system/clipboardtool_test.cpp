@@ -11,6 +11,7 @@
 
 #include "tests/support/envvar.h"
 #include "tests/support/tempdir.h"
+#include "text/unicode.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ TEST_F(ClipboardToolTest, TheDisplayVariablesAndPathChooseTheTool) {
 }
 
 TEST(DesktopText, UnixLineEndsAndUtf8) {
-    EXPECT_EQ(DesktopText("a\r\nb\rc\n"), "a\nb\nc\n");
-    EXPECT_EQ(DesktopText("\x8F\xE0\xA8\xA2\xA5\xE2 \xF1"), "Привет ё");
+    EXPECT_EQ(DesktopText(U"a\r\nb\rc\n"), "a\nb\nc\n");
+    EXPECT_EQ(DesktopText(TextFromUtf8("Привет ё « € 张 😀")), "Привет ё « € 张 😀");
 }
 
 TEST(Osc52Sequence, Base64OfTheTextForTheClipboardSelection) {
@@ -78,16 +79,18 @@ TEST_F(ClipboardToolTest, PutAndGetConvertTheText) {
     TEnvVar wayland("WAYLAND_DISPLAY", "w"), display("DISPLAY", nullptr);
     const std::optional<TClipboardTool> tool = FindClipboardTool();
     ASSERT_TRUE(tool);
-    EXPECT_EQ(PutDesktopText(*tool, "\x8F\xE0\xA8\r\nx"), TClipboardOutcome::Ok);
-    EXPECT_EQ(TTestDir::Read(clip), "При\nx");
+    EXPECT_EQ(PutDesktopText(*tool, TextFromUtf8("При\r\n€")), TClipboardOutcome::Ok);
+    EXPECT_EQ(TTestDir::Read(clip), "При\n€");
 
-    std::string text;
+    TText text;
     dir.Write("clip", "ёлка — €\n");
     EXPECT_EQ(GetDesktopText(*tool, 100, text), TClipboardOutcome::Ok);
-    EXPECT_EQ(text.substr(0, 6), "\xF1\xAB\xAA\xA0 -") << "a character without a CP866 form becomes its closest";
-    EXPECT_EQ(text.back(), '\n');
+    EXPECT_EQ(text, TextFromUtf8("ёлка — €\n")) << "every character as it is";
     EXPECT_EQ(GetDesktopText(*tool, 3, text), TClipboardOutcome::TooLarge);
-    EXPECT_EQ(text, "\xF1\xAB\xAA") << "the head of a text that is too large";
+    EXPECT_EQ(text, TextFromUtf8("ёлк")) << "the head of a text that is too large";
+    dir.Write("clip", "a张b");
+    EXPECT_EQ(GetDesktopText(*tool, 2, text), TClipboardOutcome::TooLarge);
+    EXPECT_EQ(text, U"a") << "a wide character the head would halve is left out";
 }
 
 TEST_F(ClipboardToolTest, TheAnswerIsKeptForAWhileAndLongerAfterAHang) {
