@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "text/unicode.h"
+
 namespace {
 
 // Every CP866 byte, in order.
@@ -109,4 +111,126 @@ TEST(ContentCharset, ValidUtf8WithLettersIsUtf8UnlessForced) {
     pieces.Feed("\x9F");
     EXPECT_TRUE(pieces.Valid());
     EXPECT_TRUE(pieces.MultiByte());
+}
+
+namespace {
+
+TText Decoded(const std::string& bytes, const std::string& charset, std::size_t* bad = nullptr) {
+    TTextCodec codec(charset);
+    TText text;
+    const std::size_t n = codec.Decode(bytes, text);
+    if (bad) *bad = n;
+    return text;
+}
+
+std::string Encoded(const TText& text, const std::string& charset, std::size_t* unwritable = nullptr) {
+    TTextCodec codec(charset);
+    std::string bytes;
+    const std::size_t n = codec.Encode(text, bytes);
+    if (unwritable) *unwritable = n;
+    return bytes;
+}
+
+}  // namespace
+
+// Each byte one character: the control bytes stay control characters, and
+// every byte comes back as it went.
+TEST(TextCodec, Cp866IsOneToOneForEveryByte) {
+    const std::string all = AllCp866Bytes();
+    std::size_t bad = 9, unwritable = 9;
+    const TText text = Decoded(all, Cp866Charset, &bad);
+    ASSERT_EQ(text.size(), 256u);
+    EXPECT_EQ(bad, 0u);
+    EXPECT_EQ(text[0x01], U'\x01') << "the kludge mark is no smiling face";
+    EXPECT_EQ(text[0x8D], U'Н');
+    EXPECT_EQ(text[0xC4], U'─');
+    EXPECT_EQ(text[0xFC], U'№');
+    EXPECT_EQ(Encoded(text, Cp866Charset, &unwritable), all);
+    EXPECT_EQ(unwritable, 0u);
+    EXPECT_EQ(TTextCodec(Cp866Charset).Unwritable(text), 0u);
+}
+
+// Text from other sets arrives whole and goes back byte for byte.
+TEST(TextCodec, OtherSetsLoseNothing) {
+    const struct {
+        const char* charset;
+        const char* utf8;  // the text, as UTF-8 source
+    } cases[] = {
+        {"UTF-8", "«Ура» — … € ’ é і ґ 张 😀 e\u0301 \x01MSGID"},
+        {"KOI8-U", "Київ: і ї є ґ І Ї Є Ґ"},
+        {"CP1251", "«Ёлка» — № 5"},
+        {"CP1125", "Україна: і ї є ґ"},
+        {"ISO-8859-1", "Sébastien façade"},
+        {"EUC-JP", "日本語のテキスト"},
+        {"GB18030", "张三 😀 €"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.charset);
+        const std::string name = CharsetName(c.charset);
+        ASSERT_EQ(name, c.charset);
+        const TText expected = TextFromUtf8(c.utf8);
+        const std::string bytes = name == Utf8Charset ? std::string(c.utf8) : Encoded(expected, name);
+        std::size_t bad = 9, unwritable = 9;
+        EXPECT_EQ(Decoded(bytes, name, &bad), expected);
+        EXPECT_EQ(bad, 0u);
+        EXPECT_EQ(Encoded(expected, name, &unwritable), bytes);
+        EXPECT_EQ(unwritable, 0u);
+    }
+    EXPECT_EQ(Encoded(TextFromUtf8("і ї є ґ"), "KOI8-U"), "\xA6 \xA7 \xA4 \xAD");
+    EXPECT_EQ(Encoded(TextFromUtf8("« » — №"), "CP1251"), "\xAB \xBB \x97 \xB9");
+    EXPECT_EQ(Decoded("e\xCC\x81", Utf8Charset).size(), 1u) << "a combining accent joins its letter";
+    EXPECT_EQ(Decoded("\xE5\xBC\xA0", Utf8Charset), (TText{U'张', WideTail}));
+}
+
+// What a file holds that is no character of its set is read as U+FFFD and
+// counted, so the load can say so.
+TEST(TextCodec, BytesThatAreNoCharactersAreCounted) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string charset;
+        TText text;
+        std::size_t bad;
+    } cases[] = {
+        {"undefined byte of a single-byte set", "a\x98" "b", "CP1251", U"a\uFFFDb", 1},
+        {"malformed UTF-8", "a\xFF" "b\xC3", Utf8Charset, U"a\uFFFDb\uFFFD", 2},
+        {"a multi-byte set's lead byte without its second", "a\xA1" "b", "EUC-JP", U"a\uFFFDb", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::size_t bad = 0;
+        EXPECT_EQ(Decoded(c.bytes, c.charset, &bad), c.text);
+        EXPECT_EQ(bad, c.bad);
+    }
+    // Cut from a longer line: the character the cut halved is dropped.
+    TTextCodec codec(Utf8Charset);
+    TText text;
+    EXPECT_EQ(codec.Decode("\xD0\x90\xD0", text, true), 0u);
+    EXPECT_EQ(text, U"А");
+}
+
+// A character the set lacks is counted and written in its closest form.
+TEST(TextCodec, CharactersASetLacksAreCountedAndWrittenClosest) {
+    const struct {
+        const char* charset;
+        const char* utf8;
+        std::size_t unwritable;
+        std::string bytes;
+    } cases[] = {
+        {"KOI8-R", "€ і 张", 3, "EUR i ?"},
+        {"CP866", "«張» x", 3, "<<?>> x"},
+        {"CP1251", "€ і", 0, "\x88 \xB3"},
+        {"ISO-8859-1", "e\u0301 é", 1, "e? \xE9"},  // the cluster counts once
+        {"EUC-JP", "日€", 1, "\xC6\xFC" "EUR"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.charset);
+        const TText text = TextFromUtf8(c.utf8);
+        TTextCodec codec(c.charset);
+        EXPECT_EQ(codec.Unwritable(text), c.unwritable);
+        std::size_t unwritable = 99;
+        EXPECT_EQ(Encoded(text, c.charset, &unwritable), c.bytes);
+        EXPECT_EQ(unwritable, c.unwritable);
+    }
+    EXPECT_EQ(TTextCodec(Utf8Charset).Unwritable(TextFromUtf8("😀 张")), 0u);
 }
