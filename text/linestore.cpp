@@ -20,8 +20,17 @@ TText Stored(TText s) {
 
 bool TLineStore::SetLine(int index, TText s) {
     if (index < 1 || index > Count() + 1 || index > capacity_) return false;
-    if (index == Count() + 1) lines_.push_back(Stored(std::move(s)));
-    else lines_[static_cast<std::size_t>(index) - 1] = Stored(std::move(s));
+    if (index == Count() + 1) {
+        lines_.push_back(Stored(std::move(s)));
+        changed_.push_back(true);
+        return true;
+    }
+    const std::size_t i = static_cast<std::size_t>(index) - 1;
+    TText stored = Stored(std::move(s));
+    if (stored != lines_[i]) {
+        lines_[i] = std::move(stored);
+        changed_[i] = true;
+    }
     return true;
 }
 
@@ -33,10 +42,12 @@ TText TLineStore::GetLine(int index) const {
 bool TLineStore::InsertLine(int index, const TText& s) {
     if (Full() || index < 1 || index > Count() + 1) return false;
     lines_.insert(lines_.begin() + (index - 1), Stored(s));
+    changed_.insert(changed_.begin() + (index - 1), true);
     return true;
 }
 
 void TLineStore::DeleteLine(int index) {
     if (index < 1 || index > Count()) return;
     lines_.erase(lines_.begin() + (index - 1));
+    changed_.erase(changed_.begin() + (index - 1));
 }

@@ -41,11 +41,23 @@ public:
     int Count() const { return static_cast<int>(lines_.size()); }
     int Capacity() const { return capacity_; }
     bool Full() const { return Count() >= capacity_; }
-    void Clear() { lines_.clear(); }
+    void Clear() {
+        lines_.clear();
+        changed_.clear();
+    }
+
+    // Whether line index was inserted, or stored with other text, since the
+    // store was last told to forget (ForgetChanges, after a load): the save
+    // trims only such lines, so untouched ones keep their bytes.
+    bool Changed(int index) const {
+        return index >= 1 && index <= Count() && changed_[static_cast<std::size_t>(index) - 1];
+    }
+    void ForgetChanges() { changed_.assign(lines_.size(), false); }
 
 private:
     int capacity_;
     std::vector<TText> lines_;
+    std::vector<bool> changed_;  // one flag a line, see Changed
 };
 
 // The three program-wide stores: the text (100 000 lines), the undo journal
