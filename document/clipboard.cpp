@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "document/editordialog.h"
+#include "system/charset.h"
+#include "system/cp866.h"
 #include "document/document.h"
 #include "system/clipboardtool.h"
 #include "system/environment.h"
@@ -11,13 +13,11 @@
 #include "state/undojournal.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
+#include "text/unicode.h"
 
 namespace {
 
-const std::string CrLf = "\r\n";
-
-// The longest line the clipboard hands over; the line store takes less.
-constexpr std::size_t ClipboardLineMax = 255;
+const TText CrLf = U"\r\n";
 
 bool OutOfMemory() {
     RunEditorDialog(dlgOutOfMemory);
@@ -51,10 +51,10 @@ std::optional<TClipboardTool> DesktopTool() {
 
 // A paste as lists of pieces, checked against the line store before the
 // text is touched.
-std::vector<std::string> SplitClipboardText(const std::string& buf) {
-    std::vector<std::string> pieces;
+std::vector<TText> SplitClipboardText(const TText& buf) {
+    std::vector<TText> pieces;
     std::size_t pos = 0;
-    std::string text;
+    TText text;
     bool more = true;
     while (more) {
         more = ReadClipboardLine(buf, pos, text);
@@ -64,16 +64,17 @@ std::vector<std::string> SplitClipboardText(const std::string& buf) {
     return pieces;
 }
 
-std::string Columns(const std::string& s, int from, int to) {
-    from = std::max(from, 0);
+TText Columns(const TText& s, int from, int to) {
+    from = CharStartAt(s, std::max(from, 0));
+    if (!IsCharStart(s, to)) ++to;
     if (to <= from || from >= static_cast<int>(s.size())) return {};
     return s.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
 }
 
-std::string BlockClipboardText(const TLineStore& lines, const TRect& block, bool column) {
-    std::string out;
+TText BlockClipboardText(const TLineStore& lines, const TRect& block, bool column) {
+    TText out;
     for (int y = block.a.y; y <= block.b.y; ++y) {
-        const std::string line = lines.GetLine(y);
+        const TText& line = lines.LineRef(y);
         if (column) {
             out += PadRight(Columns(line, block.a.x, block.b.x), block.b.x - block.a.x) + CrLf;
         } else if (y == block.a.y && y == block.b.y) {
@@ -89,19 +90,26 @@ std::string BlockClipboardText(const TLineStore& lines, const TRect& block, bool
     return out;
 }
 
-bool ReadClipboardLine(const std::string& buf, std::size_t& pos, std::string& text) {
+bool ReadClipboardLine(const TText& buf, std::size_t& pos, TText& text) {
     text.clear();
-    while (pos < buf.size() && buf[pos] != '\r' && buf[pos] != '\n') {
-        if (buf[pos] != '\0' && text.size() < ClipboardLineMax) text += buf[pos];
+    while (pos < buf.size() && buf[pos] != U'\r' && buf[pos] != U'\n') {
+        if (buf[pos] != U'\0') text += buf[pos];
         ++pos;
     }
     if (pos >= buf.size()) return false;
-    const bool crLf = buf[pos] == '\r' && pos + 1 < buf.size() && buf[pos + 1] == '\n';
+    const bool crLf = buf[pos] == U'\r' && pos + 1 < buf.size() && buf[pos + 1] == U'\n';
     pos += crLf ? 2 : 1;
     return true;
 }
 
-bool WriteClipboardFile(const std::string& bytes) {
+bool WriteClipboardFile(const TText& text) {
+    std::size_t unmapped = 0;
+    std::string bytes = Cp866FromText(text, &unmapped);
+    // UTF-8 too when CP866 would read back as UTF-8 (box characters before
+    // letters can look like it).
+    TUtf8Scan scan;
+    scan.Feed(bytes);
+    if (unmapped > 0 || ContentCharset(Cp866Charset, false, scan) != Cp866Charset) bytes = Utf8FromText(text);
     std::string name = ClipboardFileName();
     switch (WriteFileSafely(name, bytes, TFileKind::Private)) {
     case TWriteResult::Ok:
@@ -116,22 +124,27 @@ bool WriteClipboardFile(const std::string& bytes) {
     return false;
 }
 
-bool ReadClipboardFile(std::string& out) {
+bool ReadClipboardFile(TText& out) {
     out.clear();
     std::string name = ClipboardFileName();
     if (!FileExists(name, TFileKind::Private)) return false;
-    if (ReadFileBytes(name, out, TFileKind::Private)) return true;
-    RunEditorDialog(dlgReadError, &name);
-    return false;
+    std::string bytes;
+    if (!ReadFileBytes(name, bytes, TFileKind::Private)) {
+        RunEditorDialog(dlgReadError, &name);
+        return false;
+    }
+    std::size_t replaced = 0;
+    out = DecodeByContent(bytes, Cp866Charset, false, replaced);
+    return true;
 }
 
 bool WriteBlockToClipboardFile(const TLineStore& lines, const TRect& block, bool column) {
-    const std::string text = BlockClipboardText(lines, block, column);
+    const TText text = BlockClipboardText(lines, block, column);
     if (text.size() > TransferLimit) return OutOfMemory();
     return WriteClipboardFile(text);
 }
 
-bool PutUserClipboard(const std::string& text) {
+bool PutUserClipboard(const TText& text) {
     if (!WinClipboard) {
         return WriteClipboardFile(text);
     }
@@ -142,7 +155,7 @@ bool PutUserClipboard(const std::string& text) {
 
 bool TerminalTakesClipboard() { return !WinClipboard && EnvironmentValue("PALVOR_OSC52") != "0"; }
 
-bool ReadUserClipboard(std::string& out, bool forceFile) {
+bool ReadUserClipboard(TText& out, bool forceFile) {
     out.clear();
     if (!WinClipboard || forceFile) {
         if (!ReadClipboardFile(out)) return false;
@@ -155,7 +168,7 @@ bool ReadUserClipboard(std::string& out, bool forceFile) {
     return ReportDesktopOutcome(GetDesktopText(*tool, TransferLimit, out), tool->PastePath) && !out.empty();
 }
 
-bool ReadClipboardHead(std::string& out, std::size_t count) {
+bool ReadClipboardHead(TText& out, std::size_t count) {
     out.clear();
     if (!WinClipboard) {
         if (!ReadClipboardFile(out)) return false;
@@ -165,6 +178,6 @@ bool ReadClipboardHead(std::string& out, std::size_t count) {
         const TClipboardOutcome outcome = GetDesktopText(*tool, count, out);
         if (outcome != TClipboardOutcome::TooLarge && !ReportDesktopOutcome(outcome, tool->PastePath)) return false;
     }
-    if (out.size() > count) out.resize(count);
+    if (out.size() > count) out = TextPrefix(out, count);
     return !out.empty();
 }

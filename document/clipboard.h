@@ -3,11 +3,13 @@
 // The clipboard: the file "Block.tmp" in the program directory, or the
 // desktop clipboard in its place for what the user copies and pastes
 // (WinClipboard), and the transfer text that block copy and paste build
-// and take apart. The file is plain CP866 bytes, lines separated by CR LF,
-// no header and no end mark; the desktop holds the same text in UTF-8.
-// The document's block operations are members of TDocument
-// (document/clipboard.cpp, document/block.cpp); these are the parts that
-// work on bytes alone, shared with the input line and the undo replay.
+// and take apart. The file is plain text, lines separated by CR LF, no
+// header and no end mark: CP866 bytes when every character has a CP866
+// form (as DOS programs wrote and read it), else UTF-8; it is read back by
+// its content. The desktop holds the same text in UTF-8. The document's
+// block operations are members of TDocument (document/blockclipboard.cpp,
+// document/block.cpp); these are the parts that work on the text alone,
+// shared with the input line and the undo replay.
 
 #include <cstddef>
 #include <string>
@@ -19,8 +21,9 @@
 class TLineStore;
 
 
-// The most text one copy or paste carries; larger blocks and clipboard
-// files are refused with the out-of-memory message rather than cut.
+// The most text one copy or paste carries, in characters (columns);
+// larger blocks and clipboard files are refused with the out-of-memory
+// message rather than cut.
 inline constexpr std::size_t TransferLimit = 65000;
 
 // The characters of s from column `from` up to column `to` (exclusive,
@@ -36,9 +39,10 @@ TText Columns(const TText& s, int from, int to);
 TText BlockClipboardText(const TLineStore& lines, const TRect& block, bool column);
 
 // Takes the next line from buf at pos (0-based) and moves pos past its line
-// end. CR LF, a lone CR and a lone LF each end one line; 0 bytes are
-// skipped; a line keeps at most TLineStore::MaxLineLength characters. Returns whether a line end
-// was consumed (more text follows, possibly an empty last line).
+// end. CR LF, a lone CR and a lone LF each end one line; 0 characters are
+// skipped; nothing is cut (a line too long for the text is the paste's to
+// refuse). Returns whether a line end was consumed (more text follows,
+// possibly an empty last line).
 bool ReadClipboardLine(const TText& buf, std::size_t& pos, TText& text);
 
 // A paste as its lines (see ReadClipboardLine), to be checked against the

@@ -1,17 +1,19 @@
 #include "document/headerblock.h"
 
 #include "text/linestore.h"
+#include "text/unicode.h"
 
 namespace {
 
-constexpr char HeaderMark[] = "\xFE";
+// "■", CP866 FEh.
+constexpr char32_t HeaderMark[] = U"\u25A0";
 
-std::string HeaderValue(int line) { return Lines.GetLine(line).substr(0, MaxHeaderValueLength); }
+TText HeaderValue(int line) { return TextPrefix(Lines.GetLine(line), MaxHeaderValueLength); }
 
 }  // namespace
 
 void ClearHeaderValues() {
-    for (std::string* value : {&MsgFrom, &MsgFromAddr, &MsgTo, &MsgToAddr, &MsgSubj, &MsgArea})
+    for (TText* value : {&MsgFrom, &MsgFromAddr, &MsgTo, &MsgToAddr, &MsgSubj, &MsgArea})
         value->clear();
 }
 
@@ -22,7 +24,7 @@ bool ReadHeaderBlock() {
     MsgTo = HeaderValue(4);
     // The mail reader appends the recipient's domain; the view shows the address alone.
     MsgToAddr = HeaderValue(5);
-    MsgToAddr = MsgToAddr.substr(0, MsgToAddr.find('@'));
+    MsgToAddr = MsgToAddr.substr(0, MsgToAddr.find(U'@'));
     MsgSubj = HeaderValue(6);
     MsgArea = HeaderValue(7);
     for (int i = 0; i < HeaderBlockLines; ++i) Lines.DeleteLine(1);

@@ -2,7 +2,7 @@
 
 // The message header block: seven lines at the top of a message file that
 // the mail reader writes to tell who writes to whom about what, and where.
-// Line 1 is the single character "■" (FEh); lines 2 to 7 carry the six
+// Line 1 is the single character "■" (CP866 FEh); lines 2 to 7 carry the six
 // values below. The block is taken out of the text once, when the editor
 // is built, and is never written back.
 
@@ -15,7 +15,7 @@ inline constexpr std::size_t MaxHeaderValueLength = 80;
 inline constexpr int HeaderBlockLines = 7;
 
 // The six header values (MsgFrom .. MsgArea, document/documentstate.h) hold at
-// most MaxHeaderValueLength characters each; empty until a block is read.
+// most MaxHeaderValueLength columns each; empty until a block is read.
 
 // Empties the six values (start-up).
 void ClearHeaderValues();

@@ -5,6 +5,7 @@
 
 #include "document/textloader.h"
 #include "system/charset.h"
+#include "system/cp866.h"
 #include "system/filereader.h"
 #include "system/files.h"
 #include "state/cmdargs.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-constexpr char KludgeMark = '\x01';
-constexpr char MsgPidStart[] = "\x01MSGPID";
+constexpr char32_t KludgeMark = U'\x01';
+constexpr char32_t MsgPidStart[] = U"\x01MSGPID";
 // The bytes read from the file at a time.
 constexpr std::size_t PieceSize = 64 * 1024;
 
@@ -24,18 +25,20 @@ constexpr std::size_t PieceSize = 64 * 1024;
 TLoadResult LoadFrom(const TPieceSource& source) {
     TLoadResult result;
     TLoadedText text;
-    const TLoadLimits limits{static_cast<std::size_t>(Lines.Capacity()), TLineStore::MaxLineLength};
+    TLoadLimits limits;
+    limits.MaxLines = static_cast<std::size_t>(Lines.Capacity());
+    limits.MaxLength = TLineStore::MaxLineLength;
     if (!LoadText(source, limits, ChosenCharset, CharsetForced, text)) return result;
     result.Loaded = true;
     Lines.Clear();
-    for (std::string& line : text.Lines) Lines.SetLine(Lines.Count() + 1, std::move(line));
+    for (TText& line : text.Lines) Lines.SetLine(Lines.Count() + 1, std::move(line));
     MessageLineEnd = text.LineEnd;
     MessageCharset = text.Charset;
     result.LinesLeftOut = text.LinesLeftOut;
     result.LinesCut = text.LinesCut;
     result.EndMarkLine = text.EndMarkLine;
     result.Complete = text.Complete();
-    result.Message = LoadReport(text, limits.MaxLines, limits.MaxLength);
+    result.Message = LoadReport(text, limits.MaxLength);
     return result;
 }
 
@@ -84,7 +87,7 @@ TLoadResult LoadFile(const std::string& fileName) {
     TLoadResult result;
     if (fileName.empty()) {
         Lines.Clear();
-        Lines.SetLine(1, " ");
+        Lines.SetLine(1, U" ");
         MessageLineEnd = TLineEnd::Lf;
         MessageCharset = ChosenCharset;
         result.Loaded = true;
@@ -109,19 +112,31 @@ TLoadResult LoadFile(const std::string& fileName) {
 void ReplaceTearline() {
     const int last = std::max(Lines.Count(), 1);
     for (int index : {last, std::max(last - 1, 1)}) {
-        std::string line = Lines.GetLine(index);
-        if (line.starts_with("---")) line = Tearline;
+        TText line = Lines.GetLine(index);
+        if (line.starts_with(U"---")) line = TextFromCp866(Tearline);
         // Stored back even when unchanged: an empty text thereby gets its one line.
         Lines.SetLine(index, line);
     }
 }
 
+std::size_t UnwritableCharacters() {
+    TTextCodec codec(MessageCharset);
+    std::size_t unwritable = 0;
+    for (int i = 1; i <= Lines.Count(); ++i) unwritable += codec.Unwritable(Lines.LineRef(i));
+    return unwritable;
+}
+
 std::string MessageFileBytes() {
+    TTextCodec codec(MessageCharset);
     const std::string lineEnd = LineEndBytes(MessageLineEnd);
     std::string bytes;
+    // The kludge and the line ends are ASCII, which every set keeps.
     if (NeedsMsgPidKludge()) bytes = MsgPidKludge + lineEnd;
-    for (int i = 1; i <= Lines.Count(); ++i) bytes += Lines.LineRef(i) + lineEnd;
-    return EncodeFromCp866(bytes, MessageCharset);
+    for (int i = 1; i <= Lines.Count(); ++i) {
+        codec.Encode(Lines.LineRef(i), bytes);
+        bytes += lineEnd;
+    }
+    return bytes;
 }
 
 TSaveResult WriteFile(const std::string& fileName) {
@@ -158,6 +173,6 @@ std::string OverwritePromptText(const std::string& fileName) {
     return "File " + fileName + "\nalredy exists\nOK to overwrite it?";
 }
 
-void SoftCrAsLatinH(std::string& text) {
-    if (IsCp866(MessageCharset)) std::replace(text.begin(), text.end(), '\x8D', 'H');
+void SoftCrAsLatinH(TText& text) {
+    if (IsCp866(MessageCharset)) std::replace(text.begin(), text.end(), Cp866TextChar(0x8D), U'H');
 }

@@ -7,12 +7,13 @@
 // messages and keeps its own fields (FileName, Modified, the block) in step.
 //
 // The file is read in pieces, in its character set (ChosenCharset, which
-// the content may overrule, see ContentCharset) converted to CP866: CR LF,
-// a lone CR or a lone LF ends a line, a tab reads as one blank, 1Ah ends
-// the text, a line keeps at most TLineStore::MaxLineLength characters. It
-// is written back in the same set with the line end its first line had
-// (LF when it had none), so a file from a Unix mail reader goes back as it
-// came.
+// the content may overrule, see ContentCharset) decoded into text with
+// nothing replaced: CR LF, a lone CR or a lone LF ends a line, a tab reads
+// as one blank, 1Ah ends the text, a line keeps at most
+// TLineStore::MaxLineLength columns, the text at most MaxTextLines lines
+// and 16 MiB of the file's bytes. It is written back in the same set with
+// the line end its first line had (LF when it had none), so a file from a
+// Unix mail reader goes back as it came, byte for byte.
 
 #include <cstddef>
 #include <string>
@@ -38,8 +39,8 @@ std::string FileErrorMessage(TFileError error, const std::string& fileName);
 struct TLoadResult {
     bool Loaded = false;   // false: the file could not be read and nothing changed
     TFileError Error = TFileError::None;
-    int LinesLeftOut = 0;  // lines past what Lines can hold, not loaded
-    int LinesCut = 0;      // lines longer than a stored line, cut
+    int LinesLeftOut = 0;  // lines past what Lines can hold (or past 16 MiB), not loaded
+    int LinesCut = 0;      // lines wider than a stored line, cut
     int EndMarkLine = 0;   // the line of a 1Ah that more bytes followed; 0: none
     bool Complete = true;  // nothing of the file was left out, cut or replaced
     // For the user when not empty: the read error, or what was left out,
@@ -72,7 +73,8 @@ void ReplaceTearline();
 
 // The bytes the text is saved as: the kludge line first when WriteTearline
 // is false and no leading kludge line (01h ...) is a MSGPID one, then every
-// line of Lines, each ended by MessageLineEnd, all in MessageCharset.
+// line of Lines, each ended by MessageLineEnd, all in MessageCharset (a
+// character it lacks in its closest form, see UnwritableCharacters).
 std::string MessageFileBytes();
 
 // How many characters of the text the message's set has no form for
@@ -109,7 +111,7 @@ std::string MessageTitle(std::size_t maxLength);
 // lines are separated by "\n" and meant to be shown centred.
 std::string OverwritePromptText(const std::string& fileName);
 
-// In a CP866 message byte 8Dh ("Н") is FidoNet's soft line end, which would
-// break the line the reader shows: inserted text gets the Latin "H" that
-// looks the same. Text of other sets is left alone.
+// In a CP866 message byte 8Dh ("Н", U+041D) is FidoNet's soft line end,
+// which would break the line the reader shows: inserted text gets the
+// Latin "H" that looks the same. Text of other sets is left alone.
 void SoftCrAsLatinH(TText& text);

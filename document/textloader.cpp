@@ -1,15 +1,18 @@
 #include "document/textloader.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "system/charset.h"
 #include "text/strutil.h"
+#include "text/unicode.h"
 
 namespace {
 
-// Every character of the sets taken is at most this many bytes long, so a
-// line's first maxLength characters are always within its kept bytes.
-constexpr std::size_t MaxBytesPerChar = 4;
+// A column of the sets taken is at most this many bytes long (a combining
+// mark's bytes aside), so a line's first maxLength columns are within its
+// kept bytes.
+constexpr std::size_t MaxBytesPerColumn = 4;
 
 std::string Plural(std::size_t n, const char* one, const char* many) {
     return IntToStr(static_cast<std::int32_t>(n)) + (n == 1 ? one : many);
@@ -21,34 +24,45 @@ struct TRawLine {
 };
 
 // The lines as read, the kept ones with the UTF-8 check over their bytes.
+// Once a line does not fit (too many lines, or too many bytes in all) no
+// later line is kept either.
 struct TRawLines {
-    // Takes every line the reader has; the ones past maxLines are counted.
-    void Take(TTextReader& reader, std::size_t maxLines, TLoadedText& out) {
+    TRawLines(std::size_t maxLines, std::size_t maxBytes) : maxLines(maxLines), maxBytes(maxBytes) {}
+
+    // Takes every line the reader has; the ones past the limits are counted.
+    void Take(TTextReader& reader, TLoadedText& out) {
         std::string line;
         while (reader.Next(line)) {
-            if (lines.size() < maxLines) {
+            if (!full && lines.size() < maxLines && bytes + line.size() <= maxBytes) {
                 scan.Feed(line);
                 if (reader.LastCut()) scan.DropPending();
+                bytes += line.size();
                 lines.push_back({std::move(line), reader.LastCut()});
             } else {
+                full = true;
                 ++out.LinesLeftOut;
             }
         }
     }
 
+    std::size_t maxLines, maxBytes;
+    std::size_t bytes = 0;
+    bool full = false;
     std::vector<TRawLine> lines;
     TUtf8Scan scan;
 };
 
-// A line's kept bytes in CP866: converted (taken over as they are when the
-// text is CP866 already), tabs as blanks, cut to the limit.
-std::string ConvertLine(TCharsetConverter& converter, TRawLine& raw, std::size_t maxLength, TLoadedText& out) {
-    std::string line;
-    if (converter.Copies()) line = std::move(raw.Bytes);
-    else out.CharsReplaced += converter.Convert(raw.Bytes, line, raw.Cut);
-    for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', tab + 1)) line[tab] = ' ';
+// A line's kept bytes as text: decoded, tabs as blanks, cut to the limit.
+// The bytes are given up as soon as they are decoded, so a large text is
+// never held twice over.
+TText DecodeLine(TTextCodec& codec, TRawLine& raw, std::size_t maxLength, TLoadedText& out) {
+    TText line;
+    out.BytesReplaced += codec.Decode(raw.Bytes, line, raw.Cut);
+    std::string().swap(raw.Bytes);
+    std::replace(line.begin(), line.end(), U'\t', U' ');
     if (raw.Cut || line.size() > maxLength) ++out.LinesCut;
-    if (line.size() > maxLength) line.resize(maxLength);
+    if (line.size() > maxLength) line = TextPrefix(line, maxLength);
+    if (line.capacity() > line.size() + line.size() / 4 + 16) line.shrink_to_fit();
     return line;
 }
 
@@ -57,46 +71,49 @@ std::string ConvertLine(TCharsetConverter& converter, TRawLine& raw, std::size_t
 bool LoadText(const TPieceSource& source, const TLoadLimits& limits, const std::string& chosen, bool forced,
               TLoadedText& out) {
     out = TLoadedText();
-    const std::size_t maxBytes = limits.MaxLength * MaxBytesPerChar;
+    const std::size_t lineBytes = limits.MaxLength * MaxBytesPerColumn;
+    const std::size_t keptBytes = std::min(limits.MaxBytes, limits.MaxLines * lineBytes);
     // The kept lines with CR LF ends, then the look-ahead.
-    const std::size_t readLimit = limits.MaxLines * (maxBytes + 2) + limits.LookAhead;
-    TTextReader reader(maxBytes);
-    TRawLines raw;
+    const std::size_t readLimit = keptBytes + 2 * limits.MaxLines + limits.LookAhead;
+    TTextReader reader(lineBytes);
+    TRawLines raw(limits.MaxLines, keptBytes);
     std::string piece;
     std::size_t total = 0;
+    std::size_t fullAt = 0;  // bytes read when the first line was left out
     while (true) {
         if (!source(piece)) return false;
         total += piece.size();
         if (piece.empty()) reader.Finish();
         reader.Feed(piece);
-        raw.Take(reader, limits.MaxLines, out);
+        raw.Take(reader, out);
         if (piece.empty()) break;
         // After the end mark only one thing matters: whether any byte follows.
         if (reader.AtEndMark()) {
             if (reader.TextAfterEndMark()) break;
             continue;
         }
-        if (total >= readLimit) {
+        if (raw.full && fullAt == 0) fullAt = total;
+        if (total >= readLimit || (raw.full && total >= fullAt + limits.LookAhead)) {
             out.ReadStopped = total;
             reader.Finish();
-            raw.Take(reader, limits.MaxLines, out);
+            raw.Take(reader, out);
             break;
         }
     }
     if (reader.TextAfterEndMark()) out.EndMarkLine = reader.EndMarkLine();
     out.LineEnd = reader.FirstLineEnd();
     out.Charset = ContentCharset(chosen, forced, raw.scan);
-    TCharsetConverter converter(Cp866Charset, out.Charset);
+    TTextCodec codec(out.Charset);
     out.Lines.reserve(raw.lines.size());
-    for (TRawLine& line : raw.lines) out.Lines.push_back(ConvertLine(converter, line, limits.MaxLength, out));
+    for (TRawLine& line : raw.lines) out.Lines.push_back(DecodeLine(codec, line, limits.MaxLength, out));
     return true;
 }
 
-std::string LoadReport(const TLoadedText& text, std::size_t maxLines, std::size_t maxLength) {
+std::string LoadReport(const TLoadedText& text, std::size_t maxLength) {
     std::vector<std::string> parts;
     if (text.LinesLeftOut > 0)
-        parts.push_back("Only the first " + IntToStr(static_cast<std::int32_t>(maxLines)) + " lines were loaded; " +
-                        (text.ReadStopped > 0 ? "at least " : "") +
+        parts.push_back("Only the first " + IntToStr(static_cast<std::int32_t>(text.Lines.size())) +
+                        " lines were loaded; " + (text.ReadStopped > 0 ? "at least " : "") +
                         Plural(static_cast<std::size_t>(text.LinesLeftOut), " more line was", " more lines were") +
                         " left out.");
     else if (text.ReadStopped > 0)
@@ -108,9 +125,9 @@ std::string LoadReport(const TLoadedText& text, std::size_t maxLines, std::size_
     if (text.LinesCut > 0)
         parts.push_back(Plural(static_cast<std::size_t>(text.LinesCut), " line was", " lines were") + " longer than " +
                         IntToStr(static_cast<std::int32_t>(maxLength)) + " characters and cut.");
-    if (text.CharsReplaced > 0)
-        parts.push_back(Plural(text.CharsReplaced, " character", " characters") +
-                        " not in code page 866 replaced by the closest ones.");
+    if (text.BytesReplaced > 0)
+        parts.push_back(Plural(text.BytesReplaced, " byte", " bytes") + " not valid in " + text.Charset +
+                        (text.BytesReplaced == 1 ? " was" : " were") + " replaced.");
     std::string report;
     for (const std::string& part : parts) report += (report.empty() ? "" : "\n") + part;
     return report;
