@@ -1,6 +1,7 @@
 #include "document/insertfile.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "document/clipboard.h"
 #include "document/editordialog.h"
@@ -8,39 +9,55 @@
 #include "document/document.h"
 #include "document/messagefile.h"
 #include "system/charset.h"
+#include "system/cp866.h"
 #include "system/files.h"
 #include "state/globals.h"
 #include "state/goldedcfg.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
+#include "text/unicode.h"
 
 namespace {
 
-const std::string CrLf = "\r\n";
+const TText CrLf = U"\r\n";
 
-// The chosen file's bytes. A file that cannot be read gives the editor's
-// read error; one too large for a paste is refused before anything is
-// written.
-bool ReadInsertedFile(const std::string& name, std::string& data) {
-    if (!ReadFileHead(name, TransferLimit + 1, data)) {
+bool OutOfMemory() {
+    RunEditorDialog(dlgOutOfMemory);
+    return false;
+}
+
+// The chosen file's bytes, at most maxBytes of them. A file that cannot be
+// read gives the editor's read error; a larger one is refused before
+// anything is written.
+bool ReadInsertedFile(const std::string& name, std::size_t maxBytes, std::string& data) {
+    if (!ReadFileHead(name, maxBytes + 1, data)) {
         std::string shown = name;
         RunEditorDialog(dlgReadError, &shown);
         return false;
     }
-    if (data.size() > TransferLimit) {
-        data.clear();
-        RunEditorDialog(dlgOutOfMemory);
-        return false;
+    if (data.size() <= maxBytes) return true;
+    data.clear();
+    return OutOfMemory();
+}
+
+// The template with its first "@FILE" (any case) replaced by the bare name.
+TText SubstFileName(const TText& templ, const std::string& path) {
+    static constexpr char32_t Marker[] = U"@FILE";
+    constexpr std::size_t length = std::size(Marker) - 1;
+    for (std::size_t at = 0; at + length <= templ.size(); ++at) {
+        std::size_t k = 0;
+        while (k < length && (templ[at + k] == Marker[k] || templ[at + k] == LowerOf(Marker[k]))) ++k;
+        if (k == length) return templ.substr(0, at) + TextFromCp866(BaseName(path)) + templ.substr(at + length);
     }
-    return true;
+    return templ;
 }
 
 }  // namespace
 
-std::string ImportFramedText(const std::string& data, const std::string& path, const std::string& beginTemplate,
-                             const std::string& endTemplate) {
+TText ImportFramedText(const std::string& data, const std::string& path, const TText& beginTemplate,
+                       const TText& endTemplate) {
     std::size_t replaced = 0;
-    std::string body = DecodeByContent(data, MessageCharset, false, replaced);
+    TText body = DecodeByContent(data, MessageCharset, false, replaced);
     SoftCrAsLatinH(body);
     return SubstFileName(beginTemplate, path) + CrLf + body + CrLf + SubstFileName(endTemplate, path) + CrLf;
 }
@@ -50,9 +67,13 @@ std::string ImportFramedText(const std::string& data, const std::string& path, c
 // and the block's mode and display as they were too.
 bool TDocument::InsertFramedFile(const std::string& name) {
     std::string data;
-    if (!ReadInsertedFile(name, data)) return false;
+    // A character takes up to four bytes in UTF-8; the text is measured
+    // in characters once read.
+    if (!ReadInsertedFile(name, TransferLimit * 4, data)) return false;
     WorkLine = Lines.GetLine(CurY);
-    if (!WriteClipboardFile(ImportFramedText(data, name, ImportBegin, ImportEnd))) return false;
+    const TText text = ImportFramedText(data, name, ImportBegin, ImportEnd);
+    if (text.size() > TransferLimit) return OutOfMemory();
+    if (!WriteClipboardFile(text)) return false;
     EndTypingGroup();
     const std::int16_t oldX = CurX;
     const bool oldColumn = ColumnBlock;
@@ -72,9 +93,9 @@ bool TDocument::InsertFramedFile(const std::string& name) {
 // left marked.
 bool TDocument::InsertUueFile(const std::string& name) {
     std::string data;
-    if (!ReadInsertedFile(name, data)) return false;
+    if (!ReadInsertedFile(name, TransferLimit, data)) return false;
     WorkLine = Lines.GetLine(CurY);
-    if (!WriteClipboardFile(EncodeUue(data, name))) return false;
+    if (!WriteClipboardFile(TextFromCp866(EncodeUue(data, name)))) return false;
     EndTypingGroup();
     const bool oldColumn = ColumnBlock;
     ColumnBlock = false;

@@ -15,6 +15,7 @@
 // name, CR LF, the file's text, CR LF, the import-end template substituted
 // the same way, CR LF. The text is the file's bytes read as UTF-8 when they
 // are valid UTF-8 with a multi-byte sequence, else in the message's set
-// MessageCharset; in a CP866 message every 8Dh of it turns into "H".
+// MessageCharset, nothing replaced; in a CP866 message every "Н" (8Dh)
+// of it turns into "H".
 TText ImportFramedText(const std::string& data, const std::string& path, const TText& beginTemplate,
                        const TText& endTemplate);

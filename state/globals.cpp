@@ -16,7 +16,7 @@ bool CharsetForced = false;
 bool WinClipboard = false;
 TCompletionTable CompletionTable;
 int CompletionCount = 0;
-std::string ImportBegin;
-std::string ImportEnd;
+TText ImportBegin;
+TText ImportEnd;
 
 std::string ClipboardFileName() { return ProgramDir.empty() ? std::string() : ProgramDir + "Block.tmp"; }

@@ -2,7 +2,8 @@
 
 // The program-wide state below the editor: the settings, the names and
 // paths of the start-up, and what was taken from GoldED's configuration.
-// All strings are CP866. Defined in state/globals.cpp.
+// The strings are CP866; GoldED's texts for the message are text (TText).
+// Defined in state/globals.cpp.
 
 #include <string>
 #include <vector>
@@ -23,8 +24,8 @@ extern bool CharsetForced;                 // ChosenCharset came from "-cs:": no
 extern bool WinClipboard;                  // the clipboard is the desktop's (its tools are there), not the file
 extern TCompletionTable CompletionTable;   // GoldED's EDITCOMPLETION words, in file order
 extern int CompletionCount;                // entries of CompletionTable in use
-extern std::string ImportBegin;            // line before a pasted file ("@FILE": its name)
-extern std::string ImportEnd;              // line after a pasted file
+extern TText ImportBegin;                  // line before a pasted file ("@FILE": its name)
+extern TText ImportEnd;                    // line after a pasted file
 
 // ProgramDir + "Block.tmp": the clipboard file; empty without ProgramDir.
 std::string ClipboardFileName();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "system/charset.h"
+#include "system/cp866.h"
 #include "state/charsetchoice.h"
 #include "system/environment.h"
 #include "system/files.h"
@@ -11,32 +12,42 @@
 #include "state/globals.h"
 #include "text/strutil.h"
 #include "text/textreader.h"
+#include "text/unicode.h"
 
 namespace {
 
 constexpr char GoldedCfgName[] = "golded.cfg";
 constexpr char GoldedConfName[] = "golded.conf";
 
-std::string WithoutLeadingBlanks(const std::string& s) {
-    const std::size_t first = s.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : s.substr(first);
+TText WithoutLeadingBlanks(const TText& s) {
+    const std::size_t first = s.find_first_not_of(U' ');
+    return first == TText::npos ? TText() : s.substr(first);
 }
+
+// The line with its ASCII letters in upper case, for finding the keywords.
+TText AsciiUpper(TText s) {
+    for (char32_t& c : s)
+        if (c >= U'a' && c <= U'z') c -= U'a' - U'A';
+    return s;
+}
+
+TText Keyword(std::string_view keyword) { return TText(keyword.begin(), keyword.end()); }
 
 // The characters after the double quote at or after from, up to the next
 // double quote or the end of the line; next := just past that closing quote.
-std::string QuotedValue(const std::string& line, std::size_t from, std::size_t& next) {
-    const std::size_t open = line.find('"', from);
-    if (open == std::string::npos) {
+TText QuotedValue(const TText& line, std::size_t from, std::size_t& next) {
+    const std::size_t open = line.find(U'"', from);
+    if (open == TText::npos) {
         next = line.size();
         return {};
     }
-    const std::size_t close = line.find('"', open + 1);
-    const std::size_t stop = close == std::string::npos ? line.size() : close;
-    next = close == std::string::npos ? line.size() : close + 1;
-    return line.substr(open + 1, std::min(stop - open - 1, MaxCompletionLength));
+    const std::size_t close = line.find(U'"', open + 1);
+    const std::size_t stop = close == TText::npos ? line.size() : close;
+    next = close == TText::npos ? line.size() : close + 1;
+    return TextPrefix(line.substr(open + 1, stop - open - 1), MaxCompletionLength);
 }
 
-void AddCompletion(const std::string& line) {
+void AddCompletion(const TText& line) {
     if (CompletionCount >= MaxCompletions) return;
     TCompletion& entry = CompletionTable[static_cast<std::size_t>(CompletionCount++)];
     std::size_t next = 0;
@@ -45,21 +56,20 @@ void AddCompletion(const std::string& line) {
 }
 
 // GoldED reads a quoted template without its quotes; so do we, one pair.
-std::string Unquoted(const std::string& value) {
-    const std::string trimmed = RTrim(value);
-    if (trimmed.size() >= 2 && trimmed.front() == '"' && trimmed.back() == '"')
+TText Unquoted(const TText& value) {
+    const TText trimmed = RTrim(value);
+    if (trimmed.size() >= 2 && trimmed.front() == U'"' && trimmed.back() == U'"')
         return trimmed.substr(1, trimmed.size() - 2);
     return value;
 }
 
 // IMPORTBEGIN / IMPORTEND: the keyword is taken to open the line, so its
 // length is cut off whatever stands there.
-void ApplyTemplateLine(const std::string& line, const std::string& upperLine, std::string_view keyword,
-                       std::string& target) {
-    if (upperLine.find(keyword) == std::string::npos) return;
-    const std::string stripped = WithoutLeadingBlanks(line);
-    if (!stripped.empty() && stripped[0] == ';') return;
-    const std::string value = stripped.size() > keyword.size() ? stripped.substr(keyword.size()) : std::string();
+void ApplyTemplateLine(const TText& line, const TText& upperLine, std::string_view keyword, TText& target) {
+    if (upperLine.find(Keyword(keyword)) == TText::npos) return;
+    const TText stripped = WithoutLeadingBlanks(line);
+    if (!stripped.empty() && stripped[0] == U';') return;
+    const TText value = stripped.size() > keyword.size() ? stripped.substr(keyword.size()) : TText();
     target = Unquoted(WithoutLeadingBlanks(value));
 }
 
@@ -94,23 +104,29 @@ std::string FindUnixGoldedCfg() {
 
 }  // namespace
 
-void ApplyGoldedCfgLine(const std::string& line, bool searchCuts) {
-    const std::string upperLine = UpperCase(line);
-    if (upperLine.find("EDITCOMPLETION") != std::string::npos) {
-        const std::string stripped = WithoutLeadingBlanks(line);
-        if (UpperCase(stripped).starts_with("EDITCOMPLETION")) AddCompletion(stripped);
+void ApplyGoldedCfgLine(const TText& line, bool searchCuts) {
+    const TText upperLine = AsciiUpper(line);
+    const TText completion = Keyword("EDITCOMPLETION");
+    if (upperLine.find(completion) != TText::npos) {
+        const TText stripped = WithoutLeadingBlanks(line);
+        if (AsciiUpper(stripped).starts_with(completion)) AddCompletion(stripped);
     }
     if (!searchCuts) return;
     ApplyTemplateLine(line, upperLine, "IMPORTBEGIN", ImportBegin);
     ApplyTemplateLine(line, upperLine, "IMPORTEND", ImportEnd);
 }
 
-void ApplyGoldedCfgText(const std::string& bytes, bool searchCuts) {
+void ApplyGoldedCfgText(const std::string& bytes, const std::string& charset, bool searchCuts) {
+    TTextCodec codec(charset);
     TTextReader reader(MaxCfgLineLength);
     reader.Feed(bytes);
     reader.Finish();
     std::string line;
-    while (reader.Next(line)) ApplyGoldedCfgLine(line, searchCuts);
+    while (reader.Next(line)) {
+        TText text;
+        codec.Decode(line, text, reader.LastCut());
+        ApplyGoldedCfgLine(text, searchCuts);
+    }
 }
 
 std::string FindGoldedCfg(const std::string& programDir) {
@@ -127,8 +143,8 @@ std::string FindGoldedCfg(const std::string& programDir) {
 }
 
 void ImportGoldedCfg(const std::string& searchFrom) {
-    ImportBegin = EditorOptions.CutBegin.Get();
-    ImportEnd = EditorOptions.CutEnd.Get();
+    ImportBegin = TextFromCp866(EditorOptions.CutBegin.Get());
+    ImportEnd = TextFromCp866(EditorOptions.CutEnd.Get());
     CompletionTable = {};
     CompletionCount = 0;
     const std::string fileName = FindGoldedCfg(searchFrom);
@@ -141,7 +157,8 @@ void ImportGoldedCfg(const std::string& searchFrom) {
     if (!read) return;
     // The completions and import lines are text of the mail reader's, in
     // its character set like the message file.
-    std::size_t replaced = 0;
-    const std::string text = DecodeByContent(bytes, ChosenCharset, CharsetForced, replaced);
-    ApplyGoldedCfgText(text, (EditorOptions.EditorFlags & efSearchCuts) != 0);
+    TUtf8Scan scan;
+    scan.Feed(bytes);
+    ApplyGoldedCfgText(bytes, ContentCharset(ChosenCharset, CharsetForced, scan),
+                       (EditorOptions.EditorFlags & efSearchCuts) != 0);
 }

@@ -10,14 +10,16 @@
 #include <cstddef>
 #include <string>
 
+#include "text/text.h"
+
 // One word completion: typing Abbrev (exactly, case matters) turns it into
 // Expansion.
 struct TCompletion {
-    std::string Abbrev;     // at most MaxCompletionLength characters
-    std::string Expansion;  // at most MaxCompletionLength characters
+    TText Abbrev;     // at most MaxCompletionLength columns
+    TText Expansion;  // at most MaxCompletionLength columns
 };
 
-// GoldED's own limit for a configuration line.
+// GoldED's own limit for a configuration line, in bytes.
 inline constexpr std::size_t MaxCfgLineLength = 255;
 
 inline constexpr int MaxCompletions = 20;
@@ -30,8 +32,8 @@ using TCompletionTable = std::array<TCompletion, MaxCompletions>;
 // Resets the completions and templates from EditorOptions, finds GoldED's
 // configuration (FindGoldedCfg from searchFrom), completes the choice of
 // ChosenCharset (unless CharsetForced) and applies every line of it,
-// decoded from that set by the file's content. A file that cannot be read
-// leaves the defaults.
+// decoded in the set ContentCharset picks from that choice. A file that
+// cannot be read leaves the defaults.
 void ImportGoldedCfg(const std::string& searchFrom);
 
 // The GoldED configuration file to read, empty when there is none: the
@@ -41,10 +43,11 @@ void ImportGoldedCfg(const std::string& searchFrom);
 // "golded.conf" before "golded.cfg".
 std::string FindGoldedCfg(const std::string& programDir);
 
-// Applies the rules to every line of a configuration file's bytes.
-void ApplyGoldedCfgText(const std::string& bytes, bool searchCuts);
+// Applies the rules to every line of a configuration file's bytes, each
+// line decoded from `charset` (a name CharsetName gave).
+void ApplyGoldedCfgText(const std::string& bytes, const std::string& charset, bool searchCuts);
 
 // Applies the rules to one line: an EDITCOMPLETION line adds a completion
 // (while fewer than MaxCompletions are taken); with searchCuts an
 // IMPORTBEGIN or IMPORTEND line that is no comment sets its template.
-void ApplyGoldedCfgLine(const std::string& line, bool searchCuts);
+void ApplyGoldedCfgLine(const TText& line, bool searchCuts);
