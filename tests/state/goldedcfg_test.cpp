@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "system/charset.h"
@@ -12,21 +13,26 @@
 #include "tests/support/envvar.h"
 #include "tests/support/sourcefile.h"
 #include "tests/support/tempdir.h"
+#include "text/unicode.h"
 
 namespace {
 
-std::vector<TCompletion> Completions() {
-    return std::vector<TCompletion>(CompletionTable.begin(), CompletionTable.begin() + CompletionCount);
+// A completion as UTF-8, to be compared with the source's literals.
+using TWords = std::pair<std::string, std::string>;
+
+std::vector<TWords> Completions() {
+    std::vector<TWords> words;
+    for (int i = 0; i < CompletionCount; ++i) {
+        const TCompletion& c = CompletionTable[static_cast<std::size_t>(i)];
+        words.emplace_back(Utf8FromText(c.Abbrev), Utf8FromText(c.Expansion));
+    }
+    return words;
 }
 
-}  // namespace
+std::string Begin() { return Utf8FromText(ImportBegin); }
+std::string End() { return Utf8FromText(ImportEnd); }
 
-bool operator==(const TCompletion& a, const TCompletion& b) {
-    return a.Abbrev == b.Abbrev && a.Expansion == b.Expansion;
-}
-void PrintTo(const TCompletion& c, std::ostream* os) { *os << "{\"" << c.Abbrev << "\", \"" << c.Expansion << "\"}"; }
-
-namespace {
+void ApplyText(const std::string& bytes) { ApplyGoldedCfgText(bytes, Cp866Charset, true); }
 
 class GoldedCfgTest : public testing::Test {
 protected:
@@ -47,8 +53,8 @@ protected:
     void ResetTable() {
         CompletionTable = {};
         CompletionCount = 0;
-        ImportBegin = "B0";
-        ImportEnd = "E0";
+        ImportBegin = U"B0";
+        ImportEnd = U"E0";
     }
 
     TTestDir dir;
@@ -65,7 +71,7 @@ private:
 struct TLineCase {
     std::string line;
     bool searchCuts;
-    std::vector<TCompletion> completions;
+    std::vector<TWords> completions;
     std::string importBegin;
     std::string importEnd;
 };
@@ -102,21 +108,21 @@ TEST_F(GoldedCfgTest, KeywordLinesAreReadByTheirRules) {
     for (const TLineCase& c : cases) {
         SCOPED_TRACE(c.line);
         ResetTable();
-        ApplyGoldedCfgLine(c.line, c.searchCuts);
+        ApplyGoldedCfgLine(TextFromUtf8(c.line), c.searchCuts);
         EXPECT_EQ(Completions(), c.completions);
-        EXPECT_EQ(ImportBegin, c.importBegin);
-        EXPECT_EQ(ImportEnd, c.importEnd);
+        EXPECT_EQ(Begin(), c.importBegin);
+        EXPECT_EQ(End(), c.importEnd);
     }
 }
 
 TEST_F(GoldedCfgTest, LastTemplateWinsAndTheTableStopsAtTwenty) {
     std::string text = "ImportBegin first\r\nImportBegin second\r\n";
     for (int i = 1; i <= 25; ++i) text += "EditCompletion \"a" + std::to_string(i) + "\" \"x\"\n";
-    ApplyGoldedCfgText(text, true);
-    EXPECT_EQ(ImportBegin, "second");
+    ApplyText(text);
+    EXPECT_EQ(Begin(), "second");
     ASSERT_EQ(CompletionCount, MaxCompletions);
-    EXPECT_EQ(CompletionTable[0].Abbrev, "a1");
-    EXPECT_EQ(CompletionTable[19].Abbrev, "a20");
+    EXPECT_EQ(CompletionTable[0].Abbrev, U"a1");
+    EXPECT_EQ(CompletionTable[19].Abbrev, U"a20");
 }
 
 TEST_F(GoldedCfgTest, AnyBytesLongLinesAndNoFinalLineEndDoNoHarm) {
@@ -126,25 +132,25 @@ TEST_F(GoldedCfgTest, AnyBytesLongLinesAndNoFinalLineEndDoNoHarm) {
     const std::string text = binary + "\n" + std::string(100000, '"') + "EDITCOMPLETION\n" +
                              "EditCompletion \"" + std::string(300, 'q') + "\n" +
                              "ImportEnd \"" + std::string(400, 'e') + "\"\n" + "EditCompletion \"last\" \"one\"";
-    ApplyGoldedCfgText(text, true);
+    ApplyText(text);
     // The long line is cut to 255 characters, so its keyword is never seen.
     ASSERT_EQ(CompletionCount, 2);
-    EXPECT_EQ(CompletionTable[0].Abbrev, std::string(80, 'q'));
-    EXPECT_EQ(CompletionTable[1], (TCompletion{"last", "one"}));
-    EXPECT_EQ(ImportEnd, "\"" + std::string(244, 'e'));
+    EXPECT_EQ(CompletionTable[0].Abbrev, TText(80, U'q'));
+    EXPECT_EQ(Completions()[1], (TWords{"last", "one"}));
+    EXPECT_EQ(End(), "\"" + std::string(244, 'e'));
 
     ResetTable();
-    ApplyGoldedCfgText("EditCompletion \"a\" \"b\"\x1A\nEditCompletion \"c\" \"d\"\n", true);
-    EXPECT_EQ(Completions(), (std::vector<TCompletion>{{"a", "b"}}));
+    ApplyText("EditCompletion \"a\" \"b\"\x1A\nEditCompletion \"c\" \"d\"\n");
+    EXPECT_EQ(Completions(), (std::vector<TWords>{{"a", "b"}}));
 }
 
 TEST_F(GoldedCfgTest, ShippedSampleConfiguration) {
     const std::string sample = TTestDir::Read(SourceFile("tests/state/data/advanced.rus"));
     ASSERT_FALSE(sample.empty());
-    ApplyGoldedCfgText(sample, true);
-    EXPECT_EQ(Completions(), (std::vector<TCompletion>{{"/GE", "GoldED"}, {"/FD", "FrontDoor"}, {"/V7", "Version 7"}}));
-    EXPECT_EQ(ImportBegin, "  =================== Cut ===================");
-    EXPECT_EQ(ImportEnd, "  ================= End cut =================");
+    ApplyText(sample);
+    EXPECT_EQ(Completions(), (std::vector<TWords>{{"/GE", "GoldED"}, {"/FD", "FrontDoor"}, {"/V7", "Version 7"}}));
+    EXPECT_EQ(Begin(), "  =================== Cut ===================");
+    EXPECT_EQ(End(), "  ================= End cut =================");
 }
 
 TEST_F(GoldedCfgTest, ImportStartsFromTheOwnCutStrings) {
@@ -152,38 +158,38 @@ TEST_F(GoldedCfgTest, ImportStartsFromTheOwnCutStrings) {
     CompletionCount = 5;
     EditorOptions.EditorFlags = 0;
     ImportGoldedCfg(ProgramDir);
-    EXPECT_EQ(ImportBegin, "own begin");
-    EXPECT_EQ(ImportEnd, "own end");
-    EXPECT_EQ(Completions(), (std::vector<TCompletion>{{"a", "b"}}));
+    EXPECT_EQ(Begin(), "own begin");
+    EXPECT_EQ(End(), "own end");
+    EXPECT_EQ(Completions(), (std::vector<TWords>{{"a", "b"}}));
 
     EditorOptions.EditorFlags = efSearchCuts;
     ImportGoldedCfg(ProgramDir);
-    EXPECT_EQ(ImportBegin, "golded begin");
+    EXPECT_EQ(Begin(), "golded begin");
     EXPECT_EQ(EditorOptions.CutBegin.Get(), "own begin");
 }
 
 // The configuration is the mail reader's, in its character set: the
-// completions and import lines come out in CP866, and XLATLOCALSET (else
-// the locale's set) becomes the message files' set.
+// completions and import lines come out as the characters they are, and
+// XLATLOCALSET (else the locale's set) becomes the message files' set.
 TEST_F(GoldedCfgTest, TextsAreDecodedInTheMailReadersSet) {
     EditorOptions.EditorFlags = efSearchCuts;
     CharsetForced = false;
-    dir.Write("fido/golded.cfg", "XLATLOCALSET KOI8-R\nEditCompletion \"\xF0\xD2\" \"\xF0\xD2\xC9\"\n");
+    dir.Write("fido/golded.cfg", "XLATLOCALSET KOI8-U\nEditCompletion \"\xF0\xD2\" \"\xF0\xD2\xC9\xD7\xA6\xD4\"\n");
     ImportGoldedCfg(ProgramDir);
-    EXPECT_EQ(ChosenCharset, "KOI8-R");
-    EXPECT_EQ(Completions(), (std::vector<TCompletion>{{"\x8F\xE0", "\x8F\xE0\xA8"}}));
+    EXPECT_EQ(ChosenCharset, "KOI8-U");
+    EXPECT_EQ(Completions(), (std::vector<TWords>{{"Пр", "Привіт"}}));
 
-    dir.Write("fido/golded.cfg", "ImportBegin \xC2\xAB\xD0\x9F\xC2\xBB @file\n");
+    dir.Write("fido/golded.cfg", "ImportBegin «П» — € @file 张\n");
     ImportGoldedCfg(ProgramDir);
     EXPECT_EQ(ChosenCharset, LocaleCharset()) << "no XLATLOCALSET: the locale's set";
-    EXPECT_EQ(ImportBegin, "<<\x8F>> @file") << "valid UTF-8 is read as UTF-8";
+    EXPECT_EQ(Begin(), "«П» — € @file 张") << "valid UTF-8 is read as UTF-8, nothing replaced";
     ChosenCharset = Cp866Charset;
 }
 
 TEST_F(GoldedCfgTest, NoConfigurationLeavesTheDefaults) {
     ImportGoldedCfg(ProgramDir);
-    EXPECT_EQ(ImportBegin, "own begin");
-    EXPECT_EQ(ImportEnd, "own end");
+    EXPECT_EQ(Begin(), "own begin");
+    EXPECT_EQ(End(), "own end");
     EXPECT_EQ(CompletionCount, 0);
 }
 
