@@ -1,7 +1,7 @@
 // The character-set decoding of message files: any bytes, read in one of
-// the sets users name, are sniffed by the UTF-8 rule and decoded to CP866,
-// whole and in two pieces cut anywhere. What is decoded goes to UTF-8 and
-// back unchanged, with nothing replaced. The first byte picks the set and
+// the sets users name, are sniffed by the UTF-8 rule and decoded into
+// text, whole and in two pieces cut anywhere. What is decoded without a
+// bad byte is written back without a character lost. The first byte picks the set and
 // whether it is forced, the second where the bytes are cut; the name a
 // user could type is fuzzed too (the first line of the rest).
 
@@ -11,6 +11,7 @@
 
 #include "fuzz/fuzztarget.h"
 #include "system/charset.h"
+#include "text/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
@@ -28,15 +29,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string set = ContentCharset(chosen, forced, scan);
     if (set.empty()) std::abort();
 
-    std::size_t replaced = 0;
-    const std::string whole = DecodeToCp866(bytes, set, replaced);
-    TCharsetConverter pieces(Cp866Charset, set);
-    if (!pieces.Valid()) std::abort();
-    std::string split;
-    pieces.Convert(bytes.substr(0, cut), split, true);
-    pieces.Convert(bytes.substr(cut), split);
+    // Whole, and in two pieces as a line cut short and the rest.
+    TTextCodec codec(set);
+    TText whole;
+    const std::size_t bad = codec.Decode(bytes, whole);
+    TText split;
+    codec.Decode(bytes.substr(0, cut), split, true);
+    codec.Decode(bytes.substr(cut), split);
 
-    std::size_t again = 0;
-    if (DecodeToCp866(EncodeFromCp866(whole, Utf8Charset), Utf8Charset, again) != whole || again != 0) std::abort();
+    // What was read can be written back, and for UTF-8 and CP866 into the
+    // very bytes it came from.
+    std::string written;
+    const std::size_t unwritable = codec.Encode(whole, written);
+    if (bad == 0 && unwritable != 0) std::abort();
+    if (bad == 0 && (set == Utf8Charset || IsCp866(set)) && written != bytes) std::abort();
+    if (codec.Unwritable(whole) != unwritable) std::abort();
     return 0;
 }

@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         cells.fill(NormalTextEntry);
         HighlightRow(Lines.GetLine(y), deltaX, y, Lines.Count(), cells);
     }
+    [[maybe_unused]] const std::size_t unwritable = UnwritableCharacters();
     [[maybe_unused]] const std::string saved = MessageFileBytes();
     return 0;
 }
