@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "document/charspan.h"
 #include "document/clipboard.h"
 #include "document/document.h"
 #include "state/undojournal.h"
@@ -39,18 +40,30 @@ bool TDocument::DeleteBlock(bool moveCursor, bool journal) {
     const int count = end.y - start.y + 1;
 
     if (ColumnBlock) {
-        Modified = true;
+        // A row whose edge lies inside a wide character loses that whole
+        // character; its undo cannot be the rectangle at the block's
+        // columns, so then every row is journalled as its own deletion.
+        bool widened = false;
         for (int y = start.y; y <= end.y; ++y) {
-            const std::string line = Lines.GetLine(y);
-            if (journal) JournalLine(Columns(line, start.x, end.x));
-            const std::string head = PadRight(Columns(line, 0, start.x), start.x);
-            Lines.SetLine(y, RTrim(head + Columns(line, end.x, static_cast<int>(line.size()))));
+            int from = start.x, to = end.x;
+            widened = WidenToCharacters(Lines.LineRef(y), from, to) || widened;
         }
-        if (journal) JournalDeleted(start, count, false, true);
+        Modified = true;
+        if (journal && widened) JournalCursor(TPoint{CurX, CurY});
+        for (int y = start.y; y <= end.y; ++y) {
+            const TText line = Lines.GetLine(y);
+            int from = start.x, to = end.x;
+            WidenToCharacters(line, from, to);
+            const TText piece = Columns(line, from, to);
+            if (journal && widened && !piece.empty()) RecordDeletion(y, from, piece, true);
+            if (journal && !widened) JournalLine(piece);
+            Lines.SetLine(y, RTrim(Columns(line, 0, from) + Columns(line, to, static_cast<int>(line.size()))));
+        }
+        if (journal && !widened) JournalDeleted(start, count, false, true);
     } else {
-        const std::string first = Lines.GetLine(start.y);
-        const std::string last = Lines.GetLine(end.y);
-        const std::string joined = PadRight(Columns(first, 0, start.x), start.x) +
+        const TText first = Lines.GetLine(start.y);
+        const TText last = Lines.GetLine(end.y);
+        const TText joined = PadRight(Columns(first, 0, start.x), start.x) +
                                    Columns(last, end.x, static_cast<int>(last.size()));
         if (static_cast<int>(joined.size()) > TLineStore::MaxLineLength) {
             RefuseEdit();
@@ -63,7 +76,7 @@ bool TDocument::DeleteBlock(bool moveCursor, bool journal) {
         }
         for (int y = start.y + 1; y <= end.y; ++y) {
             if (journal) {
-                const std::string line = Lines.GetLine(start.y + 1);
+                const TText line = Lines.GetLine(start.y + 1);
                 JournalLine(y == end.y ? Columns(line, 0, end.x) : line);
             }
             Lines.DeleteLine(start.y + 1);

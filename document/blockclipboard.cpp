@@ -11,10 +11,11 @@
 #include "state/undojournal.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
+#include "text/unicode.h"
 
 namespace {
 
-const std::string CrLf = "\r\n";
+const TText CrLf = U"\r\n";
 
 bool OutOfMemory() {
     RunEditorDialog(dlgOutOfMemory);
@@ -30,7 +31,7 @@ bool OutOfMemory() {
 bool TDocument::CopyBlockToClipboard(bool forceFile) {
     if (!BlockMarked()) return false;
     OrderBlock();
-    const std::string text = BlockClipboardText(Lines, Block, ColumnBlock);
+    const TText text = BlockClipboardText(Lines, Block, ColumnBlock);
     if (text.size() > TransferLimit) return OutOfMemory();
     if (!PutUserClipboard(text)) return false;
     if (Listener) Listener->CopiedToClipboard(text);
@@ -41,53 +42,66 @@ bool TDocument::CopyBlockToClipboard(bool forceFile) {
 // whole paste is checked against the line store first, so it is carried out
 // in full or not at all.
 bool TDocument::PasteClipboard(bool forceFile, bool journal) {
-    std::string buf;
+    TText buf;
     if (!ReadUserClipboard(buf, forceFile)) return false;
     return PasteText(buf, journal);
 }
 
-bool TDocument::PasteText(const std::string& text, bool journal) {
+bool TDocument::PasteText(const TText& text, bool journal) {
     // A line end always follows the text, as behind the clipboard file's,
     // so a desktop text pastes exactly like the same text in the file.
     return InsertPieces(SplitClipboardText(text + CrLf), journal);
 }
 
 // The pieces go in whole or not at all: every resulting line is checked
-// against the line store before the text is touched.
-bool TDocument::InsertPieces(const std::vector<std::string>& pieces, bool journal) {
+// against the line store before the text is touched. A column paste whose
+// column falls inside a wide character of a row goes in before that
+// character there, and each row is then journalled as its own insertion.
+bool TDocument::InsertPieces(const std::vector<TText>& pieces, bool journal) {
     const int x = CurX;
     const int y = CurY;
 
     if (ColumnBlock) {
         // The line end appended above leaves an empty last piece; it is no
         // part of the block and must not add or trim a line.
-        std::vector<std::string> rows = pieces;
+        std::vector<TText> rows = pieces;
         if (rows.size() > 1 && rows.back().empty()) rows.pop_back();
         const int count = static_cast<int>(rows.size());
         if (y - 1 + count > Lines.Capacity()) return OutOfMemory();
-        std::vector<std::string> result;
+        std::vector<TText> result;
+        std::vector<int> at;
         int endColumn = 0;
         for (int i = 0; i < count; ++i) {
-            const std::string& piece = rows[static_cast<std::size_t>(i)];
+            const TText& piece = rows[static_cast<std::size_t>(i)];
             if (endColumn == 0) endColumn = x + static_cast<int>(piece.size());
-            std::string line = PadRight(Lines.GetLine(y + i), x);
-            line.insert(static_cast<std::size_t>(x), piece);
+            TText line = PadRight(Lines.GetLine(y + i), x);
+            const int column = CharStartAt(line, x);
+            line.insert(static_cast<std::size_t>(column), piece);
             line = RTrim(line);
             if (static_cast<int>(line.size()) > TLineStore::MaxLineLength) return OutOfMemory();
             result.push_back(line);
+            at.push_back(column);
         }
         Modified = true;
         for (int i = 0; i < count; ++i) Lines.SetLine(y + i, result[static_cast<std::size_t>(i)]);
         Block = TRect(x, y, endColumn, y + count - 1);
+        if (journal && std::any_of(at.begin(), at.end(), [x](int column) { return column != x; })) {
+            JournalCursor(TPoint{x, y});
+            for (int i = 0; i < count; ++i) {
+                const int n = static_cast<int>(rows[static_cast<std::size_t>(i)].size());
+                if (n > 0) RecordInsertion(TPoint{at[static_cast<std::size_t>(i)], y + i}, n, true);
+            }
+            return true;
+        }
     } else {
-        const std::string cursorLine = PadRight(RTrim(Lines.GetLine(y)), x);
-        const std::string head = cursorLine.substr(0, static_cast<std::size_t>(x));
-        const std::string tail = cursorLine.substr(static_cast<std::size_t>(x));
+        const TText cursorLine = PadRight(RTrim(Lines.GetLine(y)), x);
+        const TText head = cursorLine.substr(0, static_cast<std::size_t>(x));
+        const TText tail = cursorLine.substr(static_cast<std::size_t>(x));
         const int added = static_cast<int>(pieces.size()) - 1;
         if (Lines.Count() + added > Lines.Capacity()) return OutOfMemory();
-        std::vector<std::string> result;
+        std::vector<TText> result;
         for (std::size_t i = 0; i < pieces.size(); ++i) {
-            std::string line = (i == 0 ? head : std::string()) + pieces[i];
+            TText line = (i == 0 ? head : TText()) + pieces[i];
             if (i + 1 == pieces.size()) line += tail;
             if (static_cast<int>(line.size()) > TLineStore::MaxLineLength) return OutOfMemory();
             result.push_back(line);

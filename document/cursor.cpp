@@ -4,22 +4,24 @@
 
 #include <algorithm>
 
+#include "document/charspan.h"
+#include "document/columnlimits.h"
 #include "document/document.h"
 #include "document/documentstate.h"
 #include "document/linedraw.h"
+#include "document/textrules.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
+#include "text/unicode.h"
 
 namespace {
 
-constexpr int RightmostColumn = 254;
-
-// Character at 0-based column x of s; a blank beyond its end.
-char At(const std::string& s, int x) {
-    return x >= 0 && x < static_cast<int>(s.size()) ? s[static_cast<std::size_t>(x)] : ' ';
-}
-
 int TrimmedLength(int line) { return static_cast<int>(RTrim(Lines.GetLine(line)).size()); }
+
+const TText& CursorLine(int y) {
+    static const TText none;
+    return y >= 1 && y <= Lines.Count() ? Lines.LineRef(y) : none;
+}
 
 }  // namespace
 
@@ -27,24 +29,29 @@ void TDocument::StepCursor(TDrawDirection direction) {
     switch (direction) {
     case TDrawDirection::Left:
         // Never below 0, so a Shift-marked end stays a real position.
-        if (CurX > 0) --CurX;
+        if (CurX > 0) CurX = static_cast<std::int16_t>(CharStartAt(CursorLine(CurY), CurX - 1));
         break;
-    case TDrawDirection::Right:
-        if (CurX < RightmostColumn) ++CurX;
+    case TDrawDirection::Right: {
+        const int next = CharEnd(CursorLine(CurY), CurX);
+        if (next <= RightmostColumn) CurX = static_cast<std::int16_t>(next);
         break;
+    }
     case TDrawDirection::Up:
         if (CurY > 1) --CurY;
         break;
     case TDrawDirection::Down:
         if (EditMode == emText) {
             if (CurY < Lines.Count()) ++CurY;
-        } else if (CurY < Lines.Count() || Lines.SetLine(CurY + 1, std::string())) {
+        } else if (CurY < Lines.Count() || Lines.SetLine(CurY + 1, TText())) {
             ++CurY;
         } else {
             RefuseEdit();
         }
         break;
     }
+    // A column that falls on a wide character's tail of the new line goes
+    // back to the character's start.
+    CurX = static_cast<std::int16_t>(CharStartAt(CursorLine(CurY), CurX));
 }
 
 // Word left: to the first character of the word before the cursor; from
@@ -52,22 +59,23 @@ void TDocument::StepCursor(TDrawDirection direction) {
 // dropping the trailing blanks of the line left.
 void TDocument::WordLeft() {
     if (CurX != 0) --CurX;
-    const std::string w = RTrim(Lines.GetLine(CurY));
-    while (!IsWordChar(At(w, CurX)) && CurX > 0) --CurX;
+    const TText w = RTrim(Lines.GetLine(CurY));
+    while (!IsWordCharAt(w, CurX) && CurX > 0) --CurX;
     if (CurX == 0 && CurY != 1) {
         if (CurY <= Lines.Count()) Lines.SetLine(CurY, w);
         --CurY;
         CurX = static_cast<std::int16_t>(TrimmedLength(CurY));
         return;
     }
-    while (CurX > 0 && IsWordChar(At(w, CurX - 1))) --CurX;
+    while (CurX > 0 && IsWordCharAt(w, CurX - 1)) --CurX;
+    CurX = static_cast<std::int16_t>(CharStartAt(w, CurX));
 }
 
 // Word right: to the first character of the next word, or to the end of
 // the line when that word starts on the line's last character; from the
 // end of a line to the start of the next one, dropping trailing blanks.
 bool TDocument::WordRight() {
-    std::string w = PadRight(Lines.GetLine(CurY), CurX);
+    TText w = PadRight(Lines.GetLine(CurY), CurX);
     if (CurX >= RightmostColumn) return false;
     if (static_cast<int>(w.size()) == CurX && CurY >= Lines.Count()) return false;
     EndTypingGroup();
@@ -80,10 +88,10 @@ bool TDocument::WordRight() {
         CurX = 0;
         return true;
     }
-    while (IsWordChar(At(w, pos - 1)) && pos != length) ++pos;
-    while (!IsWordChar(At(w, pos - 1)) && pos < length) ++pos;
+    while (IsWordCharAt(w, pos - 1) && pos != length) ++pos;
+    while (!IsWordCharAt(w, pos - 1) && pos < length) ++pos;
     if (pos != length) --pos;
-    CurX = static_cast<std::int16_t>(pos);
+    CurX = static_cast<std::int16_t>(CharStartAt(w, pos));
     return true;
 }
 

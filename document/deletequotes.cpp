@@ -14,7 +14,7 @@
 void TDocument::DeleteQuotes() {
     int removable = 0;
     for (int i = CurY; i < Lines.Count(); ++i) {
-        const std::string s = RTrim(i == CurY ? WorkLine : Lines.GetLine(i));
+        const TText s = RTrim(i == CurY ? WorkLine : Lines.GetLine(i));
         if (!IsQuoteLine(s) && !s.empty()) break;
         ++removable;
     }
@@ -30,13 +30,13 @@ void TDocument::DeleteQuotes() {
         Lines.DeleteLine(CurY);
     }
     if (removable > 0) {
-        JournalLine(std::string());
+        JournalLine(TText());
         JournalDeleted(TPoint{0, CurY}, removable + 1, true);
     }
     // The new line is empty from column 0: undoing the split must take out
     // just that line, whatever column the cursor stood in.
     RecordTyping(LastUndoKind, TPoint{0, CurY}, tkSplitLine);
-    Lines.InsertLine(CurY, std::string());
+    Lines.InsertLine(CurY, TText());
     WorkLine = Lines.GetLine(CurY);
     CurX = 0;
 }

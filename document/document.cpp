@@ -53,7 +53,7 @@ TStartLoad TDocument::Start(const std::string& fileName) {
         start.ErrorName = name;
         IncompleteSource = ExpandPath(name);
     }
-    if (!loaded) Lines.SetLine(1, " ");
+    if (!loaded) Lines.SetLine(1, U" ");
     UnmarkBlock();
 
     int line = StartLineArgument(ProgramArgs);

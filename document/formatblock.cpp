@@ -4,28 +4,29 @@
 #include <vector>
 
 #include "document/highlight.h"
+#include "document/textrules.h"
 #include "text/strutil.h"
 
 namespace {
 
-const std::string kLineEnd = "\r\n";
+const TText kLineEnd = U"\r\n";
 
-bool IsWordSeparator(char c) { return c == ' ' || c == '\r' || c == '\n' || c == 26; }
+bool IsWordSeparator(char32_t c) { return c == U' ' || c == U'\r' || c == U'\n' || c == 26; }
 
 // Positions (0-based) of the gaps of s in first..last-1, 0-based indexes.
-std::vector<std::size_t> Gaps(const std::string& s, std::size_t first) {
+std::vector<std::size_t> Gaps(const TText& s, std::size_t first) {
     std::vector<std::size_t> gaps;
     for (std::size_t b = first; b + 1 < s.size(); ++b)
-        if (IsGapSeparator(s[b]) && !IsGapSeparator(s[b + 1])) gaps.push_back(b);
+        if (IsGapSeparator(s[b]) && !IsGapSeparator(s[b + 1]) && s[b + 1] != WideTail) gaps.push_back(b);
     return gaps;
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
+std::vector<TText> SplitLines(const TText& text) {
+    std::vector<TText> lines;
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find(kLineEnd, start);
-        if (end == std::string::npos) break;
+        if (end == TText::npos) break;
         lines.push_back(text.substr(start, end - start));
         start = end + kLineEnd.size();
     }
@@ -33,23 +34,23 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
-std::string Blanks(int n) { return std::string(n > 0 ? static_cast<std::size_t>(n) : 0, ' '); }
+TText Blanks(int n) { return TText(n > 0 ? static_cast<std::size_t>(n) : 0, U' '); }
 
 // One broken line set out by kind between the left margin l and the right
 // margin m (p: the first line's indent); the last line of a justified
 // paragraph stays ragged.
-std::string AlignLine(const std::string& line, bool first, bool last, int p, int l, int m, TAlignKind kind) {
+TText AlignLine(const TText& line, bool first, bool last, int p, int l, int m, TAlignKind kind) {
     switch (kind) {
     case TAlignKind::Left:
         return Blanks(l) + line;
     case TAlignKind::Right:
         return PadLeft(RTrim(line), m);
     case TAlignKind::Justify: {
-        const std::string indented = Blanks(first ? p : l) + RTrim(line);
+        const TText indented = Blanks(first ? p : l) + RTrim(line);
         return last ? indented : JustifyLine(indented, m);
     }
     case TAlignKind::Center: {
-        const std::string trimmed = RTrim(line);
+        const TText trimmed = RTrim(line);
         return Blanks((m - static_cast<int>(trimmed.size())) / 2) + trimmed;
     }
     }
@@ -59,37 +60,32 @@ std::string AlignLine(const std::string& line, bool first, bool last, int p, int
 
 }  // namespace
 
-bool IsGapSeparator(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 1 && u <= 48) || (u >= 91 && u <= 96);
-}
-
-std::string JustifyLine(std::string s, int width) {
+TText JustifyLine(TText s, int width) {
     std::size_t first = 0;
-    while (first + 1 < s.size() && s[first] == ' ') ++first;
+    while (first + 1 < s.size() && s[first] == U' ') ++first;
     std::size_t k = 1;
     while (static_cast<int>(s.size()) < width) {
         const std::vector<std::size_t> gaps = Gaps(s, first + 1);
         if (gaps.empty()) {
-            s += ' ';
+            s += U' ';
         } else if (k <= gaps.size()) {
-            s.insert(gaps[k - 1], 1, ' ');
+            s.insert(gaps[k - 1], 1, U' ');
             ++k;
         } else {
-            s.insert(gaps[0], 1, ' ');
+            s.insert(gaps[0], 1, U' ');
             k = 1;
         }
     }
     return s;
 }
 
-std::string BreakIntoLines(const std::string& text, int paragraphIndent, int leftMargin, int rightMargin) {
-    std::string out;
+TText BreakIntoLines(const TText& text, int paragraphIndent, int leftMargin, int rightMargin) {
+    TText out;
     int column = paragraphIndent;
     bool lineHasWords = false;
     // Writes the word collected so far; an overlong word gets a line of its
     // own, but no line is ever left empty.
-    auto flush = [&](const std::string& word) {
+    auto flush = [&](const TText& word) {
         if (column + static_cast<int>(word.size()) > rightMargin && lineHasWords) {
             out += kLineEnd;
             column = leftMargin;
@@ -98,13 +94,13 @@ std::string BreakIntoLines(const std::string& text, int paragraphIndent, int lef
         if (word.empty()) return;
         column += static_cast<int>(word.size()) + 1;
         out += word;
-        out += ' ';
+        out += U' ';
         lineHasWords = true;
     };
 
-    std::string word;
+    TText word;
     bool inWord = false;
-    for (char c : text) {
+    for (char32_t c : text) {
         if (IsWordSeparator(c)) {
             inWord = false;
         } else {
@@ -114,17 +110,17 @@ std::string BreakIntoLines(const std::string& text, int paragraphIndent, int lef
                 inWord = true;
             }
             word += c;
-            if (c == '!') inWord = false;
+            if (c == U'!') inWord = false;
         }
     }
     flush(word);
     return out;
 }
 
-std::string AlignLines(const std::string& broken, int paragraphIndent, int leftMargin, int rightMargin,
-                       TAlignKind kind, bool endWithBreak) {
-    const std::vector<std::string> lines = SplitLines(broken);
-    std::string out;
+TText AlignLines(const TText& broken, int paragraphIndent, int leftMargin, int rightMargin, TAlignKind kind,
+                 bool endWithBreak) {
+    const std::vector<TText> lines = SplitLines(broken);
+    TText out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) out += kLineEnd;
         out += AlignLine(lines[i], i == 0, i + 1 == lines.size(), paragraphIndent, leftMargin, rightMargin, kind);
@@ -133,17 +129,16 @@ std::string AlignLines(const std::string& broken, int paragraphIndent, int leftM
     return out;
 }
 
-std::string QuotePrefix(const std::string& line) {
+TText QuotePrefix(const TText& line) {
     std::size_t end = QuoteMarkEnd(line);
-    if (end > 0 && end < line.size() && line[end] == ' ') ++end;
+    if (end > 0 && end < line.size() && line[end] == U' ') ++end;
     return line.substr(0, end);
 }
 
-std::string FormatBlockText(const std::string& text, int paragraphIndent, int leftMargin, int rightMargin,
-                            TAlignKind kind) {
-    const bool endsWithBreak = text.size() >= 1 && (text.back() == '\n' || text.back() == '\r');
-    std::vector<std::string> out;
-    std::string prefix, run;
+TText FormatBlockText(const TText& text, int paragraphIndent, int leftMargin, int rightMargin, TAlignKind kind) {
+    const bool endsWithBreak = text.size() >= 1 && (text.back() == U'\n' || text.back() == U'\r');
+    std::vector<TText> out;
+    TText prefix, run;
     bool inRun = false;
     // One run through the two phases, its lines written after the prefix.
     auto flush = [&] {
@@ -152,11 +147,11 @@ std::string FormatBlockText(const std::string& text, int paragraphIndent, int le
         const int cut = static_cast<int>(prefix.size());
         const int p = std::max(paragraphIndent - cut, 0), l = std::max(leftMargin - cut, 0);
         const int m = std::max(rightMargin - cut, 0);
-        for (const std::string& line : SplitLines(AlignLines(BreakIntoLines(run, p, l, m), p, l, m, kind, false)))
+        for (const TText& line : SplitLines(AlignLines(BreakIntoLines(run, p, l, m), p, l, m, kind, false)))
             out.push_back(prefix + line);
     };
-    for (const std::string& line : SplitLines(text)) {
-        const std::string linePrefix = QuotePrefix(line);
+    for (const TText& line : SplitLines(text)) {
+        const TText linePrefix = QuotePrefix(line);
         if (RTrim(line.substr(linePrefix.size())).empty()) {
             flush();
             out.push_back(line);
@@ -172,8 +167,8 @@ std::string FormatBlockText(const std::string& text, int paragraphIndent, int le
     }
     flush();
 
-    std::string result;
-    for (std::size_t i = 0; i < out.size(); ++i) result += (i > 0 ? kLineEnd : std::string()) + out[i];
+    TText result;
+    for (std::size_t i = 0; i < out.size(); ++i) result += (i > 0 ? kLineEnd : TText()) + out[i];
     if (endsWithBreak && !out.empty()) result += kLineEnd;
     return result;
 }

@@ -2,23 +2,22 @@
 
 // The paragraph formatter: widening a line to a width by its word gaps,
 // and reflowing a text into paragraphs aligned between margins. Pure
-// string work.
+// text work; the gap rule is the message's (document/textrules.h).
 
 #include <cstdint>
 #include <string>
 
+#include "text/text.h"
+
 // How the lines of a reflowed paragraph are aligned.
 enum class TAlignKind : std::uint8_t { Left = 0, Right = 1, Justify = 2, Center = 3 };
 
-// A separator for the gap rule: codes 1..48 and 91..96. A gap is a
-// separator followed by a character that is not one.
-bool IsGapSeparator(char c);
-
 // s widened with blanks to `width`: the blanks go into the word gaps in
-// turn from the left, starting over at the first gap (which then takes two
+// turn from the left (a gap is a separator of IsGapSeparator followed by a
+// character that is not one), starting over at the first gap (which then takes two
 // in a row); a line without a gap is padded at its end. Gaps are counted
 // from just after the first non-blank, so indentation is left alone.
-std::string JustifyLine(std::string s, int width);
+TText JustifyLine(TText s, int width);
 
 // Phase 1: the words of text broken into lines of the margins, each word
 // followed by one blank, the lines separated by CR LF. Blank, CR, LF and
@@ -26,16 +25,16 @@ std::string JustifyLine(std::string s, int width);
 // ("e-mail"), so only a hyphen between blanks is a word of its own.
 // The first line starts counting at paragraphIndent, the others at
 // leftMargin; a word that does not fit goes onto the next line.
-std::string BreakIntoLines(const std::string& text, int paragraphIndent, int leftMargin, int rightMargin);
+TText BreakIntoLines(const TText& text, int paragraphIndent, int leftMargin, int rightMargin);
 
 // Phase 2: each line of broken (CR LF separated) aligned by kind. The
 // result's lines are separated by CR LF and end with one when endWithBreak.
-std::string AlignLines(const std::string& broken, int paragraphIndent, int leftMargin, int rightMargin,
-                       TAlignKind kind, bool endWithBreak);
+TText AlignLines(const TText& broken, int paragraphIndent, int leftMargin, int rightMargin, TAlignKind kind,
+                 bool endWithBreak);
 
 // The quote prefix of a line: its leading quote mark and the blank after
 // it (" AB> " of " AB> text"); empty for a line that is not a quote.
-std::string QuotePrefix(const std::string& line);
+TText QuotePrefix(const TText& line);
 
 // The text (lines separated by CR LF) as reflowed paragraphs. The lines
 // fall into runs: consecutive lines with the same quote prefix, or
@@ -45,5 +44,4 @@ std::string QuotePrefix(const std::string& line);
 // the same mark. Empty lines (and quote lines with nothing after the
 // prefix) end a run and stay as they are. The result ends with a line break
 // when the text did.
-std::string FormatBlockText(const std::string& text, int paragraphIndent, int leftMargin, int rightMargin,
-                            TAlignKind kind);
+TText FormatBlockText(const TText& text, int paragraphIndent, int leftMargin, int rightMargin, TAlignKind kind);

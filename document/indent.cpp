@@ -10,6 +10,7 @@
 #include "document/blockranges.h"
 #include "state/undojournal.h"
 #include "text/linestore.h"
+#include "text/unicode.h"
 
 namespace {
 
@@ -52,20 +53,22 @@ bool TDocument::IndentBlock() {
     const bool fits = std::all_of(lines.begin(), lines.end(), [](int y) {
         return static_cast<int>(Lines.LineRef(y).size()) < TLineStore::MaxLineLength;
     });
-    return ShiftLines(*this, lines, fits, 1, [](int y, const std::string& line) {
+    return ShiftLines(*this, lines, fits, 1, [](int y, const TText& line) {
         JournalInserted(TPoint{0, y}, TPoint{1, y}, true);
-        Lines.SetLine(y, " " + line);
+        Lines.SetLine(y, U" " + line);
     });
 }
 
-// Takes the first character of each line whatever it is, so a line that
-// does not start with a blank loses a letter, as the user asked.
+// Takes the first character of each line whatever it is (both columns of
+// a wide one), so a line that does not start with a blank loses a letter,
+// as the user asked.
 bool TDocument::UnindentBlock() {
     if (!BlockMarked()) return false;
     std::vector<int> lines = ShiftedLines(Block);
     std::erase_if(lines, [](int y) { return Lines.LineRef(y).empty(); });
-    return ShiftLines(*this, lines, true, 2, [](int y, const std::string& line) {
-        RecordDeletion(y, 0, line.substr(0, 1), true);
-        Lines.SetLine(y, line.substr(1));
+    return ShiftLines(*this, lines, true, 2, [](int y, const TText& line) {
+        const auto n = static_cast<std::size_t>(CharColumnsAt(line, 0));
+        RecordDeletion(y, 0, line.substr(0, n), true);
+        Lines.SetLine(y, line.substr(n));
     });
 }

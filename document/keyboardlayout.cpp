@@ -1,6 +1,10 @@
 #include "document/keyboardlayout.h"
 
-#include <cstdint>
+#include "document/documentstate.h"
+#include "system/charset.h"
+#include "system/cp866.h"
+#include "system/environment.h"
+#include "text/unicode.h"
 
 namespace {
 
@@ -10,7 +14,7 @@ struct TLayoutPair {
 };
 
 // In the order the conversion tries them. The Y key stands for the Latin
-// H, the letter this editor types for Н.
+// H, the letter a CP866 message holds for Н.
 constexpr TLayoutPair LayoutPairs[] = {
     {'Q', '\x89'}, {'W', '\x96'}, {'E', '\x93'}, {'R', '\x8A'}, {'T', '\x85'}, {'{', '\x95'}, {'Y', 'H'}, {'U', '\x83'},
     {'I', '\x98'}, {'O', '\x99'}, {'P', '\x87'}, {'}', '\x9A'}, {'A', '\x94'}, {'S', '\x9B'}, {'D', '\x82'}, {'F', '\x80'},
@@ -22,25 +26,80 @@ constexpr TLayoutPair LayoutPairs[] = {
     {'x', '\xE7'}, {'c', '\xE1'}, {'v', '\xAC'}, {'b', '\xA8'}, {'n', '\xE2'}, {'m', '\xEC'}, {',', '\xA1'}, {'.', '\xEE'},
 };
 
-bool IsLatinLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsCyrillicLetter(unsigned char c) { return (c >= 0x80 && c <= 0xAF) || (c >= 0xE0 && c <= 0xEF); }
+// The keys where the Ukrainian layout differs from the Russian one.
+struct TUkrainianKey {
+    char key;
+    char32_t letter;
+};
+constexpr TUkrainianKey UkrainianKeys[] = {
+    {'S', U'І'}, {'s', U'і'}, {'}', U'Ї'}, {']', U'ї'}, {'"', U'Є'}, {'\'', U'є'}, {'|', U'Ґ'}, {'\\', U'ґ'},
+};
+
+char32_t UkrainianLetter(char key) {
+    for (const TUkrainianKey& k : UkrainianKeys)
+        if (k.key == key) return k.letter;
+    return 0;
+}
+
+// The letter a pair gives in the table.
+char32_t LetterOf(const TLayoutPair& pair, TLayoutTable table) {
+    if (table == TLayoutTable::Ukrainian)
+        if (const char32_t letter = UkrainianLetter(pair.key)) return letter;
+    if (pair.cyrillic == 'H') return table == TLayoutTable::Cp866 ? U'H' : U'Н';
+    return Cp866TextChar(static_cast<std::uint8_t>(pair.cyrillic));
+}
+
+bool IsLatinLetter(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
+
+bool IsCyrillicLetter(char32_t c, TLayoutTable table) {
+    if (table == TLayoutTable::Cp866) {
+        const int b = Cp866ByteOf(c);
+        return (b >= 0x80 && b <= 0xAF) || (b >= 0xE0 && b <= 0xEF);
+    }
+    return c >= 0x400 && c <= 0x4FF && IsUnicodeLetter(c);
+}
+
+bool LocaleIsUkrainian() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const std::string value = EnvironmentValue(name);
+        if (!value.empty()) return value.starts_with("uk");
+    }
+    return false;
+}
 
 }  // namespace
 
-char ConvertLayoutChar(char c, TLayoutDirection direction) {
+TLayoutTable MessageLayout() {
+    if (IsCp866(MessageCharset)) return TLayoutTable::Cp866;
+    for (const char* ukrainian : {"KOI8-U", "KOI8U", "CP1125"})
+        if (MessageCharset == ukrainian) return TLayoutTable::Ukrainian;
+    return LocaleIsUkrainian() ? TLayoutTable::Ukrainian : TLayoutTable::Russian;
+}
+
+char32_t ConvertLayoutChar(char32_t c, TLayoutDirection direction, TLayoutTable table) {
     for (const TLayoutPair& pair : LayoutPairs) {
-        if (direction == TLayoutDirection::ToCyrillic && c == pair.key) return pair.cyrillic;
-        if (direction == TLayoutDirection::ToLatin && c == pair.cyrillic) return pair.key;
+        if (direction == TLayoutDirection::ToCyrillic && c == static_cast<unsigned char>(pair.key))
+            return LetterOf(pair, table);
+        if (direction == TLayoutDirection::ToLatin && c == LetterOf(pair, table))
+            return static_cast<unsigned char>(pair.key);
     }
+    if (table == TLayoutTable::Ukrainian && c < 0x80) {
+        // The backslash key has no Russian letter, so no pair above.
+        if (direction == TLayoutDirection::ToCyrillic)
+            if (const char32_t letter = UkrainianLetter(static_cast<char>(c))) return letter;
+    }
+    if (table == TLayoutTable::Ukrainian && direction == TLayoutDirection::ToLatin)
+        for (const TUkrainianKey& k : UkrainianKeys)
+            if (k.letter == c) return static_cast<unsigned char>(k.key);
     return c;
 }
 
-int WrongLayoutStart(const std::string& line, int x, TLayoutDirection direction) {
+int WrongLayoutStart(const TText& line, int x, TLayoutDirection direction, TLayoutTable table) {
     const int end = x < static_cast<int>(line.size()) ? x : static_cast<int>(line.size());
     for (int i = end - 1; i >= 0; --i) {
-        const auto c = static_cast<unsigned char>(line[static_cast<std::size_t>(i)]);
-        if (c == ',' || c == '.') return i + 1;
-        if (direction == TLayoutDirection::ToLatin ? IsLatinLetter(c) : IsCyrillicLetter(c)) return i;
+        const char32_t c = line[static_cast<std::size_t>(i)];
+        if (c == U',' || c == U'.') return i + 1;
+        if (direction == TLayoutDirection::ToLatin ? IsLatinLetter(c) : IsCyrillicLetter(c, table)) return i;
     }
     return 0;
 }

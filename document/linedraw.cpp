@@ -1,6 +1,8 @@
 #include "document/linedraw.h"
 
+#include "system/cp866.h"
 #include "text/linestore.h"
+#include "text/unicode.h"
 
 namespace {
 
@@ -24,8 +26,8 @@ static_assert(std::size(GlyphArms) == TLineDrawTable::Last - TLineDrawTable::Fir
 
 int Key(const TBoxArms& arms) { return ((arms[Up] * 3 + arms[Right]) * 3 + arms[Down]) * 3 + arms[Left]; }
 
-char CharAt(const std::string& s, int x) {
-    return x >= 0 && x < static_cast<int>(s.size()) ? s[static_cast<std::size_t>(x)] : ' ';
+char32_t CharAt(const TText& s, int x) {
+    return x >= 0 && x < static_cast<int>(s.size()) ? s[static_cast<std::size_t>(CharStartAt(s, x))] : U' ';
 }
 
 // Which way a stroke runs relative to an axis (up-down or left-right).
@@ -48,23 +50,23 @@ void ResolveMix(std::uint8_t& first, std::uint8_t& second, std::uint8_t style, T
 }  // namespace
 
 TLineDrawTable::TLineDrawTable() {
-    byArms_.fill(' ');
+    byArms_.fill(U' ');
     for (int c = First; c <= Last; ++c) {
         const TBoxArms& arms = GlyphArms[c - First];
         arms_[static_cast<std::size_t>(c - First)] = arms;
-        byArms_[static_cast<std::size_t>(Key(arms))] = static_cast<char>(c);
+        byArms_[static_cast<std::size_t>(Key(arms))] = Cp866TextChar(static_cast<std::uint8_t>(c));
     }
 }
 
-TBoxArms TLineDrawTable::Arms(char c) const {
-    const int code = static_cast<unsigned char>(c);
+TBoxArms TLineDrawTable::Arms(char32_t c) const {
+    const int code = Cp866ByteOf(c);
     if (code < First || code > Last) return {0, 0, 0, 0};
     return arms_[static_cast<std::size_t>(code - First)];
 }
 
-char TLineDrawTable::Find(const TBoxArms& arms) const {
+char32_t TLineDrawTable::Find(const TBoxArms& arms) const {
     for (std::uint8_t w : arms)
-        if (w > 2) return ' ';
+        if (w > 2) return U' ';
     return byArms_[static_cast<std::size_t>(Key(arms))];
 }
 
@@ -77,7 +79,7 @@ TNeighbours Neighbours(const TLineStore& lines, int x, int y) {
     TNeighbours around;
     if (y > 1 && y - 1 <= lines.Count()) around.above = CharAt(lines.LineRef(y - 1), x);
     if (y >= 1 && y <= lines.Count()) {
-        const std::string& line = lines.LineRef(y);
+        const TText& line = lines.LineRef(y);
         around.right = CharAt(line, x + 1);
         around.left = CharAt(line, x - 1);
     }
@@ -85,7 +87,7 @@ TNeighbours Neighbours(const TLineStore& lines, int x, int y) {
     return around;
 }
 
-char BoxChar(int style, TDrawDirection direction, const TNeighbours& around) {
+char32_t BoxChar(int style, TDrawDirection direction, const TNeighbours& around) {
     const TLineDrawTable& table = LineDrawTable();
     // Each neighbour lends the arm that faces the cell.
     TBoxArms w{table.Arms(around.above)[Down], table.Arms(around.right)[Left], table.Arms(around.below)[Up],

@@ -1,6 +1,7 @@
 // The drawing stroke of the line drawing modes: a box character at the
 // cursor, then the cursor steps on.
 
+#include "document/charspan.h"
 #include "document/document.h"
 #include "document/linedraw.h"
 #include "state/undojournal.h"
@@ -20,16 +21,16 @@ std::uint8_t TDocument::LineDrawStep(TDrawDirection direction) {
         return flags;
     }
 
-    std::string w = PadRight(Lines.GetLine(CurY), CurX);
+    TText w = PadRight(Lines.GetLine(CurY), CurX + 1);
     Lines.SetLine(CurY, w);
     BlockShown = true;
-    const char c = BoxChar(EditMode == emDoubleLine ? 2 : 1, direction, Neighbours(Lines, CurX, CurY));
+    const TText box(1, BoxChar(EditMode == emDoubleLine ? 2 : 1, direction, Neighbours(Lines, CurX, CurY)));
+    // A box character over a wide one leaves a blank in its tail column.
+    int end = 0;
+    const TText put = Overwritten(w, CurX, box, &end);
     const auto x = static_cast<std::size_t>(CurX);
-    RecordTyping(LastUndoKind, TPoint{CurX, CurY}, tkOverwriteChar, x < w.size() ? w[x] : ' ');
-    if (x == w.size())
-        w += c;
-    else
-        w[x] = c;
+    RecordTyping(LastUndoKind, TPoint{CurX, CurY}, tkOverwriteChar, w.substr(x, static_cast<std::size_t>(end) - x));
+    w.replace(x, static_cast<std::size_t>(end) - x, put);
     Lines.SetLine(CurY, w);
     WorkLine = w;
     Modified = true;

@@ -4,14 +4,18 @@
 
 #include <algorithm>
 
-#include "document/document.h"
 #include "document/blockfollow.h"
+#include "document/columnlimits.h"
+#include "document/document.h"
 #include "document/highlight.h"
+#include "document/textrules.h"
+#include "system/cp866.h"
 #include "state/config.h"
 #include "state/globals.h"
 #include "state/undojournal.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
+#include "text/unicode.h"
 
 namespace {
 
@@ -21,33 +25,36 @@ constexpr int kDeletedLinesKept = 99;
 // How many characters of a joined line go as its quote prefix: up to the
 // end of its first run of ">" (initials before it go too). 0 when the line
 // is not a quote or the line it joins holds no ">".
-std::size_t QuotePrefixLength(const std::string& joined, const std::string& target) {
-    return target.find('>') == std::string::npos ? 0 : QuoteMarkEnd(joined);
+std::size_t QuotePrefixLength(const TText& joined, const TText& target) {
+    return target.find(U'>') == TText::npos ? 0 : QuoteMarkEnd(joined);
 }
 
-std::size_t LeadingBlanks(const std::string& s) {
-    const std::size_t n = s.find_first_not_of(' ');
-    return n == std::string::npos ? s.size() : n;
+std::size_t LeadingBlanks(const TText& s) {
+    const std::size_t n = s.find_first_not_of(U' ');
+    return n == TText::npos ? s.size() : n;
 }
 
-std::string LTrim(const std::string& s) { return s.substr(LeadingBlanks(s)); }
+TText LTrim(const TText& s) { return s.substr(LeadingBlanks(s)); }
 
-// A word character of Ctrl-Backspace.
-bool IsWordLeftChar(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u >= 33 && u <= 239;
+// A word character of Ctrl-Backspace: in a CP866 message the bytes 21h to
+// EFh, else anything but a blank (a wide character's tail is its
+// character's).
+bool IsWordLeftChar(char32_t c) {
+    const int byte = Cp866Rules() ? Cp866ByteOf(c) : -1;
+    if (byte >= 0) return byte >= 33 && byte <= 239;
+    return c > 32 && c != 0xA0;
 }
 
-char At(const std::string& s, int x) {
-    return x >= 0 && x < static_cast<int>(s.size()) ? s[static_cast<std::size_t>(x)] : ' ';
+char32_t At(const TText& s, int x) {
+    return x >= 0 && x < static_cast<int>(s.size()) ? s[static_cast<std::size_t>(x)] : U' ';
 }
 
 // Journals a join of line y + 1 onto line y at column x, whose first
 // `prefix` characters were dropped: undone by pasting back a line break and
 // the prefix. The cursor record lets the undo end where the key was pressed.
-void JournalJoin(TPoint cursor, int x, int y, const std::string& prefix) {
+void JournalJoin(TPoint cursor, int x, int y, const TText& prefix) {
     JournalCursor(cursor);
-    JournalLine("");
+    JournalLine(TText());
     JournalLine(prefix);
     JournalDeleted(TPoint{x, y}, 2, true);
 }
@@ -55,25 +62,27 @@ void JournalJoin(TPoint cursor, int x, int y, const std::string& prefix) {
 }  // namespace
 
 std::uint8_t TDocument::DeleteChar() {
-    std::string w = PadRight(RTrim(Lines.GetLine(CurY)), CurX);
+    TText w = PadRight(RTrim(Lines.GetLine(CurY)), CurX);
     const int x = CurX;
     if (CurY >= Lines.Count() && static_cast<int>(w.size()) == x) {
         Modified = true;
         return ufLine;
     }
     if (static_cast<int>(w.size()) > x) {
+        // The whole character under the cursor, both columns of a wide one.
+        const auto n = static_cast<std::size_t>(CharColumnsAt(w, x));
         Modified = true;
-        RecordTyping(LastUndoKind, TPoint{CurX, CurY}, tkDeleteChar, w[static_cast<std::size_t>(x)]);
-        FollowColumns(Block, CurY, x, -1);
-        w.erase(static_cast<std::size_t>(x), 1);
+        RecordTyping(LastUndoKind, TPoint{CurX, CurY}, tkDeleteChar, w.substr(static_cast<std::size_t>(x), n));
+        FollowColumns(Block, CurY, x, -static_cast<int>(n));
+        w.erase(static_cast<std::size_t>(x), n);
         Lines.SetLine(CurY, w);
         WorkLine = w;
         return ufLine;
     }
 
-    const std::string next = Lines.GetLine(CurY + 1);
+    const TText next = Lines.GetLine(CurY + 1);
     const std::size_t cut = QuotePrefixLength(next, w);
-    const std::string joined = w + next.substr(cut);
+    const TText joined = w + next.substr(cut);
     if (joined.size() > TLineStore::MaxLineLength) {
         RefuseEdit();
         return ufLine;
@@ -89,13 +98,17 @@ std::uint8_t TDocument::DeleteChar() {
 }
 
 std::uint8_t TDocument::Backspace() {
-    std::string w = Lines.GetLine(CurY);
+    TText w = Lines.GetLine(CurY);
     Modified = true;
     if (CurX > 0) {
-        const int x = CurX - 1;
-        RecordTyping(LastUndoKind, TPoint{CurX, CurY}, tkBackspace, At(w, x));
-        FollowColumns(Block, CurY, x, -1);
-        if (x < static_cast<int>(w.size())) w.erase(static_cast<std::size_t>(x), 1);
+        // The whole character before the cursor; past the line's end the
+        // cursor only steps back over the blank there.
+        const bool inLine = CurX - 1 < static_cast<int>(w.size());
+        const int x = inLine ? CharStartAt(w, CurX - 1) : CurX - 1;
+        const TText gone = inLine ? w.substr(static_cast<std::size_t>(x), static_cast<std::size_t>(CurX - x)) : U" ";
+        RecordTyping(LastUndoKind, TPoint{CurX, CurY}, tkBackspace, gone);
+        FollowColumns(Block, CurY, x, x - CurX);
+        if (inLine) w.erase(static_cast<std::size_t>(x), gone.size());
         CurX = static_cast<std::int16_t>(x);
         Lines.SetLine(CurY, w);
         WorkLine = w;
@@ -103,9 +116,9 @@ std::uint8_t TDocument::Backspace() {
     }
     if (CurY <= 1) return ufLine;
 
-    const std::string previous = RTrim(Lines.GetLine(CurY - 1));
+    const TText previous = RTrim(Lines.GetLine(CurY - 1));
     const std::size_t cut = QuotePrefixLength(w, previous);
-    const std::string joined = previous + w.substr(cut);
+    const TText joined = previous + w.substr(cut);
     if (joined.size() > TLineStore::MaxLineLength) {
         RefuseEdit();
         return ufLine;
@@ -124,9 +137,9 @@ std::uint8_t TDocument::Backspace() {
 
 std::uint8_t TDocument::DeleteWordLeft() {
     if (CurX > 0) {
-        std::string w = Lines.GetLine(CurY);
+        TText w = Lines.GetLine(CurY);
         int p = CurX;
-        while (p > 0 && At(w, p - 1) == ' ') --p;
+        while (p > 0 && At(w, p - 1) == U' ') --p;
         while (p > 0 && IsWordLeftChar(At(w, p - 1))) --p;
         const int end = std::min<int>(CurX, static_cast<int>(w.size()));
         if (p < end) {
@@ -145,7 +158,7 @@ std::uint8_t TDocument::DeleteWordLeft() {
     if (CurY > 1) {
         EndTypingGroup();
         CurY = static_cast<std::int16_t>(CurY - 1);
-        CurX = static_cast<std::int16_t>(std::min<std::size_t>(Lines.GetLine(CurY).size(), 255));
+        CurX = static_cast<std::int16_t>(std::min<int>(static_cast<int>(Lines.GetLine(CurY).size()), MaxCursorColumn));
         Modified = true;
         WorkLine = Lines.GetLine(CurY);
     }
@@ -153,8 +166,8 @@ std::uint8_t TDocument::DeleteWordLeft() {
 }
 
 std::uint8_t TDocument::SplitLine() {
-    const std::string stored = Lines.GetLine(CurY);
-    const std::string w = PadRight(RTrim(stored), CurX);
+    const TText stored = Lines.GetLine(CurY);
+    const TText w = PadRight(RTrim(stored), CurX);
     const int x = CurX;
     if (BlockMarked()) OrderBlock();
 
@@ -167,30 +180,30 @@ std::uint8_t TDocument::SplitLine() {
         Lines.SetLine(CurY, w);
         CurY = static_cast<std::int16_t>(CurY + 1);
         CurX = 0;
-        if (CurY > Lines.Count()) Lines.SetLine(CurY, " ");
+        if (CurY > Lines.Count()) Lines.SetLine(CurY, U" ");
         WorkLine = Lines.GetLine(CurY);
         return ufView;
     }
 
     // The new line, worked out whole before anything changes.
-    const std::string rest = RTrim(w.substr(static_cast<std::size_t>(x)));
+    const TText rest = RTrim(w.substr(static_cast<std::size_t>(x)));
     const int previousKind = LastUndoKind;
     std::size_t indent = LeadingBlanks(stored);
     if (indent == stored.size() && previousKind != tkSplitLine) indent = 0;
     indent = std::min<std::size_t>(indent, static_cast<std::size_t>(x));
 
-    std::string r = rest;
+    TText r = rest;
     std::size_t dropped = 0;
     bool quoted = false;
-    const std::size_t lastQuote = w.rfind('>');
-    if (lastQuote != std::string::npos && x > static_cast<int>(lastQuote) + 1 && x < static_cast<int>(w.size())) {
+    const std::size_t lastQuote = w.rfind(U'>');
+    if (lastQuote != TText::npos && x > static_cast<int>(lastQuote) + 1 && x < static_cast<int>(w.size())) {
         dropped = LeadingBlanks(rest);
-        r = LTrim(w.substr(0, lastQuote + 1) + " " + LTrim(rest));
+        r = LTrim(w.substr(0, lastQuote + 1) + U" " + LTrim(rest));
         quoted = true;
     }
     int newX = 0;
     if (quoted || (EditorOptions.EditorFlags & efAutoIndent)) {
-        r = std::string(indent, ' ') + r;
+        r = TText(indent, U' ') + r;
         newX = static_cast<int>(LeadingBlanks(r));
     }
     if (Lines.Full() || r.size() > TLineStore::MaxLineLength) {
@@ -205,7 +218,7 @@ std::uint8_t TDocument::SplitLine() {
     const int added = static_cast<int>(r.size() - (rest.size() - dropped));
     if (added != 0 || dropped != 0) {
         UndoLog.DeleteLine(UndoLog.Count());
-        if (dropped != 0) RecordDeletion(CurY, x, std::string(dropped, ' '), false);
+        if (dropped != 0) RecordDeletion(CurY, x, TText(dropped, U' '), false);
         JournalInserted(TPoint{x, CurY}, TPoint{added, CurY + 1}, dropped != 0);
     }
     FollowSplit(Block, CurY, x, added, static_cast<int>(dropped));
@@ -219,10 +232,10 @@ std::uint8_t TDocument::SplitLine() {
 }
 
 std::uint8_t TDocument::DeleteLine() {
-    const std::string line = Lines.GetLine(CurY);
+    const TText line = Lines.GetLine(CurY);
     JournalCursor(TPoint{CurX, CurY});
     JournalLine(line);
-    JournalLine("");
+    JournalLine(TText());
     JournalDeleted(TPoint{0, CurY}, 2, true);
     LastUndoKind = tkNone;
 
@@ -230,7 +243,7 @@ std::uint8_t TDocument::DeleteLine() {
     DeletedLines.SetLine(DeletedLines.Count() + 1, line);
     Lines.DeleteLine(CurY);
     FollowLineRemoved(Block, CurY);
-    if (CurY > Lines.Count()) Lines.SetLine(Lines.Count() + 1, "");
+    if (CurY > Lines.Count()) Lines.SetLine(Lines.Count() + 1, TText());
     Modified = true;
     CurX = 0;
     WorkLine = Lines.GetLine(CurY);
@@ -243,7 +256,7 @@ std::uint8_t TDocument::RestoreLine() {
         RefuseEdit();
         return ufView;
     }
-    const std::string line = DeletedLines.GetLine(DeletedLines.Count());
+    const TText line = DeletedLines.GetLine(DeletedLines.Count());
     DeletedLines.DeleteLine(DeletedLines.Count());
     JournalInserted(TPoint{0, CurY}, TPoint{0, CurY + 1});
     LastUndoKind = tkNone;

@@ -6,6 +6,7 @@
 
 #include "document/document.h"
 #include "document/blockfollow.h"
+#include "document/columnlimits.h"
 #include "state/globals.h"
 #include "exec/runprogram.h"
 #include "state/undojournal.h"
@@ -50,13 +51,13 @@ std::string MacroCommandLine(const std::string& text, const std::string& fileNam
     return command;
 }
 
-void TDocument::InsertMacroText(const std::string& text) {
+void TDocument::InsertMacroText(const TText& text) {
     if (text.empty()) return;
     const int n = static_cast<int>(text.size());
-    std::string line = PadRight(Lines.GetLine(CurY), CurX);
+    TText line = PadRight(Lines.GetLine(CurY), CurX);
     // A text that would not fit is refused whole: cutting it would drop the
     // line's own end.
-    if (static_cast<int>(line.size()) + n > TLineStore::MaxLineLength || CurX + n > 255 ||
+    if (static_cast<int>(line.size()) + n > TLineStore::MaxLineLength || CurX + n > MaxCursorColumn ||
         CurY > Lines.Count() + 1) {
         RefuseEdit();
         return;

@@ -36,7 +36,7 @@ void TDocument::FormatParagraphs(TAlignKind kind) {
     }
 
     const TRect block = Block;
-    const std::string formatted =
+    const TText formatted =
         FormatBlockText(BlockClipboardText(Lines, Block, ColumnBlock), EditorOptions.ParagraphIndent,
                         EditorOptions.LeftMargin, EditorOptions.RightMargin, kind);
     if (DeleteBlock(false, true)) {

@@ -14,10 +14,10 @@ namespace {
 // The lines of a paste: CR LF, a lone CR and a lone LF each end one; the
 // text after the last line end (empty when the paste ends with one) is the
 // last line.
-std::vector<std::string> PastedLines(const std::string& text) {
-    std::vector<std::string> lines;
+std::vector<TText> PastedLines(const TText& text) {
+    std::vector<TText> lines;
     std::size_t pos = 0;
-    std::string line;
+    TText line;
     while (ReadClipboardLine(text, pos, line)) lines.push_back(line);
     lines.push_back(line);
     return lines;
@@ -25,13 +25,13 @@ std::vector<std::string> PastedLines(const std::string& text) {
 
 }  // namespace
 
-bool TDocument::InsertPastedText(const std::string& pasted, bool tooLong) {
+bool TDocument::InsertPastedText(const TText& pasted, bool tooLong) {
     if (tooLong) {
         RunEditorDialog(dlgOutOfMemory);
         return false;
     }
     if (pasted.empty()) return false;
-    std::string text = pasted;
+    TText text = pasted;
     SoftCrAsLatinH(text);
     EndTypingGroup();
     LastUndoKind = tkNone;

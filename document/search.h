@@ -1,9 +1,10 @@
 #pragma once
 
 // The search state shared by Find, Replace, Search again and Reversed
-// search, and the matching that works on the text alone. The editor-facing
-// commands (FindNext, DoSearchReplace and the four command handlers) are
-// members of TMessageEditor, defined in commands/searchcommands.cpp.
+// search, and the matching that works on the text alone. The commands
+// are the view's (editor/searchcommands.cpp) and TDocument's
+// (document/searchtext.cpp). Case folding and word characters are the
+// message's (document/textrules.h).
 
 #include <cstdint>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "document/documentstate.h"
 #include "text/geometry.h"
+#include "text/text.h"
 
 class TLineStore;
 
@@ -39,5 +41,5 @@ constexpr std::uint16_t DefaultSearchOptions = srForward | srPromptOnReplace;
 // (with the cursor behind it) is not found again. Without srFromCursor it
 // starts at the first (or last) line. There is no wrapping; an empty
 // pattern never matches. Returns the hit's start (0-based column, line).
-std::optional<TPoint> FindOccurrence(const TLineStore& lines, const std::string& pattern,
-                                     std::uint16_t flags, TPoint from);
+std::optional<TPoint> FindOccurrence(const TLineStore& lines, const TText& pattern, std::uint16_t flags,
+                                     TPoint from);

@@ -11,7 +11,7 @@
 
 // Moves the cursor behind a hit found from `from` and marks the hit as the
 // block.
-bool TDocument::FindNextFrom(const std::string& pattern, std::uint16_t flags, TPoint from) {
+bool TDocument::FindNextFrom(const TText& pattern, std::uint16_t flags, TPoint from) {
     const std::optional<TPoint> hit = FindOccurrence(Lines, pattern, flags, from);
     if (!hit) return false;
     const int n = static_cast<int>(pattern.size());
@@ -21,16 +21,16 @@ bool TDocument::FindNextFrom(const std::string& pattern, std::uint16_t flags, TP
     return true;
 }
 
-bool TDocument::FindNext(const std::string& pattern, std::uint16_t flags) {
+bool TDocument::FindNext(const TText& pattern, std::uint16_t flags) {
     return FindNextFrom(pattern, flags, {CurX, CurY});
 }
 
 // A result longer than a line can hold is refused with a message rather
 // than cut, so no text is lost.
-bool TDocument::ReplaceHit(int n, const std::string& replacement) {
+bool TDocument::ReplaceHit(int n, const TText& replacement) {
     const int c = CurX - n;
-    const std::string line = Lines.GetLine(CurY);
-    const std::string replaced = line.substr(0, static_cast<std::size_t>(c)) + replacement +
+    const TText line = Lines.GetLine(CurY);
+    const TText replaced = line.substr(0, static_cast<std::size_t>(c)) + replacement +
                                  line.substr(static_cast<std::size_t>(c + n));
     if (replaced.size() > static_cast<std::size_t>(TLineStore::MaxLineLength)) {
         RunEditorDialog(dlgLineTooLong);

@@ -4,36 +4,34 @@
 #include <algorithm>
 #include <vector>
 
+#include "document/blockfollow.h"
+#include "document/charspan.h"
+#include "document/columnlimits.h"
 #include "document/document.h"
 #include "document/messagefile.h"
-#include "document/blockfollow.h"
-#include "system/charset.h"
+#include "document/textrules.h"
+#include "system/cp866.h"
 #include "state/config.h"
 #include "state/globals.h"
 #include "state/goldedcfg.h"
 #include "state/undojournal.h"
 #include "text/linestore.h"
 #include "text/strutil.h"
+#include "text/unicode.h"
 
 namespace {
-
-// A typed line never grows past this by typing (the trailing blank of
-// insert mode still fits the line store).
-constexpr std::size_t kTypingLimit = 253;
-// Tab acts only left of this column.
-constexpr int kTabLimit = 245;
 
 // One completion applied to the working line: `abbrev` ending at the
 // cursor became `expansion`, starting at column `at`.
 struct TExpansion {
     int At;
-    std::string Abbrev;
-    std::string Expansion;
+    TText Abbrev;
+    TText Expansion;
 };
 
 // Applies the completion table to w, whose typed character is the one left
 // of column x; every entry in order, each on the result of the ones before.
-std::vector<TExpansion> ExpandCompletions(std::string& w, int& x) {
+std::vector<TExpansion> ExpandCompletions(TText& w, int& x) {
     std::vector<TExpansion> done;
     for (int k = 0; k < CompletionCount; ++k) {
         const TCompletion& entry = CompletionTable[static_cast<std::size_t>(k)];
@@ -51,7 +49,7 @@ int TabSizeNumber() { return std::max<int>(StrToInt(EditorOptions.TabSize.Get())
 
 // The Auto TAB size width: up to the start of the previous line's next word
 // after the cursor, or one column past that line's end.
-int AutoTabWidth(const std::string& previous, int x, int fallback) {
+int AutoTabWidth(const TText& previous, int x, int fallback) {
     const int length = static_cast<int>(previous.size());
     if (length <= x) return fallback;
     for (int pos = x + 1; pos < length; ++pos) {  // 0-based, so 1-based > x + 1
@@ -63,35 +61,71 @@ int AutoTabWidth(const std::string& previous, int x, int fallback) {
     return length - x + 1;
 }
 
+// A combining mark (or what a zero-width joiner joins) goes into the
+// character before the cursor, as one replacement of that character.
+// False when c joins nothing there.
+bool JoinTypedMark(TDocument& doc, char32_t c) {
+    const TText& line = Lines.LineRef(doc.CurY);
+    const int x = doc.CurX;
+    if (x == 0 || x > static_cast<int>(line.size()) || CodePointWidth(c) != 0) return false;
+    const int p = CharStartAt(line, x - 1);
+    const TText before = line.substr(static_cast<std::size_t>(p), static_cast<std::size_t>(x - p));
+    TText joined = before;
+    AppendCodePoint(joined, c);
+    if (joined.size() > before.size() || joined == before) return false;
+    doc.EndTypingGroup();
+    doc.Modified = true;
+    JournalCursor(TPoint{doc.CurX, doc.CurY});
+    RecordDeletion(doc.CurY, p, before, true);
+    RecordInsertion(TPoint{p, doc.CurY}, static_cast<int>(joined.size()), true);
+    doc.LastUndoKind = tkNone;
+    TText w = line;
+    w.replace(static_cast<std::size_t>(p), before.size(), joined);
+    doc.CurX = static_cast<std::int16_t>(p + static_cast<int>(joined.size()));
+    Lines.SetLine(doc.CurY, w);
+    WorkLine = w;
+    return true;
+}
+
 }  // namespace
 
-std::uint8_t TDocument::TypeChar(char c) {
-    const auto code = static_cast<unsigned char>(c);
-    std::string w = PadRight(RTrim(Lines.GetLine(CurY)), CurX);
-    if (code < 32 || code == 255 || w.size() >= kTypingLimit) return ufLine;
+std::uint8_t TDocument::TypeChar(char32_t c) {
+    TText w = PadRight(RTrim(Lines.GetLine(CurY)), CurX);
+    // 255 is the CP866 no-break blank, which DOS never typed.
+    if (c < 32 || (c == Cp866TextChar(255) && Cp866Rules()) || static_cast<int>(w.size()) >= TypingLimit)
+        return ufLine;
     // In CP866 the byte of "Н" is FidoNet's soft line end; in another set
     // the letter is a letter.
-    if (code == 141 && IsCp866(MessageCharset)) c = 'H';
+    if (c == Cp866TextChar(141) && Cp866Rules()) c = U'H';
+    if (CurY <= Lines.Count() && JoinTypedMark(*this, c)) return ufLine;
 
     // Work out the whole keystroke first, so one that would not fit the
     // line store is refused before anything changes.
     const int x = CurX;
-    w = PadRight(w, x + 1);
-    const char replaced = w[static_cast<std::size_t>(x)];
-    if (Overwrite)
-        w[static_cast<std::size_t>(x)] = c;
-    else
-        w.insert(static_cast<std::size_t>(x), 1, c);
-    int newX = x + 1;
+    const TText put = CharElements(c);
+    w = PadRight(w, x + static_cast<int>(put.size()));
+    TText replaced;
+    if (Overwrite) {
+        int end = 0;
+        const TText over = Overwritten(w, x, put, &end);
+        replaced = w.substr(static_cast<std::size_t>(x), static_cast<std::size_t>(end - x));
+        w.replace(static_cast<std::size_t>(x), replaced.size(), over);
+    } else {
+        w.insert(static_cast<std::size_t>(x), put);
+    }
+    int newX = x + static_cast<int>(put.size());
     const std::vector<TExpansion> expansions = ExpandCompletions(w, newX);
-    if (w.size() > TLineStore::MaxLineLength || newX > 255) {
+    if (static_cast<int>(w.size()) > TLineStore::MaxLineLength || newX > MaxCursorColumn) {
         RefuseEdit();
         return ufLine;
     }
 
     Modified = true;
-    RecordTyping(LastUndoKind, TPoint{CurX, CurY}, Overwrite ? tkOverwriteChar : tkInsertChar, replaced);
-    if (!Overwrite && !ColumnBlock) FollowColumns(Block, CurY, x, 1);
+    if (Overwrite)
+        RecordTyping(LastUndoKind, TPoint{CurX, CurY}, tkOverwriteChar, replaced);
+    else
+        RecordTyping(LastUndoKind, TPoint{CurX, CurY}, tkInsertChar, put);
+    if (!Overwrite && !ColumnBlock) FollowColumns(Block, CurY, x, static_cast<int>(put.size()));
     for (const TExpansion& e : expansions) {
         RecordDeletion(CurY, e.At, e.Abbrev, false);
         RecordInsertion(TPoint{e.At, CurY}, static_cast<int>(e.Expansion.size()), true);
@@ -110,17 +144,17 @@ std::uint8_t TDocument::TypeChar(char c) {
 }
 
 std::uint8_t TDocument::InsertTab() {
-    if (CurX >= kTabLimit) return ufUpdate;
-    std::string w = PadRight(Lines.GetLine(CurY), CurX);
+    if (CurX >= TabLimit) return ufUpdate;
+    TText w = PadRight(Lines.GetLine(CurY), CurX);
     int n = TabSizeNumber();
     if (EditorOptions.EditorFlags & efAutoTabSize)
-        n = AutoTabWidth(CurY > 1 ? RTrim(Lines.GetLine(CurY - 1)) : std::string(), CurX, n);
+        n = AutoTabWidth(CurY > 1 ? RTrim(Lines.GetLine(CurY - 1)) : TText(), CurX, n);
     if (n <= 0) {
         Modified = true;
         LastUndoKind = tkNone;
         return ufLine;
     }
-    if (w.size() + static_cast<std::size_t>(n) > TLineStore::MaxLineLength || CurX + n > 255) {
+    if (static_cast<int>(w.size()) + n > TLineStore::MaxLineLength || CurX + n > MaxCursorColumn) {
         RefuseEdit();
         return ufLine;
     }
@@ -129,7 +163,7 @@ std::uint8_t TDocument::InsertTab() {
     LastUndoKind = tkNone;
     RecordInsertion(TPoint{CurX, CurY}, n, false);
     if (!Overwrite) FollowColumns(Block, CurY, CurX, n);
-    w.insert(static_cast<std::size_t>(CurX), static_cast<std::size_t>(n), ' ');
+    w.insert(static_cast<std::size_t>(CurX), static_cast<std::size_t>(n), U' ');
     CurX = static_cast<std::int16_t>(CurX + n);
     Lines.SetLine(CurY, w);
     WorkLine = w;

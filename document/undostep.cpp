@@ -2,20 +2,29 @@
 // every older record its chain flag joins to it.
 
 #include <algorithm>
+#include <vector>
 
 #include "document/clipboard.h"
+#include "document/columnlimits.h"
 #include "document/document.h"
 #include "state/undojournal.h"
 #include "text/linestore.h"
 
 namespace {
 
-// The clipboard text of the n stored lines before entry `record`.
-std::string StoredText(int record, int n) {
-    std::string text;
-    for (int i = record - n; i < record; ++i) {
-        if (i > record - n) text += "\r\n";
-        text += UndoLog.GetLine(i);
+// The n stored lines before entry `record`.
+std::vector<TText> StoredLines(int record, int n) {
+    std::vector<TText> lines;
+    for (int i = record - n; i < record; ++i) lines.push_back(UndoLog.GetLine(i));
+    return lines;
+}
+
+// The clipboard text of those lines.
+TText ClipboardTextOf(const std::vector<TText>& lines) {
+    TText text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += U"\r\n";
+        text += lines[i];
     }
     return text;
 }
@@ -49,13 +58,17 @@ void TDocument::UndoLastStep() {
                 UndoLog.Clear();
                 break;
             }
-            if (!WriteClipboardFile(StoredText(index, rec.Count))) return;
+            // The text goes through the clipboard file as a paste does, but
+            // comes back from the journal itself: no reading of the file
+            // can change a character or cut a line of it.
+            const std::vector<TText> stored = StoredLines(index, rec.Count);
+            if (!WriteClipboardFile(ClipboardTextOf(stored))) return;
             const TPoint cursor{CurX, CurY};
             CurX = static_cast<std::int16_t>(rec.A.x);
             CurY = static_cast<std::int16_t>(rec.A.y);
             WorkLine = Lines.GetLine(CurY);
             ColumnBlock = rec.Column;
-            if (!PasteClipboard(true, false)) {
+            if (!InsertPieces(stored, false)) {
                 CurX = static_cast<std::int16_t>(cursor.x);
                 CurY = static_cast<std::int16_t>(cursor.y);
                 WorkLine = Lines.GetLine(CurY);
@@ -68,7 +81,7 @@ void TDocument::UndoLastStep() {
             DropNewest(1);
             break;
         }
-        CurX = static_cast<std::int16_t>(std::clamp(rec.A.x, 0, 255));
+        CurX = static_cast<std::int16_t>(std::clamp(rec.A.x, 0, MaxCursorColumn));
         CurY = static_cast<std::int16_t>(std::max(rec.A.y, 1));
         UnmarkBlock();
         WorkLine = Lines.GetLine(CurY);

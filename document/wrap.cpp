@@ -5,6 +5,7 @@
 
 #include "document/document.h"
 #include "document/blockfollow.h"
+#include "document/columnlimits.h"
 #include "document/formatblock.h"
 #include "document/highlight.h"
 #include "state/config.h"
@@ -18,17 +19,17 @@ namespace {
 // 1-based position of the last blank at positions margin down to 1, 0 when
 // there is none. Blanks of the line's indentation do not count: breaking
 // there would leave a line of nothing but blanks behind.
-int LastBlankWithin(const std::string& w, int margin) {
-    const std::size_t first = w.find_first_not_of(' ');
-    if (first == std::string::npos) return 0;
+int LastBlankWithin(const TText& w, int margin) {
+    const std::size_t first = w.find_first_not_of(U' ');
+    if (first == TText::npos) return 0;
     for (int p = std::min<int>(margin, static_cast<int>(w.size())); p > static_cast<int>(first) + 1; --p)
-        if (w[static_cast<std::size_t>(p - 1)] == ' ') return p;
+        if (w[static_cast<std::size_t>(p - 1)] == U' ') return p;
     return 0;
 }
 
 // A line the carried word must not be put in front of: a quote, or an
 // empty (all-blank) line, which separates paragraphs.
-bool KeepsItsOwnLine(const std::string& s) {
+bool KeepsItsOwnLine(const TText& s) {
     return IsQuoteLine(s) || RTrim(s).empty();
 }
 
@@ -45,7 +46,7 @@ void FollowCarry(TRect& block, int y, int p, int shift) {
 std::uint8_t TDocument::WrapStep() {
     if (!EditorOptions.AutoWrap) return 0;
     const int margin = EditorOptions.RightMargin;
-    const std::string w = Lines.GetLine(CurY);
+    const TText w = Lines.GetLine(CurY);
     const int y = CurY;
 
     if (CurX > margin) {
@@ -55,11 +56,11 @@ std::uint8_t TDocument::WrapStep() {
         const int p = LastBlankWithin(w, margin);
         if (p == 0) return ufView;
         const int left = EditorOptions.LeftMargin;
-        std::string first = RTrim(w.substr(0, static_cast<std::size_t>(p)));
+        TText first = RTrim(w.substr(0, static_cast<std::size_t>(p)));
         if (EditorOptions.JustifyOnWrap) first = JustifyLine(first, std::min<int>(margin, TLineStore::MaxLineLength));
-        const std::string next = std::string(static_cast<std::size_t>(left), ' ') + w.substr(static_cast<std::size_t>(p));
+        const TText next = TText(static_cast<std::size_t>(left), U' ') + w.substr(static_cast<std::size_t>(p));
         const int newX = CurX - p + left;
-        if (Lines.Full() || next.size() > TLineStore::MaxLineLength || newX > 255) {
+        if (Lines.Full() || static_cast<int>(next.size()) > TLineStore::MaxLineLength || newX > MaxCursorColumn) {
             RefuseEdit();
             return ufView;
         }
@@ -68,7 +69,7 @@ std::uint8_t TDocument::WrapStep() {
         if (EditorOptions.JustifyOnWrap) {
             JournalLine(w);
             JournalDeleted(TPoint{0, y}, 1, true);
-            JournalInserted(TPoint{0, y}, TPoint{255, y}, true);
+            JournalInserted(TPoint{0, y}, TPoint{TLineStore::MaxLineLength, y}, true);
         }
         FollowSplit(Block, y, p, left, 0);
         Lines.SetLine(y, first);
@@ -86,14 +87,14 @@ std::uint8_t TDocument::WrapStep() {
     // an empty line. Nothing but blanks after the break: nothing to carry.
     const int p = LastBlankWithin(w, margin);
     if (p == 0) return ufView;
-    const std::string after = w.substr(static_cast<std::size_t>(p));
-    const std::string carried = RTrim(after);
+    const TText after = w.substr(static_cast<std::size_t>(p));
+    const TText carried = RTrim(after);
     if (carried.empty()) return ufView;
 
     const bool last = y >= Lines.Count();
     const bool ownLine = last || KeepsItsOwnLine(Lines.GetLine(y + 1));
-    const std::string next = carried + " " + (ownLine ? std::string() : Lines.GetLine(y + 1));
-    if ((ownLine && Lines.Full()) || next.size() > TLineStore::MaxLineLength) {
+    const TText next = carried + U" " + (ownLine ? TText() : Lines.GetLine(y + 1));
+    if ((ownLine && Lines.Full()) || static_cast<int>(next.size()) > TLineStore::MaxLineLength) {
         RefuseEdit();
         return ufView;
     }
