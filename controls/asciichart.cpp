@@ -2,6 +2,7 @@
 
 #include "controls/asciireport.h"
 #include "controls/asciitable.h"
+#include "system/cp866.h"
 #include "ui/program.h"
 
 namespace {
@@ -9,15 +10,24 @@ namespace {
 constexpr int kChartWidth = 34;
 constexpr int kChartHeight = 12;
 
+// The character a key picks: the one it types, or for a key that carries
+// only a code (Tab, a macro's key) the character of its CP866 byte; 0 for
+// keys without one.
+char32_t KeyCharacter(const TKeyDownEvent& key) {
+    if (key.text != 0) return key.text;
+    return key.charCode() != 0 ? Cp866TextChar(key.charCode()) : 0;
+}
+
 }  // namespace
 
-TAsciiChartWindow::TAsciiChartWindow() : TDialog(TRect(0, 0, kChartWidth, kChartHeight), "ASCII Chart") {
+TAsciiChartWindow::TAsciiChartWindow(bool secondPage)
+    : TDialog(TRect(0, 0, kChartWidth, kChartHeight), "ASCII Chart") {
     options |= ofCentered;
     flags = wfMove | wfClose;
     palette = TWindowPalette::Blue;
-    Report = new TAsciiReport(TRect(1, 10, 33, 11), LastChartCell.Y * AsciiTableWidth + LastChartCell.X);
+    Table = new TAsciiTable(TRect(1, 1, 33, 9), secondPage);
+    Report = new TAsciiReport(TRect(1, 10, 33, 11), Table->Current());
     Insert(Report);
-    Table = new TAsciiTable(TRect(1, 1, 33, 9));
     Insert(Table);
     Table->Select();
 }
@@ -28,18 +38,13 @@ const TPalette& TAsciiChartWindow::GetPalette() const { return BlueWindowPalette
 void TAsciiChartWindow::HandleEvent(TEvent& event) {
     if (event.what == evKeyDown) {
         const TKeyCode key = event.keyDown.keyCode;
-        if (key == kbEnter) {
-            EndModal(static_cast<std::uint16_t>(Table->Current() << 8));
+        if (key == kbEnter || key == kbEsc) {
+            EndModal(key == kbEnter ? cmOK : cmCancel);
             ClearEvent(event);
             return;
         }
-        if (key == kbEsc) {
-            EndModal(cmCancel);
-            ClearEvent(event);
-            return;
-        }
-        if (event.keyDown.charCode() != 0) {
-            EndModal(static_cast<std::uint16_t>(event.keyDown.charCode() << 8));
+        if (const char32_t c = KeyCharacter(event.keyDown); c != 0) {
+            Pick(c);
             ClearEvent(event);
             return;
         }
@@ -47,17 +52,26 @@ void TAsciiChartWindow::HandleEvent(TEvent& event) {
     TDialog::HandleEvent(event);
 }
 
-// An end word of 0 would be code 0, which the modal loop cannot tell from
-// "not ended"; it is refused here so the chart simply stays open.
+// cmOK (Enter, the table's double click) picks the current character.
 void TAsciiChartWindow::EndModal(std::uint16_t command) {
-    if (command == 0) {
+    if (command == cmOK) Pick(Table->Current());
+    else TDialog::EndModal(command);
+}
+
+void TAsciiChartWindow::Pick(char32_t c) {
+    if (c == 0) {
         if (Application) Application->Bell();
         return;
     }
-    TDialog::EndModal(command);
+    Chosen = c;
+    TDialog::EndModal(cmOK);
 }
 
-std::uint16_t RunAsciiChart() {
-    if (!Application) return cmCancel;
-    return Application->ExecuteDialog(new TAsciiChartWindow, nullptr);
+void TAsciiChartWindow::GetData(void* rec) { *static_cast<char32_t*>(rec) = Chosen; }
+
+char32_t RunAsciiChart(bool secondPage) {
+    if (!Application) return 0;
+    char32_t chosen = 0;
+    if (Application->ExecuteDialog(new TAsciiChartWindow(secondPage), &chosen) != cmOK) return 0;
+    return chosen;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "controls/asciitable.h"
+#include "system/cp866.h"
 
 std::string AsciiReportText(std::uint8_t code) {
     char digits[24];
@@ -11,7 +12,13 @@ std::string AsciiReportText(std::uint8_t code) {
     return std::string("  Char: ") + static_cast<char>(code) + digits;
 }
 
-TAsciiReport::TAsciiReport(const TRect& bounds, std::uint32_t value) : TView(bounds), Value(value) {
+TText UnicodeReportText(char32_t c) {
+    char digits[24];
+    std::snprintf(digits, sizeof digits, " Unicode: U+%04X", static_cast<unsigned>(c));
+    return U"  Char: " + TText(1, c) + TextFromCp866(digits);
+}
+
+TAsciiReport::TAsciiReport(const TRect& bounds, char32_t value) : TView(bounds), Value(value) {
     options |= ofFramed;
     eventMask |= evBroadcast;
 }
@@ -19,14 +26,17 @@ TAsciiReport::TAsciiReport(const TRect& bounds, std::uint32_t value) : TView(bou
 void TAsciiReport::Draw() {
     TDrawBuffer b;
     b.MoveChar(0, ' ', AsciiChartAttr, size.x);
-    b.MoveStr(0, AsciiReportText(static_cast<std::uint8_t>(Value)), AsciiChartAttr);
+    if (const int code = Cp866ByteOf(Value); code >= 0)
+        b.MoveStr(0, AsciiReportText(static_cast<std::uint8_t>(code)), AsciiChartAttr);
+    else
+        b.MoveText(0, UnicodeReportText(Value), AsciiChartAttr);
     WriteLine(0, 0, size.x, size.y, b);
 }
 
 void TAsciiReport::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
     if (event.what == evBroadcast && event.message.command == cmCharFocused) {
-        Value = static_cast<std::uint32_t>(event.message.infoLong);
+        Value = static_cast<char32_t>(event.message.infoLong);
         DrawView();
         ClearEvent(event);
     }

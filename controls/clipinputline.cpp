@@ -2,6 +2,8 @@
 
 #include "controls/asciichart.h"
 #include "document/clipboard.h"
+#include "document/textrules.h"
+#include "text/unicode.h"
 #include "ui/program.h"
 
 namespace {
@@ -14,18 +16,17 @@ constexpr std::size_t kClipboardHead = ClipboardFirstLineMax + 1;
 
 }  // namespace
 
-void PutClipboardText(const std::string& text) {
+void PutClipboardText(const TText& text) {
     if (PutUserClipboard(text) && TerminalTakesClipboard() && Application) Application->OfferClipboard(text);
 }
 
-std::string GetClipboardFirstLine() {
-    std::string bytes;
-    if (!ReadClipboardHead(bytes, kClipboardHead)) return {};
+TText GetClipboardFirstLine() {
+    TText head;
+    if (!ReadClipboardHead(head, kClipboardHead)) return {};
     std::size_t pos = 0;
-    std::string line;
-    ReadClipboardLine(bytes, pos, line);
-    if (line.size() > ClipboardFirstLineMax) line.resize(ClipboardFirstLineMax);
-    return line;
+    TText line;
+    ReadClipboardLine(head, pos, line);
+    return TextPrefix(line, ClipboardFirstLineMax);
 }
 
 TClipInputLine::TClipInputLine(const TRect& bounds, int maxLen) : TInputLine(bounds, maxLen) {}
@@ -59,7 +60,7 @@ bool TClipInputLine::CopySelection() {
 // The pasted characters end up selected with the cursor before them, so
 // that the next key either keeps them or types over them.
 bool TClipInputLine::Paste() {
-    const std::string line = GetClipboardFirstLine();
+    const TText line = GetClipboardFirstLine();
     if (line.empty()) return false;
     DeleteSelect();
     const int inserted = InsertText(line);
@@ -73,11 +74,11 @@ bool TClipInputLine::Paste() {
 // cursor was.
 bool TClipInputLine::PickFromChart() {
     const int cur = CurPos, first = FirstPos, selStart = SelStart, selEnd = SelEnd;
-    const std::uint16_t answer = RunAsciiChart();
+    const char32_t picked = RunAsciiChart(!Cp866Rules());
     CurPos = cur;
     FirstPos = first;
     SelStart = selStart;
     SelEnd = selEnd;
-    if (answer != cmCancel) TypeChar(static_cast<char>(answer >> 8));
+    if (picked != 0) TypeChar(picked);
     return true;
 }

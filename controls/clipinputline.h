@@ -8,25 +8,29 @@
 //   Shift-Ins  pastes the first line of the clipboard, selected, with the
 //              cursor before it;
 //   Shift-Del  deletes like Del;
-//   Ctrl-P     opens the ASCII chart and types the character picked there.
-// The text never holds more than MaxLen characters: a paste is cut to fit.
+//   Ctrl-P     opens the ASCII chart and types the character picked there
+//              (with the chart's second page when the message is not in
+//              CP866).
+// The text never takes more than MaxLen columns: a paste is cut to fit,
+// never inside a character.
 
 #include <string>
 
+#include "text/text.h"
 #include "ui/inputline.h"
 
-// The most characters a paste into an input line takes from the clipboard.
+// The most columns a paste into an input line takes from the clipboard.
 inline constexpr std::size_t ClipboardFirstLineMax = 59;
 
 // Makes text the whole clipboard (the desktop's with WinClipboard), without
 // a line end. A failure is reported by the clipboard's own error message;
 // the field is not touched.
-void PutClipboardText(const std::string& text);
+void PutClipboardText(const TText& text);
 
 // The clipboard's first line, up to its first line end, at most
-// ClipboardFirstLineMax characters. Empty when there is no clipboard, it
-// is empty or cannot be read.
-std::string GetClipboardFirstLine();
+// ClipboardFirstLineMax columns. Empty when there is no clipboard, it is
+// empty or cannot be read.
+TText GetClipboardFirstLine();
 
 class TClipInputLine : public TInputLine {
 public:

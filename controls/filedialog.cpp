@@ -9,6 +9,7 @@
 #include "ui/msgbox.h"
 #include "ui/program.h"
 #include "state/globals.h"
+#include "system/cp866.h"
 #include "text/strutil.h"
 
 namespace {
@@ -51,7 +52,7 @@ TPickFileDialog::TPickFileDialog(const std::string& title, const std::string& ac
     Ext = ext;
     DefaultMask = "*." + ext;
     Mask = WithSlash(homeDir_) + DefaultMask;
-    NameLine->SetText(DefaultMask);
+    ShowName(DefaultMask);
     ReadDirectory();
     NameLine->Select();
 }
@@ -73,7 +74,7 @@ std::string TPickFileDialog::DirectoryMask(const TDirEntry* dir) const {
 
 bool TPickFileDialog::Accept() {
     const std::string listed = DirectoryPart(Mask);
-    const std::string typed = NameLine->Data;
+    const std::string typed = TypedName();
     std::string name = !typed.empty() && typed[0] == '/' ? typed : WithSlash(listed) + typed;
     name = ExpandPath(name);  // takes out "..", "." and a trailing "/"
     if (ChangeDirectory(name)) name = WithSlash(name) + "*." + Ext;
@@ -97,7 +98,7 @@ bool TPickFileDialog::Accept() {
         chosen_ = dir == homeDir_ ? name : WithSlash(dir) + name;
         std::string changed = dir;
         if (Application) Message(Application, evBroadcast, cmDirectoryChanged, &changed);
-        NameLine->SetText(chosen_);
+        ShowName(chosen_);
         accepted_ = true;
         return true;
     }
@@ -106,7 +107,7 @@ bool TPickFileDialog::Accept() {
     Mask = WithSlash(dir) + name;
     ReadDirectory();
     InfoPane->Mode = TInfoMode::Directory;
-    NameLine->SetText(DirectoryMask(DirList->FocusedEntry()));
+    ShowName(DirectoryMask(DirList->FocusedEntry()));
     if (fromNameLine) (Entries.Files.empty() ? DirList : FileList)->Select();
     Redraw();
     return false;
@@ -117,10 +118,10 @@ void TPickFileDialog::FollowList(const TDirEntryList* list) {
     if (list == FileList) {
         const TDirEntry* file = FileList->FocusedEntry();
         if (!file) return;
-        NameLine->SetText(file->Name);
+        ShowName(file->Name);
         InfoPane->Mode = TInfoMode::File;
     } else {
-        NameLine->SetText(DirectoryMask(DirList->FocusedEntry()));
+        ShowName(DirectoryMask(DirList->FocusedEntry()));
         InfoPane->Mode = TInfoMode::Directory;
     }
     InfoPane->DrawView();
@@ -148,10 +149,14 @@ void TPickFileDialog::HandleEvent(TEvent& event) {
 }
 
 void TPickFileDialog::GetData(void* rec) {
-    *static_cast<std::string*>(rec) = accepted_ ? chosen_ : NameLine->Data;
+    *static_cast<std::string*>(rec) = accepted_ ? chosen_ : TypedName();
 }
 
-void TPickFileDialog::SetData(const void* rec) { NameLine->SetText(*static_cast<const std::string*>(rec)); }
+void TPickFileDialog::SetData(const void* rec) { ShowName(*static_cast<const std::string*>(rec)); }
+
+std::string TPickFileDialog::TypedName() const { return Cp866FromText(NameLine->Data); }
+
+void TPickFileDialog::ShowName(const std::string& name) { NameLine->SetText(TextFromCp866(name)); }
 
 bool RunFileDialog(const std::string& title, const std::string& acceptLabel, const std::string& ext,
                    std::string& name, THistoryId historyId) {

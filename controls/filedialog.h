@@ -64,6 +64,10 @@ private:
     // The name field and the pane follow the list that reported a change.
     void FollowList(const TDirEntryList* list);
     std::string DirectoryMask(const TDirEntry* dir) const;
+    // The name field in CP866 (a character the code page lacks becomes
+    // "?", which no new file name may hold), and a CP866 name put into it.
+    std::string TypedName() const;
+    void ShowName(const std::string& name);
 
     std::string homeDir_;   // StartDir, or where the program was when it could not be entered
     std::string chosen_;    // the accepted name

@@ -6,7 +6,7 @@ TColorDisplay::TColorDisplay(const TRect& bounds, const std::string& aText) : TV
 void TColorDisplay::Draw() {
     TDrawBuffer b;
     for (int x = 0; x < size.x; ++x) {
-        b[x].ch = text.empty() ? ' ' : static_cast<std::uint8_t>(text[static_cast<std::size_t>(x) % text.size()]);
+        b.PutChar(x, text.empty() ? ' ' : static_cast<std::uint8_t>(text[static_cast<std::size_t>(x) % text.size()]));
         b[x].attr = attr;
     }
     WriteLine(0, 0, size.x, size.y, b);

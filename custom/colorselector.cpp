@@ -27,7 +27,7 @@ void TColorSelector::Draw() {
             if (c >= kColors || x >= Columns * SwatchWidth) continue;
             b[x].attr = static_cast<std::uint8_t>(c << 4);
             if (c == color && x % SwatchWidth == 1) {
-                b[x].ch = kMark;
+                b.PutChar(x, kMark);
                 b[x].attr |= static_cast<std::uint8_t>(c ^ 0x0F);
                 SetCursor(x, row);
             }

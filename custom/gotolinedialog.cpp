@@ -4,6 +4,7 @@
 
 #include "controls/clipinputline.h"
 #include "custom/numbertext.h"
+#include "system/cp866.h"
 #include "ui/button.h"
 #include "ui/dialog.h"
 #include "ui/label.h"
@@ -27,9 +28,10 @@ TDialog* MakeGotoLineDialog() {
     return dialog;
 }
 
-std::uint16_t RunGotoLineDialog() {
+unsigned RunGotoLineDialog() {
     if (!Application) return 0;
-    std::string text;
+    TText text;
     if (Application->ExecuteDialog(MakeGotoLineDialog(), &text) != cmOK) return 0;
-    return static_cast<std::uint16_t>(NumberValue(text) & 0xFFFF);
+    const std::int32_t line = NumberValue(Cp866FromText(text));
+    return line > 0 ? static_cast<unsigned>(line) : 0;
 }

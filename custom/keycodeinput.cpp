@@ -2,6 +2,7 @@
 
 #include "ui/group.h"
 #include "ui/program.h"
+#include "system/cp866.h"
 #include "text/strutil.h"
 
 namespace {
@@ -31,7 +32,12 @@ TKeyCodeInput::TKeyCodeInput(const TRect& bounds, int maxLen) : TClipInputLine(b
 
 void TKeyCodeInput::HandleEvent(TEvent& event) {
     if (event.what == evKeyDown && GetState(sfFocused) && !PassesThrough(event.keyDown.keyCode)) {
-        SetText(IntToStr(event.keyDown.keyCode));
+        // A character CP866 lacks comes without a key code: no key to bind.
+        if (event.keyDown.keyCode == 0) {
+            ClearEvent(event);
+            return;
+        }
+        SetText(TextFromCp866(IntToStr(event.keyDown.keyCode)));
         ClearEvent(event);
         if (owner) owner->FocusNext(false);
         return;

@@ -3,7 +3,8 @@
 // TKeyCodeInput: the key field of a macro's edit row. A key pressed in it
 // is not typed: the field shows the key's code in decimal (F5 gives 16128)
 // and the focus goes on to the next field. Enter, Tab, Shift-Tab, Esc and
-// the arrow keys keep their usual meaning. While the field has the focus
+// the arrow keys keep their usual meaning; a key without a code (a
+// character CP866 lacks) is ignored. While the field has the focus
 // the status line offers no keys (help context hcMacroKey), so keys such
 // as Alt-X reach the field instead of becoming commands.
 

@@ -1,6 +1,6 @@
 #include "custom/macroeditrow.h"
 
-#include "controls/clipinputline.h"
+#include "controls/cp866inputline.h"
 #include "custom/keycodeinput.h"
 #include "ui/drawbuffer.h"
 
@@ -20,7 +20,7 @@ TMacroEditRow::TMacroEditRow(TPoint at) : TDialog(TRect(at.x, at.y, at.x + Width
     flags = 0;
     auto* key = new TKeyCodeInput(TRect(0, 0, kKeyWidth, 1), kKeyLength);
     Insert(key);
-    Insert(new TClipInputLine(TRect(kKeyWidth + 1, 0, Width, 1), kTextLength));
+    Insert(new TCp866InputLine(TRect(kKeyWidth + 1, 0, Width, 1), kTextLength));
     key->Select();
 }
 

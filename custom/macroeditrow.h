@@ -3,16 +3,16 @@
 // TMacroEditRow: the one-row editor of a macro, laid over its row of the
 // macro list: the key field (TKeyCodeInput) and the text field, without
 // title, frame, shadow or buttons. Enter ends it with cmOK, Esc with
-// cmCancel.
+// cmCancel; a text with a character that CP866 lacks is refused
+// (TCp866InputLine: Palvor.cfg keeps macros in CP866) and the row stays.
 
-#include <string>
-
+#include "text/text.h"
 #include "ui/dialog.h"
 
 // The row's data record.
 struct TMacroEditData {
-    std::string Key;   // the key code in decimal, at most 8 characters
-    std::string Text;  // at most 80 characters
+    TText Key;   // the key code in decimal, at most 8 characters
+    TText Text;  // at most 80 characters
 };
 
 class TMacroEditRow : public TDialog {

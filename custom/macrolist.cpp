@@ -5,6 +5,7 @@
 #include "document/macros.h"
 #include "custom/macroeditrow.h"
 #include "custom/numbertext.h"
+#include "system/cp866.h"
 #include "ui/program.h"
 #include "text/strutil.h"
 
@@ -90,12 +91,13 @@ void TMacroList::HandleEvent(TEvent& event) {
 void TMacroList::EditFocused() {
     if (!Application || Focused < 0 || Focused >= Range) return;
     const TMacroEntry& entry = table_[static_cast<std::size_t>(Focused)];
-    TMacroEditData data{IntToStr(entry.Key), entry.Text};
+    TMacroEditData data{TextFromCp866(IntToStr(entry.Key)), TextFromCp866(entry.Text)};
     // Over the focused row as it is shown, even when the list is scrolled.
     TPoint at = origin + TPoint{0, Focused - TopItem};
     if (owner) at = at + owner->origin;
     if (Application->ExecuteDialog(new TMacroEditRow(at), &data) == cmOK)
-        StoreMacro(table_, Focused, static_cast<std::uint16_t>(NumberValue(data.Key) & 0xFFFF), data.Text);
+        StoreMacro(table_, Focused, static_cast<std::uint16_t>(NumberValue(Cp866FromText(data.Key)) & 0xFFFF),
+                   Cp866FromText(data.Text));
     Refresh();
     DrawView();
 }

@@ -4,6 +4,7 @@
 
 #include "controls/clipinputline.h"
 #include "custom/numbertext.h"
+#include "system/cp866.h"
 #include "ui/button.h"
 #include "ui/dialog.h"
 #include "ui/label.h"
@@ -17,8 +18,8 @@ constexpr int kFieldLength = 7;
 // Texts this long or longer are not taken (margins stay below 100).
 constexpr std::size_t kLongestTaken = 2;
 
-void StoreMargin(const std::string& text, std::uint8_t& field) {
-    if (text.size() <= kLongestTaken) field = static_cast<std::uint8_t>(NumberValue(text) & 0xFF);
+void StoreMargin(const TText& text, std::uint8_t& field) {
+    if (text.size() <= kLongestTaken) field = static_cast<std::uint8_t>(NumberValue(Cp866FromText(text)) & 0xFF);
 }
 
 // One number field with its label on row y.
@@ -32,7 +33,8 @@ TView* InsertField(TDialog* dialog, int y, const char* label) {
 }  // namespace
 
 TMarginsData MarginsDataFrom(const TEditorOptions& options) {
-    return {IntToStr(options.LeftMargin), IntToStr(options.RightMargin), IntToStr(options.ParagraphIndent)};
+    return {TextFromCp866(IntToStr(options.LeftMargin)), TextFromCp866(IntToStr(options.RightMargin)),
+            TextFromCp866(IntToStr(options.ParagraphIndent))};
 }
 
 void StoreMarginsData(const TMarginsData& data, TEditorOptions& options) {

@@ -8,14 +8,15 @@
 #include <string>
 
 #include "state/config.h"
+#include "text/text.h"
 
 class TDialog;
 
 // The dialog's data record: the three fields' texts (at most 7 characters).
 struct TMarginsData {
-    std::string Left;
-    std::string Right;
-    std::string Paragraph;
+    TText Left;
+    TText Right;
+    TText Paragraph;
 };
 
 // The decimal texts of the options' three margins.

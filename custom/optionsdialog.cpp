@@ -1,8 +1,9 @@
 #include "custom/optionsdialog.h"
 #include "state/globals.h"
 
-#include "controls/clipinputline.h"
+#include "controls/cp866inputline.h"
 #include "custom/vgaregisters.h"
+#include "system/cp866.h"
 #include "ui/button.h"
 #include "ui/checkboxes.h"
 #include "ui/dialog.h"
@@ -18,16 +19,16 @@ constexpr int kTabLength = 2;
 }  // namespace
 
 TOptionsData OptionsDataFrom(const TEditorOptions& options) {
-    return {options.EditorFlags, options.VideoMode, options.CutBegin.Get(), options.CutEnd.Get(),
-            options.TabSize.Get()};
+    return {options.EditorFlags, options.VideoMode, TextFromCp866(options.CutBegin.Get()),
+            TextFromCp866(options.CutEnd.Get()), TextFromCp866(options.TabSize.Get())};
 }
 
 void StoreOptionsData(const TOptionsData& data, TEditorOptions& options) {
     options.EditorFlags = data.EditorFlags;
     options.VideoMode = data.VideoMode;
-    options.CutBegin.Set(data.CutBegin);
-    options.CutEnd.Set(data.CutEnd);
-    options.TabSize.Set(data.TabSize);
+    options.CutBegin.Set(Cp866FromText(data.CutBegin));
+    options.CutEnd.Set(Cp866FromText(data.CutEnd));
+    options.TabSize.Set(Cp866FromText(data.TabSize));
 }
 
 TDialog* MakeOptionsDialog() {
@@ -39,10 +40,10 @@ TDialog* MakeOptionsDialog() {
     auto* video = new TRadioButtons(TRect(24, 3, 38, 6), {"25 lines  ", "50 lines  ", "Auto      "});
     dialog->Insert(video);
     dialog->Insert(new TLabel(TRect(23, 2, 38, 3), "~V~ideo mode", video));
-    auto* cutBegin = new TClipInputLine(TRect(3, 8, 22, 9), kCutLength);
+    auto* cutBegin = new TCp866InputLine(TRect(3, 8, 22, 9), kCutLength);
     dialog->Insert(cutBegin);
     dialog->Insert(new TLabel(TRect(2, 7, 22, 8), "~C~ut strings", cutBegin));
-    dialog->Insert(new TClipInputLine(TRect(3, 9, 22, 10), kCutLength));
+    dialog->Insert(new TCp866InputLine(TRect(3, 9, 22, 10), kCutLength));
     auto* tab = new TClipInputLine(TRect(24, 8, 32, 9), kTabLength);
     dialog->Insert(tab);
     dialog->Insert(new TLabel(TRect(23, 7, 32, 8), "~T~ab Size", tab));

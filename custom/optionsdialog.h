@@ -2,7 +2,9 @@
 
 // The "Editor Options" dialog: the three editor flags, the video mode, the
 // two cut strings of GoldED's import lines and the tab size. OK takes them
-// into the options and sets the screen up again; Cancel changes nothing.
+// into the options and sets the screen up again; Cancel changes nothing. A
+// cut string with a character CP866 lacks is refused (TCp866InputLine):
+// the options keep the DOS record's code page.
 //
 // The video mode is kept and saved for the configuration file's sake, but a
 // terminal has no text modes to switch: whatever is chosen, the terminal is
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "state/config.h"
+#include "text/text.h"
 
 class TDialog;
 
@@ -20,9 +23,9 @@ class TDialog;
 struct TOptionsData {
     std::uint16_t EditorFlags = 0;  // ef* bits: the check boxes
     std::uint16_t VideoMode = 0;    // vm* value: the radio buttons
-    std::string CutBegin;           // at most 80 characters
-    std::string CutEnd;             // at most 80 characters
-    std::string TabSize;            // at most 2 characters
+    TText CutBegin;                 // at most 80 characters
+    TText CutEnd;                   // at most 80 characters
+    TText TabSize;                  // at most 2 characters
 };
 
 TOptionsData OptionsDataFrom(const TEditorOptions& options);

@@ -2,12 +2,17 @@
 
 // A row of cells built before it is written to a view with WriteLine or
 // WriteBuf. Writes past the end are cut off.
+//
+// The program's own strings (labels, menus, messages) are CP866 bytes and
+// go in with the byte functions, each byte drawn as its CP866 glyph; the
+// user's text (text/text.h) goes in element by element with MoveText.
 
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "terminal/cell.h"
+#include "text/text.h"
 
 // A colour pair: low byte the normal attribute, high byte the highlight one
 // (the ~hot~ letters of MoveCStr). TView::GetColor returns this form.
@@ -19,21 +24,32 @@ class TDrawBuffer {
 public:
     TDrawBuffer() = default;
 
-    // Puts `count` copies of ch from column indent. A ch of 0 keeps the
-    // characters there, an attr of 0 keeps the attributes.
+    // Puts `count` copies of the glyph of CP866 byte ch from column indent.
+    // A ch of 0 keeps the characters there, an attr of 0 keeps the
+    // attributes.
     void MoveChar(int indent, std::uint8_t ch, std::uint8_t attr, int count);
-    // Copies the characters of str; attr 0 keeps the attributes. Returns the
-    // number of cells written.
+    // Copies the glyphs of the CP866 bytes of str; attr 0 keeps the
+    // attributes. Returns the number of cells written.
     int MoveStr(int indent, const std::string& str, std::uint8_t attr);
     // Like MoveStr, but a '~' switches between the low (normal) and the high
     // (hot letter) attribute of `attrs` and is not shown. Returns cells written.
     int MoveCStr(int indent, const std::string& str, TColorPair attrs);
-    // Copies `count` characters from src with attribute attr (0 keeps).
+    // Copies the glyphs of `count` CP866 bytes from src with attribute attr
+    // (0 keeps).
     void MoveBuf(int indent, const std::uint8_t* src, std::uint8_t attr, int count);
+    // Copies the elements of text as they are, at most `width` columns of
+    // them; attr 0 keeps the attributes. A wide character that the limit
+    // (or the buffer's end) halves, and a tail that text starts with, show
+    // as blanks: one half of a wide character cannot be drawn. Returns the
+    // number of cells written.
+    int MoveText(int indent, const TText& text, std::uint8_t attr, int width = kMaxViewWidth);
     // Copies cells as they are.
     void MoveCells(int indent, const TCell* src, int count);
     void PutAttribute(int indent, std::uint8_t attr);
+    // The glyph of CP866 byte ch.
     void PutChar(int indent, std::uint8_t ch);
+    // A text element as it is.
+    void PutElement(int indent, char32_t element);
 
     const TCell* Data() const { return cells_.data(); }
     TCell& operator[](int i) { return cells_[i]; }

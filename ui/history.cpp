@@ -28,7 +28,7 @@ THistoryWindow* THistory::InitHistoryWindow(const TRect& bounds) {
     return new THistoryWindow(bounds, historyId);
 }
 
-void THistory::RecordHistory(const std::string& text) { HistoryAdd(historyId, text); }
+void THistory::RecordHistory(const TText& text) { HistoryAdd(historyId, text); }
 
 // Shows the list over the link: the link's width plus a column each side,
 // from the row above it to six rows below, inside the owner.

@@ -28,7 +28,7 @@ public:
     // Builds the pop-up for `bounds` (the owner's coordinates); the caller
     // owns it.
     virtual THistoryWindow* InitHistoryWindow(const TRect& bounds);
-    virtual void RecordHistory(const std::string& text);
+    virtual void RecordHistory(const TText& text);
 
     TInputLine* link;
     THistoryId historyId;

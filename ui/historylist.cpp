@@ -4,9 +4,11 @@
 #include <map>
 #include <vector>
 
+#include "text/unicode.h"
+
 namespace {
 
-using TList = std::vector<std::string>;
+using TList = std::vector<TText>;
 
 std::map<THistoryId, TList>& Lists() {
     static std::map<THistoryId, TList> lists;
@@ -15,9 +17,9 @@ std::map<THistoryId, TList>& Lists() {
 
 }  // namespace
 
-void HistoryAdd(THistoryId id, const std::string& text) {
+void HistoryAdd(THistoryId id, const TText& text) {
     if (text.empty()) return;
-    std::string entry = text.substr(0, HistoryMaxLength);
+    TText entry = TextPrefix(text, HistoryMaxLength);
     TList& list = Lists()[id];
     std::erase(list, entry);
     list.push_back(std::move(entry));
@@ -30,7 +32,7 @@ std::size_t HistoryCount(THistoryId id) {
     return it == Lists().end() ? 0 : it->second.size();
 }
 
-std::string HistoryStr(THistoryId id, std::size_t index) {
+TText HistoryStr(THistoryId id, std::size_t index) {
     auto it = Lists().find(id);
     if (it == Lists().end() || index >= it->second.size()) return {};
     return it->second[index];

@@ -12,16 +12,18 @@
 #include <cstdint>
 #include <string>
 
+#include "text/text.h"
+
 using THistoryId = std::uint8_t;
 
 inline constexpr std::size_t HistoryMaxEntries = 30;
-// A stored text is cut to this length, the longest string of the design.
+// A stored text is cut to this many columns (never inside a character).
 inline constexpr std::size_t HistoryMaxLength = 255;
 
-void HistoryAdd(THistoryId id, const std::string& text);
+void HistoryAdd(THistoryId id, const TText& text);
 // Number of texts stored for id.
 std::size_t HistoryCount(THistoryId id);
 // Text number index of id, 0 the oldest; empty when index is out of range.
-std::string HistoryStr(THistoryId id, std::size_t index);
+TText HistoryStr(THistoryId id, std::size_t index);
 // Forgets every list (tests, and a clean start).
 void HistoryClear();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/unicode.h"
+
 THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
                                THistoryId id)
     : TListViewer(bounds, 1, aHScrollBar, aVScrollBar), historyId(id) {
@@ -10,7 +12,7 @@ THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* aHScrollBar, TSc
     if (count > 1) FocusItem(1);
     if (hScrollBar != nullptr) {
         int longest = 0;
-        for (int i = 0; i < count; ++i) longest = std::max(longest, static_cast<int>(GetText(i, 255).size()));
+        for (int i = 0; i < count; ++i) longest = std::max(longest, static_cast<int>(ItemText(i, static_cast<int>(HistoryMaxLength)).size()));
         hScrollBar->SetRange(1, std::max(1, longest - size.x + 3));
     }
 }
@@ -20,11 +22,11 @@ const TPalette& THistoryViewer::GetPalette() const {
     return palette;
 }
 
-std::string THistoryViewer::GetText(int item, int maxLen) {
+TText THistoryViewer::ItemText(int item, int maxLen) {
     int count = static_cast<int>(HistoryCount(historyId));
     if (item < 0 || item >= count) return {};
-    return HistoryStr(historyId, static_cast<std::size_t>(count - 1 - item))
-        .substr(0, static_cast<std::size_t>(std::max(0, maxLen)));
+    return TextPrefix(HistoryStr(historyId, static_cast<std::size_t>(count - 1 - item)),
+                      static_cast<std::size_t>(std::max(0, maxLen)));
 }
 
 void THistoryViewer::SelectItem(int) { EndModal(cmOK); }

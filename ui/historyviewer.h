@@ -17,7 +17,7 @@ class THistoryViewer : public TListViewer {
 public:
     THistoryViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, THistoryId id);
 
-    std::string GetText(int item, int maxLen) override;
+    TText ItemText(int item, int maxLen) override;
     void SelectItem(int item) override;
     void HandleEvent(TEvent& event) override;
     const TPalette& GetPalette() const override;

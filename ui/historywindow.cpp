@@ -22,9 +22,9 @@ const TPalette& THistoryWindow::GetPalette() const {
     return palette;
 }
 
-std::string THistoryWindow::GetSelection() {
+TText THistoryWindow::GetSelection() {
     if (viewer->Range == 0) return {};
-    return viewer->GetText(viewer->Focused, static_cast<int>(HistoryMaxLength));
+    return viewer->ItemText(viewer->Focused, static_cast<int>(HistoryMaxLength));
 }
 
 void THistoryWindow::HandleEvent(TEvent& event) {

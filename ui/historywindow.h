@@ -19,7 +19,7 @@ public:
     THistoryWindow(const TRect& bounds, THistoryId id);
 
     // The entry the viewer has focused; empty when the list is empty.
-    virtual std::string GetSelection();
+    virtual TText GetSelection();
     void HandleEvent(TEvent& event) override;
     const TPalette& GetPalette() const override;
 

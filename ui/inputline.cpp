@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "text/unicode.h"
+#include "ui/typedchar.h"
+
 namespace {
 
 constexpr std::uint8_t kRightArrow = 0x10;
 constexpr std::uint8_t kLeftArrow = 0x11;
 
-int Len(const std::string& s) { return static_cast<int>(s.size()); }
+std::size_t At(int x) { return static_cast<std::size_t>(x); }
 
 bool ExtendsWithShift(TKeyCode key) {
     switch (key) {
@@ -50,7 +53,7 @@ const TPalette& TInputLine::GetPalette() const {
 
 bool TInputLine::CanScroll(int delta) const {
     if (delta < 0) return FirstPos > 0;
-    if (delta > 0) return Len(Data) - FirstPos + 2 > size.x;
+    if (delta > 0) return Len() - FirstPos + 2 > size.x;
     return false;
 }
 
@@ -60,7 +63,7 @@ void TInputLine::Draw() {
     const int shown = std::max(0, size.x - 2);
     TDrawBuffer b;
     b.MoveChar(0, ' ', color, size.x);
-    if (FirstPos < Len(Data)) b.MoveStr(1, Data.substr(static_cast<std::size_t>(FirstPos), shown), color);
+    if (FirstPos < Len()) b.MoveText(1, Data.substr(At(FirstPos)), color, shown);
     if (CanScroll(1)) b.MoveChar(size.x - 1, kRightArrow, MapColor(4), 1);
     if (focused) {
         if (CanScroll(-1)) b.MoveChar(0, kLeftArrow, MapColor(4), 1);
@@ -72,18 +75,18 @@ void TInputLine::Draw() {
     SetCursor(CurPos - FirstPos + 1, 0);
 }
 
-void TInputLine::GetData(void* rec) { *static_cast<std::string*>(rec) = Data; }
+void TInputLine::GetData(void* rec) { *static_cast<TText*>(rec) = Data; }
 
-void TInputLine::SetData(const void* rec) { SetText(*static_cast<const std::string*>(rec)); }
+void TInputLine::SetData(const void* rec) { SetText(*static_cast<const TText*>(rec)); }
 
-void TInputLine::SetText(const std::string& text) {
-    Data = text.substr(0, static_cast<std::size_t>(MaxLen));
+void TInputLine::SetText(const TText& text) {
+    Data = TextPrefix(text, At(MaxLen));
     SelectAll(true);
 }
 
 void TInputLine::SelectAll(bool enable) {
     CurPos = FirstPos = SelStart = 0;
-    SelEnd = enable ? Len(Data) : 0;
+    SelEnd = enable ? Len() : 0;
     DrawView();
 }
 
@@ -102,32 +105,43 @@ void TInputLine::DeleteSelect() {
     }
 }
 
-void TInputLine::TypeChar(char ch) {
+// The character typed is appended to the text before the cursor, so that a
+// combining mark joins the character it follows (or stands alone at the
+// start) and a wide character takes its tail.
+void TInputLine::TypeChar(char32_t cp) {
+    const TText kept = Data;
+    const int keptPos = CurPos;
     if (Overwrite()) {
-        if (CurPos < Len(Data)) Data.erase(static_cast<std::size_t>(CurPos), 1);
+        if (CurPos < Len()) Data.erase(At(CurPos), At(CharColumnsAt(Data, CurPos)));
     } else {
         DeleteSelect();
     }
-    if (Len(Data) < MaxLen) {
-        if (FirstPos > CurPos) FirstPos = CurPos;
-        Data.insert(static_cast<std::size_t>(CurPos), 1, ch);
-        ++CurPos;
+    TText head = Data.substr(0, At(CurPos));
+    AppendCodePoint(head, cp);
+    if (Len() - CurPos + static_cast<int>(head.size()) > MaxLen) {
+        // No room: the field stays as it was.
+        Data = kept;
+        CurPos = keptPos;
+        return;
     }
+    Data.replace(0, At(CurPos), head);
+    CurPos = static_cast<int>(head.size());
+    if (FirstPos > CurPos) FirstPos = CurPos;
 }
 
-int TInputLine::InsertText(const std::string& s) {
-    int room = std::max(0, MaxLen - Len(Data));
-    int count = std::min(room, Len(s));
-    Data.insert(static_cast<std::size_t>(CurPos), s, 0, static_cast<std::size_t>(count));
-    return count;
+int TInputLine::InsertText(const TText& s) {
+    const int room = std::max(0, MaxLen - Len());
+    const TText piece = TextPrefix(s, At(room));
+    Data.insert(At(CurPos), piece);
+    return static_cast<int>(piece.size());
 }
 
-// A paste from the terminal: its first line, without the control bytes a
-// one-row field cannot show, typed over the selection; the cursor stands
-// after it as after typing.
-void TInputLine::PasteFirstLine(const std::string& text) {
-    std::string line = text.substr(0, text.find_first_of("\r\n"));
-    std::erase_if(line, [](char c) { return static_cast<std::uint8_t>(c) < ' '; });
+// A paste from the terminal: its first line, without the control
+// characters a one-row field cannot show, typed over the selection; the
+// cursor stands after it as after typing.
+void TInputLine::PasteFirstLine(const TText& text) {
+    TText line = text.substr(0, text.find_first_of(U"\r\n"));
+    std::erase_if(line, [](char32_t c) { return c < U' '; });
     DeleteSelect();
     CurPos += InsertText(line);
 }
@@ -143,37 +157,41 @@ void TInputLine::FinishKey() {
     if (FirstPos > CurPos) FirstPos = CurPos;
     int lowest = CurPos - size.x + 2;
     if (FirstPos < lowest) FirstPos = lowest;
+    // Never from a wide character's tail: the cursor stands on a start, so
+    // one column on is still at most the cursor.
+    if (!IsCharStart(Data, FirstPos)) ++FirstPos;
     DrawView();
 }
 
 bool TInputLine::EditKey(const TKeyDownEvent& key) {
     switch (key.keyCode) {
     case kbLeft:
-        if (CurPos > 0) --CurPos;
+        if (CurPos > 0) CurPos = CharStartAt(Data, CurPos - 1);
         return true;
     case kbRight:
-        if (CurPos < Len(Data)) ++CurPos;
+        if (CurPos < Len()) CurPos += CharColumnsAt(Data, CurPos);
         return true;
     case kbHome:
         CurPos = 0;
         return true;
     case kbEnd:
-        CurPos = Len(Data);
+        CurPos = Len();
         return true;
     case kbCtrlLeft:
     case kbCtrlRight:
         return true;
     case kbBack:
         if (CurPos > 0) {
-            Data.erase(static_cast<std::size_t>(CurPos - 1), 1);
-            --CurPos;
-            if (FirstPos > 0) --FirstPos;
+            const int start = CharStartAt(Data, CurPos - 1);
+            Data.erase(At(start), At(CurPos - start));
+            FirstPos = std::max(0, FirstPos - (CurPos - start));
+            CurPos = start;
         }
         return true;
     case kbDel:
-        if (SelStart == SelEnd && CurPos < Len(Data)) {
+        if (SelStart == SelEnd && CurPos < Len()) {
             SelStart = CurPos;
-            SelEnd = CurPos + 1;
+            SelEnd = CurPos + CharColumnsAt(Data, CurPos);
         }
         DeleteSelect();
         return true;
@@ -187,8 +205,8 @@ bool TInputLine::EditKey(const TKeyDownEvent& key) {
     default:
         break;
     }
-    if (key.charCode() >= ' ' && key.keyCode != kbCtrlBack) {
-        TypeChar(static_cast<char>(key.charCode()));
+    if (const char32_t ch = TypedCharacter(key); ch != 0) {
+        TypeChar(ch);
         return true;
     }
     return false;
@@ -196,13 +214,13 @@ bool TInputLine::EditKey(const TKeyDownEvent& key) {
 
 int TInputLine::MousePos(const TEvent& event) const {
     int x = std::max(1, MakeLocal(event.mouse.where).x);
-    return std::clamp(x + FirstPos - 1, 0, Len(Data));
+    return CharStartAt(Data, std::clamp(x + FirstPos - 1, 0, Len()));
 }
 
 void TInputLine::ScrollByArrow(TEvent& event, int delta) {
     do {
         if (event.what != evMouseMove && CanScroll(delta)) {
-            FirstPos += delta;
+            FirstPos = delta < 0 ? CharStartAt(Data, FirstPos - 1) : FirstPos + CharColumnsAt(Data, FirstPos);
             DrawView();
         }
     } while (MouseEvent(event, evMouseAuto));
@@ -213,8 +231,8 @@ void TInputLine::DragSelect(TEvent& event) {
     do {
         if (event.what == evMouseAuto) {
             int x = MakeLocal(event.mouse.where).x;
-            if (x <= 0 && CanScroll(-1)) --FirstPos;
-            else if (x >= size.x - 1 && CanScroll(1)) ++FirstPos;
+            if (x <= 0 && CanScroll(-1)) FirstPos = CharStartAt(Data, FirstPos - 1);
+            else if (x >= size.x - 1 && CanScroll(1)) FirstPos += CharColumnsAt(Data, FirstPos);
         }
         CurPos = MousePos(event);
         AdjustSelectBlock();

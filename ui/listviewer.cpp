@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "system/cp866.h"
 #include "ui/group.h"
 
 namespace {
@@ -26,6 +27,8 @@ const TPalette& TListViewer::GetPalette() const {
 }
 
 std::string TListViewer::GetText(int, int) { return {}; }
+
+TText TListViewer::ItemText(int item, int maxLen) { return TextFromCp866(GetText(item, maxLen)); }
 
 bool TListViewer::IsSelected(int item) { return item == Focused; }
 
@@ -53,11 +56,9 @@ void TListViewer::Draw() {
                     color = selected;
                 }
                 b.MoveChar(x, ' ', color, colWidth - 1);
-                std::string text = GetText(item, colWidth + indent);
+                const TText text = ItemText(item, colWidth + indent);
                 if (indent < static_cast<int>(text.size()))
-                    b.MoveStr(x + 1, text.substr(static_cast<std::size_t>(indent),
-                                                 static_cast<std::size_t>(std::max(0, colWidth - 2))),
-                              color);
+                    b.MoveText(x + 1, text.substr(static_cast<std::size_t>(indent)), color, colWidth - 2);
             }
             b.MoveChar(x + colWidth - 1, kDivider, divider, 1);
         }

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 
+#include "text/text.h"
 #include "ui/scrollbar.h"
 #include "ui/view.h"
 
@@ -33,8 +34,11 @@ public:
     void SetState(std::uint16_t aState, bool enable) override;
     const TPalette& GetPalette() const override;
 
-    // The text of item (at most maxLen characters).
+    // The text of item (at most maxLen characters), a CP866 string.
     virtual std::string GetText(int item, int maxLen);
+    // The item as it is drawn (at most maxLen columns): by default GetText's
+    // characters; lists of the user's texts give theirs.
+    virtual TText ItemText(int item, int maxLen);
     // Whether item is shown as selected (not just focused).
     virtual bool IsSelected(int item);
     // Makes item the focused one and scrolls it into view.

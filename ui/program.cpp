@@ -292,4 +292,4 @@ void TProgram::SetTitle(const std::string& cp866Title) { terminal.SetTitle(cp866
 
 void TProgram::Bell() { terminal.Bell(); }
 
-void TProgram::OfferClipboard(const std::string& cp866Text) { terminal.OfferClipboard(cp866Text); }
+void TProgram::OfferClipboard(const TText& text) { terminal.OfferClipboard(text); }

@@ -25,6 +25,7 @@
 #include <string>
 
 #include "system/clock.h"
+#include "text/text.h"
 #include "ui/desktop.h"
 #include "ui/group.h"
 #include "ui/menubar.h"
@@ -103,7 +104,7 @@ public:
     void SetTitle(const std::string& cp866Title);
     void Bell();
     // Offers a copied text to the terminal's clipboard (see TTerminal).
-    void OfferClipboard(const std::string& cp866Text);
+    void OfferClipboard(const TText& text);
 
     // The program's time source (the system clock unless a test sets one).
     TClock clock;

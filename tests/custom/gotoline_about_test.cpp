@@ -26,7 +26,7 @@ TEST(NumberValue, DecimalHexadecimalAndEverythingElse) {
 
 class GotoLineTest : public ::testing::Test {
 protected:
-    std::uint16_t Run(const std::vector<TKeyCode>& keys) {
+    unsigned Run(const std::vector<TKeyCode>& keys) {
         for (TKeyCode k : keys) terminal.PushKey(k);
         return RunGotoLineDialog();
     }
@@ -38,7 +38,7 @@ TEST_F(GotoLineTest, CancelButtonConfirmsOnlyEscCancels) {
     struct TCase {
         const char* name;
         std::vector<TKeyCode> keys;
-        std::uint16_t line;
+        unsigned line;
     };
     const std::vector<TCase> cases = {
         {"Enter", {'1', '2', kbEnter}, 12},
@@ -48,8 +48,9 @@ TEST_F(GotoLineTest, CancelButtonConfirmsOnlyEscCancels) {
         {"hexadecimal", {'$', '1', 'F', kbEnter}, 31},
         {"not a number", {'x', '1', kbEnter}, 0},
         {"empty", {kbEnter}, 0},
-        {"low 16 bits", {'6', '5', '5', '3', '7', kbEnter}, 1},
-        {"at most 10 characters", {'1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', kbEnter}, 0x35C7},
+        {"past 16 bits", {'6', '5', '5', '3', '7', kbEnter}, 65537},
+        {"a negative number", {'-', '5', kbEnter}, 0},
+        {"at most 10 characters", {'1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', kbEnter}, 1111111111},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run(c.keys), c.line) << c.name;
