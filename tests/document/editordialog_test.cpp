@@ -9,9 +9,9 @@ namespace {
 
 TEST(EditorDialog, AnswersCancelUntilADialogFunctionIsInstalled) {
     EXPECT_EQ(RunEditorDialog(dlgSearchFailed), cmCancel);
-    TFindDialogRec rec{"text", 0x44};
+    TFindDialogRec rec{U"text", 0x44};
     EXPECT_EQ(RunEditorDialog(dlgFind, &rec), cmCancel);
-    EXPECT_EQ(rec.Find, "text");  // the null dialog leaves the record alone
+    EXPECT_EQ(rec.Find, U"text");  // the null dialog leaves the record alone
 }
 
 TEST(EditorDialog, AnEmptyFunctionIsTreatedAsTheNullDialog) {

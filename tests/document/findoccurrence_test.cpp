@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "system/cp866.h"
 #include "text/linestore.h"
 
 namespace {
@@ -19,7 +20,7 @@ TLineStore SampleText() {
     TLineStore lines(100);
     for (const std::string& s : {std::string("abc abc"), std::string("this is"), std::string("there the"),
                                  std::string("aaaa"), CyrillicLine, SmallYo})
-        lines.SetLine(lines.Count() + 1, s);
+        lines.SetLine(lines.Count() + 1, TextFromCp866(s));
     return lines;
 }
 
@@ -64,7 +65,7 @@ TEST(FindOccurrence, DirectionsAndFlags) {
     };
     for (const TFindCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<TPoint> hit = FindOccurrence(lines, c.pattern, c.flags, c.from);
+        const std::optional<TPoint> hit = FindOccurrence(lines, TextFromCp866(c.pattern), c.flags, c.from);
         ASSERT_EQ(hit.has_value(), c.expected.has_value());
         if (hit) {
             EXPECT_EQ(hit->x, c.expected->x);

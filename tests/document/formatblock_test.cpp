@@ -9,9 +9,25 @@
 #include <string>
 
 #include "document/editordialog.h"
+#include "document/textrules.h"
+#include "system/cp866.h"
 #include "system/files.h"
 
 namespace {
+
+// The tests' texts are CP866 bytes, as a CP866 message holds them.
+std::string JustifyLine(const std::string& s, int width) { return Cp866FromText(::JustifyLine(TextFromCp866(s), width)); }
+bool IsGapSeparator(char c) { return ::IsGapSeparator(Cp866TextChar(static_cast<std::uint8_t>(c))); }
+std::string BreakIntoLines(const std::string& text, int p, int l, int m) {
+    return Cp866FromText(::BreakIntoLines(TextFromCp866(text), p, l, m));
+}
+std::string AlignLines(const std::string& broken, int p, int l, int m, TAlignKind kind, bool endWithBreak) {
+    return Cp866FromText(::AlignLines(TextFromCp866(broken), p, l, m, kind, endWithBreak));
+}
+std::string FormatBlockText(const std::string& text, int p, int l, int m, TAlignKind kind) {
+    return Cp866FromText(::FormatBlockText(TextFromCp866(text), p, l, m, kind));
+}
+std::string QuotePrefix(const std::string& line) { return Cp866FromText(::QuotePrefix(TextFromCp866(line))); }
 
 TEST(JustifyLine, GapsTakeBlanksInTurn) {
     struct Case {

@@ -2,10 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "system/cp866.h"
+
 namespace {
+
+// The tests' lines are CP866 bytes, as a CP866 message holds them.
+void HighlightRow(const std::string& line, int deltaX, int lineNumber, int lineCount, std::span<std::uint8_t> cells) {
+    ::HighlightRow(TextFromCp866(line), deltaX, lineNumber, lineCount, cells);
+}
+std::uint8_t StyleEntry(const std::string& markers) { return ::StyleEntry(TextFromCp866(markers)); }
 
 // Cell entries written one character per cell: '.' Normal Text, 'q' Quoting,
 // 'Q' Quoting2, 't' Tagline, '-' Tearline, 'o' Origin, 'k' Kludhid, and the
