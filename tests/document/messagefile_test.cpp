@@ -11,16 +11,30 @@
 #include <vector>
 
 #include "system/charset.h"
+#include "system/cp866.h"
 #include "state/globals.h"
-#include "tests/support/editortext.h"
 #include "tests/support/tempdir.h"
 #include "text/linestore.h"
+#include "text/unicode.h"
 
 namespace {
 
+// The text given and read back as CP866 bytes, the form of a CP866 message.
 void SetText(const std::vector<std::string>& lines) {
     Lines.Clear();
-    for (const std::string& line : lines) Lines.SetLine(Lines.Count() + 1, line);
+    for (const std::string& line : lines) Lines.SetLine(Lines.Count() + 1, TextFromCp866(line));
+}
+
+std::vector<std::string> StoredLines() {
+    std::vector<std::string> out;
+    for (int i = 1; i <= Lines.Count(); ++i) out.push_back(Cp866FromText(Lines.LineRef(i)));
+    return out;
+}
+
+std::vector<TText> StoredText() {
+    std::vector<TText> out;
+    for (int i = 1; i <= Lines.Count(); ++i) out.push_back(Lines.LineRef(i));
+    return out;
 }
 
 class MessageFileTest : public testing::Test {
@@ -82,42 +96,49 @@ TEST_F(MessageFileTest, LineEndsAndEndOfTextReadAsDesigned) {
 }
 
 TEST_F(MessageFileTest, LongLinesAreCutAndReported) {
-    const std::string fits(254, 'x');
-    LoadLines(fits + "\n" + std::string(255, 'y') + "\n" + std::string(5000, 'z') + "\nend\n");
+    const std::string fits(4096, 'x');
+    LoadLines(fits + "\n" + std::string(4097, 'y') + "\n" + std::string(50000, 'z') + "\nend\n");
     ASSERT_EQ(Lines.Count(), 4);
-    EXPECT_EQ(Lines.GetLine(1), fits);
-    EXPECT_EQ(Lines.GetLine(2), std::string(254, 'y'));
-    EXPECT_EQ(Lines.GetLine(3), std::string(254, 'z'));
-    EXPECT_EQ(Lines.GetLine(4), "end");
+    EXPECT_EQ(StoredLines(), (std::vector<std::string>{fits, std::string(4096, 'y'), std::string(4096, 'z'), "end"}));
 
-    const TLoadResult result = LoadLines(fits + "\n" + std::string(255, 'y') + "\n" + std::string(5000, 'z') + "\n");
+    const TLoadResult result = LoadLines(fits + "\n" + std::string(4097, 'y') + "\n" + std::string(50000, 'z') + "\n");
     EXPECT_EQ(result.LinesCut, 2);
     EXPECT_EQ(result.LinesLeftOut, 0);
-    EXPECT_EQ(result.Message, "2 lines were longer than 254 characters and cut.");
+    EXPECT_EQ(result.Message, "2 lines were longer than 4096 characters and cut.");
 }
 
 TEST_F(MessageFileTest, LinesBeyondTheStoreAreLeftOutAndReported) {
     std::string bytes;
-    for (int i = 1; i <= 1003; ++i) bytes += "line " + std::to_string(i) + "\r\n";
-    bytes += std::string(300, 'w') + "\r\n";  // beyond the store: counted as left out only
+    for (int i = 1; i <= 100003; ++i) bytes += "line " + std::to_string(i) + "\r\n";
+    bytes += std::string(5000, 'w') + "\r\n";  // beyond the store: counted as left out only
     const TLoadResult result = LoadLines(bytes);
-    EXPECT_EQ(Lines.Count(), 1000);
-    EXPECT_EQ(Lines.GetLine(1000), "line 1000");
+    EXPECT_EQ(Lines.Count(), 100000);
+    EXPECT_EQ(Lines.GetLine(100000), U"line 100000");
     EXPECT_EQ(result.LinesLeftOut, 4);
     EXPECT_EQ(result.LinesCut, 0);
-    EXPECT_EQ(result.Message, "Only the first 1000 lines were loaded; 4 more lines were left out.");
+    EXPECT_EQ(result.Message, "Only the first 100000 lines were loaded; 4 more lines were left out.");
 
-    bytes = std::string(400, 'a') + "\n";
-    for (int i = 1; i <= 1000; ++i) bytes += "l\n";
+    bytes = std::string(5000, 'a') + "\n";
+    for (int i = 1; i <= 100000; ++i) bytes += "l\n";
     EXPECT_EQ(LoadLines(bytes).Message,
-              "Only the first 1000 lines were loaded; 1 more line was left out.\n"
-              "1 line was longer than 254 characters and cut.");
+              "Only the first 100000 lines were loaded; 1 more line was left out.\n"
+              "1 line was longer than 4096 characters and cut.");
+}
+
+// 16 MiB of the lines' bytes in all: the lines past them are left out.
+TEST_F(MessageFileTest, TheTextTakesAtMost16MiBOfTheFile) {
+    std::string bytes;
+    for (int i = 0; i < 4200; ++i) bytes += std::string(3999, 'b') + "\n";
+    const TLoadResult result = LoadLines(bytes);
+    EXPECT_EQ(Lines.Count(), 4195) << "4195 lines of 3999 bytes (their line ends aside) fit into 16 MiB";
+    EXPECT_FALSE(result.Complete);
+    EXPECT_EQ(result.Message, "Only the first 4195 lines were loaded; 5 more lines were left out.");
 }
 
 TEST_F(MessageFileTest, LoadFileSetsTheProgramWideState) {
     const std::string name = dir.Write("msg.txt", "Hello\n--- GoldED+/LNX 1.1.5\n * Origin: here (2:5020/1)\n");
-    UndoLog.SetLine(1, "journal");
-    DeletedLines.SetLine(1, "deleted");
+    UndoLog.SetLine(1, U"journal");
+    DeletedLines.SetLine(1, U"deleted");
     const TLoadResult result = LoadFile(name);
     EXPECT_TRUE(result.Loaded);
     EXPECT_TRUE(WriteTearline);
@@ -129,7 +150,7 @@ TEST_F(MessageFileTest, LoadFileSetsTheProgramWideState) {
     ProgramArgs = {name, "/n"};
     LoadFile(name);
     EXPECT_FALSE(WriteTearline);
-    EXPECT_EQ(Lines.GetLine(2), "--- GoldED+/LNX 1.1.5");
+    EXPECT_EQ(Lines.GetLine(2), U"--- GoldED+/LNX 1.1.5");
 
     ProgramArgs = {name, "/N"};  // only the lower-case form counts
     LoadFile(name);
@@ -156,7 +177,7 @@ TEST_F(MessageFileTest, LoadWithoutANameStartsANewText) {
 
 TEST_F(MessageFileTest, UnreadableFileChangesNothing) {
     SetText({"kept"});
-    UndoLog.SetLine(1, "journal");
+    UndoLog.SetLine(1, U"journal");
     CurFileName = "current";
     const std::string missing = dir / "missing.txt";
     const TLoadResult result = LoadFile(missing);
@@ -302,7 +323,7 @@ TEST_F(MessageFileTest, UnwritableDirectoryKeepsTheOldFile) {
     ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
     ASSERT_EQ(chmod((dir / "ro").c_str(), 0555), 0);
     ASSERT_EQ(chmod(name.c_str(), 0444), 0);
-    Lines.SetLine(1, "new text");
+    Lines.SetLine(1, U"new text");
     const int status = InChild(true, [&] {
         const TSaveResult result = SaveFile();
         return !result.Written && result.Error == TFileError::Create &&
@@ -343,8 +364,8 @@ TEST(OverwritePrompt, ThreeLines) {
 
 }  // namespace
 
-// A file in another set is read into CP866 and written back in its set,
-// byte for byte when nothing was edited or replaced.
+// A file in another set is read into text and written back in its set,
+// byte for byte when nothing was edited.
 TEST_F(MessageFileTest, TextGoesBackInTheSetItCameIn) {
     const struct {
         const char* what;
@@ -399,7 +420,7 @@ TEST_F(MessageFileTest, TheTitleKeepsTheCharsetWhenTheNameIsCut) {
 }
 
 TEST_F(MessageFileTest, OnlyTheIncompleteSourceNeedsAgreement) {
-    const std::string cut = dir.Write("cut.txt", std::string(300, 'x') + "\n");
+    const std::string cut = dir.Write("cut.txt", std::string(5000, 'x') + "\n");
     const std::string whole = dir.Write("whole.txt", "x\n");
     EXPECT_FALSE(LoadFile(cut).Complete);
     EXPECT_EQ(IncompleteSource, cut);
@@ -408,4 +429,96 @@ TEST_F(MessageFileTest, OnlyTheIncompleteSourceNeedsAgreement) {
     EXPECT_TRUE(LoadFile(whole).Complete);
     EXPECT_FALSE(SaveLosesText(whole));
     EXPECT_TRUE(IncompleteSource.empty());
+}
+
+// Every byte a CP866 message can hold in a line (all but the line ends,
+// the end mark and the tab, which reads as a blank) goes back as it came.
+TEST_F(MessageFileTest, Cp866RoundTripIsByteExact) {
+    std::string line, reversed;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\n' && b != '\r' && b != 0x1A && b != '\t') line += static_cast<char>(b);
+    reversed.assign(line.rbegin(), line.rend());
+    const std::string bytes = line + "\r\n" + reversed + "\r\n";
+    const std::string name = dir.Write("all.msg", bytes);
+    const TLoadResult result = LoadFile(name);
+    EXPECT_TRUE(result.Complete);
+    EXPECT_EQ(result.Message, "");
+    EXPECT_EQ(MessageCharset, Cp866Charset);
+    ASSERT_EQ(Lines.Count(), 2);
+    EXPECT_EQ(Lines.LineRef(1)[1], U'\x01') << "a control byte stays that control character";
+    EXPECT_EQ(UnwritableCharacters(), 0u);
+    ASSERT_TRUE(SaveFile().Written);
+    EXPECT_EQ(TTestDir::Read(name), bytes);
+}
+
+// Messages in other sets keep every character: nothing is reported on the
+// load, and a save after an edit of one line leaves every other line's
+// bytes as they were.
+TEST_F(MessageFileTest, OtherSetsLoadWithNoReportAndSaveByteIdentical) {
+    const struct {
+        const char* charset;
+        std::vector<std::string> lines;  // UTF-8
+    } cases[] = {
+        {"UTF-8", {"Hello,", "«Ёлка» — это… 5 € ’quoted’", "Sébastien, і ґ, 张三 😀 cafe\u0301", "--- GoldED+/LNX"}},
+        {"KOI8-U", {"Привіт,", "і ї є ґ І Ї Є Ґ", "--- GoldED+/LNX"}},
+        {"CP1251", {"Привет,", "«Ёлка» — № 5", "--- GoldED+/LNX"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.charset);
+        ChosenCharset = c.charset;
+        ProgramArgs = {"msg", "/n"};
+        TTextCodec codec(c.charset);
+        std::string bytes;
+        std::vector<TText> text;
+        for (const std::string& line : c.lines) {
+            text.push_back(TextFromUtf8(line));
+            codec.Encode(text.back(), bytes);
+            bytes += "\n";
+        }
+        const std::string name = dir.Write("msg.txt", "\x01MSGPID: x\n" + bytes);
+        const TLoadResult result = LoadFile(name);
+        EXPECT_TRUE(result.Complete);
+        EXPECT_EQ(result.Message, "");
+        EXPECT_EQ(MessageCharset, c.charset);
+        text.insert(text.begin(), U"\x01MSGPID: x");
+        EXPECT_EQ(StoredText(), text);
+        EXPECT_EQ(UnwritableCharacters(), 0u);
+
+        Lines.SetLine(2, U"edited");
+        ASSERT_TRUE(SaveFile().Written);
+        EXPECT_EQ(TTestDir::Read(name), "\x01MSGPID: x\nedited\n" + bytes.substr(bytes.find('\n') + 1));
+    }
+    const TText wide = TextFromUtf8("张三 😀");
+    EXPECT_EQ(wide.size(), 7u) << "wide characters take two columns";
+}
+
+// A typed character the single-byte set lacks is counted before the save,
+// which then writes its closest form.
+TEST_F(MessageFileTest, CharactersTheSetLacksAreCountedAndWrittenClosest) {
+    ChosenCharset = "KOI8-U";
+    ProgramArgs = {"msg", "/n"};
+    const std::string name = dir.Write("koi.msg", "\x01MSGPID: x\n\xA6\n");
+    ASSERT_TRUE(LoadFile(name).Complete);
+    EXPECT_EQ(UnwritableCharacters(), 0u);
+    Lines.SetLine(2, TextFromUtf8("і € 张"));
+    EXPECT_EQ(UnwritableCharacters(), 2u);
+    ASSERT_TRUE(SaveFile().Written);
+    EXPECT_EQ(TTestDir::Read(name), "\x01MSGPID: x\n\xA6 EUR ?\n");
+}
+
+// The limits of DOS are gone: long messages and long lines load whole.
+TEST_F(MessageFileTest, A1200LineMessageAndA3000CharacterLineLoadWhole) {
+    std::string bytes;
+    for (int i = 1; i <= 1200; ++i) bytes += "> line " + std::to_string(i) + " of the quote\r\n";
+    bytes += std::string(3000, 'w') + "\r\n";
+    bytes += "--- Palvor v1.60\r\n * Origin: x (2:5020/1)\r\n";
+    const std::string name = dir.Write("long.msg", bytes);
+    const TLoadResult result = LoadFile(name);
+    EXPECT_TRUE(result.Complete);
+    EXPECT_EQ(result.Message, "");
+    EXPECT_EQ(Lines.Count(), 1203);
+    EXPECT_EQ(Lines.LineRef(1201), TText(3000, U'w'));
+    EXPECT_TRUE(IncompleteSource.empty());
+    ASSERT_TRUE(SaveFile().Written);
+    EXPECT_EQ(TTestDir::Read(name), bytes);
 }

@@ -20,7 +20,7 @@ class RescueTest : public testing::Test {
 protected:
     void SetUp() override {
         Lines.Clear();
-        Lines.SetLine(1, "unsaved work");
+        Lines.SetLine(1, U"unsaved work");
         WriteTearline = true;
         MessageLineEnd = TLineEnd::Lf;
         savedProgramDir_ = ProgramDir;

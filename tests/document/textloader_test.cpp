@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "system/charset.h"
+#include "text/unicode.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TPieceSource Pieces(const std::string& bytes, std::size_t size, std::size_t* han
     };
 }
 
-const TLoadLimits Limits{5, 10, 64};
+const TLoadLimits Limits{.MaxLines = 5, .MaxLength = 10, .LookAhead = 64};
 
 TLoadedText Load(const std::string& bytes, std::size_t pieceSize, const std::string& chosen = Cp866Charset,
                  bool forced = false, const TLoadLimits& limits = Limits) {
@@ -36,7 +37,7 @@ TLoadedText Load(const std::string& bytes, std::size_t pieceSize, const std::str
 TEST(TextLoader, PiecesOfAnySizeReadAlike) {
     const std::string bytes = "ab\r\n\xD0\x9F\xD0\xB0\r\rlong line here\nlast\x1A" "after";
     const TLoadedText whole = Load(bytes, bytes.size());
-    EXPECT_EQ(whole.Lines, (std::vector<std::string>{"ab", "\x8F\xA0", "", "long line ", "last"}));
+    EXPECT_EQ(whole.Lines, (std::vector<TText>{U"ab", U"Па", U"", U"long line ", U"last"}));
     EXPECT_EQ(whole.Charset, Utf8Charset);
     EXPECT_EQ(whole.LineEnd, TLineEnd::CrLf);
     EXPECT_EQ(whole.LinesCut, 1);
@@ -50,18 +51,24 @@ TEST(TextLoader, PiecesOfAnySizeReadAlike) {
     }
 }
 
-// The length limit counts characters after the conversion, not bytes.
-TEST(TextLoader, TheLengthLimitCountsCharacters) {
-    const std::string tenLetters = "\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96";
-    TLoadedText text = Load(tenLetters + "\n" + tenLetters + "\xD0\x96\n", 7);
-    EXPECT_EQ(text.Lines, (std::vector<std::string>{std::string(10, '\x86'), std::string(10, '\x86')}));
+// The length limit counts columns after the decoding, not bytes, and
+// never halves a wide character.
+TEST(TextLoader, TheLengthLimitCountsColumns) {
+    const std::string tenLetters = "ЖЖЖЖЖЖЖЖЖЖ";
+    TLoadedText text = Load(tenLetters + "\n" + tenLetters + "Ж\n", 7);
+    EXPECT_EQ(text.Lines, (std::vector<TText>{TText(10, U'Ж'), TText(10, U'Ж')}));
     EXPECT_EQ(text.LinesCut, 1);
-    EXPECT_EQ(text.CharsReplaced, 0u);
+    EXPECT_EQ(text.BytesReplaced, 0u);
+
+    text = Load("张张张张张\na张张张张张\n", 5);
+    EXPECT_EQ(text.Lines[0].size(), 10u) << "five wide characters fill ten columns";
+    EXPECT_EQ(text.Lines[1], TextFromUtf8("a张张张张")) << "the fifth would stand half outside";
+    EXPECT_EQ(text.LinesCut, 1);
 
     // A cut line in UTF-8 whose kept bytes end inside a character.
-    text = Load("a" + std::string(40, 'x') + "\xD0\x96" + "\n\xD0\x96\n", 64);
+    text = Load("a" + std::string(40, 'x') + "Ж" + "\nЖ\n", 64);
     EXPECT_EQ(text.Charset, Utf8Charset) << "the cut does not make the bytes invalid";
-    EXPECT_EQ(text.Lines[1], "\x86");
+    EXPECT_EQ(text.Lines[1], U"Ж");
 }
 
 TEST(TextLoader, LinesPastTheStoreAreCountedThenReadingStops) {
@@ -71,7 +78,7 @@ TEST(TextLoader, LinesPastTheStoreAreCountedThenReadingStops) {
     EXPECT_EQ(text.Lines.size(), 5u);
     EXPECT_EQ(text.LinesLeftOut, 3);
     EXPECT_EQ(text.ReadStopped, 0u);
-    EXPECT_EQ(LoadReport(text, 5, 10), "Only the first 5 lines were loaded; 3 more lines were left out.");
+    EXPECT_EQ(LoadReport(text, 10), "Only the first 5 lines were loaded; 3 more lines were left out.");
 
     // Past the look-ahead nothing more is read.
     std::string huge = bytes;
@@ -81,27 +88,38 @@ TEST(TextLoader, LinesPastTheStoreAreCountedThenReadingStops) {
     EXPECT_LT(handedOut, 5 * 42 + 64 + 16) << "the kept lines' bytes, the look-ahead and one piece";
     EXPECT_GT(text.ReadStopped, 0u);
     EXPECT_FALSE(text.Complete());
-    EXPECT_EQ(LoadReport(text, 5, 10).rfind("Only the first 5 lines were loaded; at least ", 0), 0u);
+    EXPECT_EQ(LoadReport(text, 10).rfind("Only the first 5 lines were loaded; at least ", 0), 0u);
 
     // One endless line stops the read too, and is kept cut.
     ASSERT_TRUE(LoadText(Pieces(std::string(100000, 'z'), 100, &handedOut), Limits, Cp866Charset, false, text));
     EXPECT_LT(handedOut, 1000u);
-    EXPECT_EQ(text.Lines, std::vector<std::string>{std::string(10, 'z')});
-    EXPECT_EQ(LoadReport(text, 5, 10), "Reading stopped after " + std::to_string(text.ReadStopped) +
+    EXPECT_EQ(text.Lines, std::vector<TText>{TText(10, U'z')});
+    EXPECT_EQ(LoadReport(text, 10), "Reading stopped after " + std::to_string(text.ReadStopped) +
                                            " bytes; the rest of the file was left out.\n"
                                            "1 line was longer than 10 characters and cut.");
 }
 
+// Past the file's bytes the text may take in all, no further line is kept.
+TEST(TextLoader, TheBytesOfTheKeptLinesAreBounded) {
+    TLoadLimits limits = Limits;
+    limits.MaxBytes = 12;
+    const TLoadedText text = Load("aaaa\nbbbb\ncccc\ndddd\ne\n", 3, Cp866Charset, false, limits);
+    EXPECT_EQ(text.Lines, (std::vector<TText>{U"aaaa", U"bbbb", U"cccc"}));
+    EXPECT_EQ(text.LinesLeftOut, 2) << "a short line after the limit is left out too";
+    EXPECT_EQ(LoadReport(text, 10), "Only the first 3 lines were loaded; 2 more lines were left out.");
+}
+
 TEST(TextLoader, TheReportNamesEveryLoss) {
-    TLoadedText text = Load("\xC2\xAB" "a\xC2\xBB\nb\x1A\n", 100);
-    EXPECT_EQ(text.Lines, (std::vector<std::string>{"<<a>>", "b"}));
-    EXPECT_EQ(text.CharsReplaced, 2u);
-    EXPECT_EQ(LoadReport(text, 5, 10),
+    TLoadedText text = Load("\xAB" "a\x98\nb\x1A\n", 100, "CP1251", true);
+    EXPECT_EQ(text.Lines, (std::vector<TText>{U"«a\uFFFD", U"b"})) << "nothing is transliterated";
+    EXPECT_EQ(text.BytesReplaced, 1u);
+    EXPECT_EQ(LoadReport(text, 10),
               "Text after an end-of-file mark (1Ah) in line 2 was left out.\n"
-              "2 characters not in code page 866 replaced by the closest ones.");
-    text = Load("a\r\n\x1A", 100);
-    EXPECT_TRUE(text.Complete()) << "a closing 1Ah leaves nothing out";
-    EXPECT_EQ(LoadReport(text, 5, 10), "");
+              "1 byte not valid in CP1251 was replaced.");
+    text = Load("\xC2\xAB" "a\xC2\xBB \xE2\x80\x94\r\n\x1A", 100);
+    EXPECT_EQ(text.Lines, std::vector<TText>{U"«a» —"});
+    EXPECT_TRUE(text.Complete()) << "a closing 1Ah leaves nothing out, and nothing is replaced";
+    EXPECT_EQ(LoadReport(text, 10), "");
 }
 
 TEST(TextLoader, AReadErrorFailsTheLoad) {
