@@ -1,16 +1,14 @@
 #pragma once
 
 // Decoding the bytes of the terminal's character set into Unicode
-// characters, one byte at a time, so the key parser can map each character
-// to CP866 whatever set the terminal sends: UTF-8, or a single-byte set
+// characters, one byte at a time, so the key parser reads each character
+// whatever set the terminal sends: UTF-8, or a single-byte set
 // (KOI8-R, KOI8-U, CP1251, CP866, ISO 8859-5 ...) given as the table of
 // its upper half. Pure value code: the locale's decoder is built in
 // system/localecharset.h.
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <string>
 
 #include "system/utf8.h"
 
@@ -56,7 +54,3 @@ private:
     TUpperHalf upper_;
     char32_t value_ = 0;
 };
-
-// What a character without a CP866 form becomes: its closest CP866 text
-// (one or more bytes, never empty). Null stands for "?".
-using TTransliterator = std::function<std::string(char32_t)>;

@@ -7,8 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "system/charset.h"
-
 namespace {
 
 // A multibyte set other than UTF-8 (EUC-JP, GB18030 ...), read through the
@@ -61,15 +59,4 @@ std::unique_ptr<TCharDecoder> LocaleInputDecoder() {
         if (std::mbrtowc(&wc, &c, 1, &state) == 1) upper[static_cast<std::size_t>(b - 0x80)] = static_cast<char32_t>(wc);
     }
     return std::make_unique<TByteTableDecoder>(upper);
-}
-
-TTransliterator Cp866Transliterator() {
-    auto converter = std::make_shared<TCharsetConverter>(Cp866Charset, Utf8Charset);
-    return [converter](char32_t c) -> std::string {
-        std::string utf8;
-        AppendUtf8(utf8, c);
-        std::string text;
-        if (!utf8.empty()) converter->Convert(utf8, text);
-        return text.empty() ? "?" : text;
-    };
 }

@@ -2,7 +2,7 @@
 
 // The locale's character set for keyboard input, as the process's LC_CTYPE
 // has it (call after setlocale): the decoder of the bytes the terminal
-// sends, and the iconv transliteration for characters CP866 lacks.
+// sends.
 
 #include <memory>
 
@@ -13,8 +13,3 @@
 // a single-byte set (each byte read with mbrtowc); a multibyte set other
 // than UTF-8 is read with mbrtowc as it comes.
 std::unique_ptr<TCharDecoder> LocaleInputDecoder();
-
-// The closest CP866 text of a character by iconv's transliteration
-// ("<<" for U+00AB), "?" where it knows none. The converter it holds lives
-// as long as the function object.
-TTransliterator Cp866Transliterator();

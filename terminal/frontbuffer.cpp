@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "text/text.h"
+
 int TFrontBuffer::Update(TScreenBuffer& screen, const TEmit& emit) {
     const int w = screen.Width(), h = screen.Height();
     const bool full = !valid_ || w != width_ || h != height_;
@@ -23,13 +25,17 @@ int TFrontBuffer::Update(TScreenBuffer& screen, const TEmit& emit) {
         int x = first;
         while (x < last) {
             if (!whole && shown[x] == screen.At(x, y)) { ++x; continue; }
-            int end = x;
-            while (end < last && (whole || !(shown[end] == screen.At(end, y)))) {
-                shown[end] = screen.At(end, y);
-                ++end;
+            int from = x, end = x;
+            while (end < last && (whole || !(shown[end] == screen.At(end, y)))) ++end;
+            if (!whole) {
+                // A wide character shown half overwritten: the terminal may
+                // keep its other half, which goes out again as well.
+                if (from > 0 && shown[from].ch == WideTail) --from;
+                if (end < w && shown[end].ch == WideTail) ++end;
             }
-            emit(x, y, &screen.At(x, y), end - x);
-            sent += end - x;
+            std::copy(&screen.At(from, y), &screen.At(from, y) + (end - from), shown + from);
+            emit(from, y, &screen.At(from, y), end - from);
+            sent += end - from;
             x = end;
         }
     }

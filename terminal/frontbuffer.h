@@ -35,8 +35,9 @@ public:
     // was shown (every cell after Invalidate or a change of size), takes
     // them as shown and clears the screen's damage. Only the damaged column
     // ranges are compared, the rows Scroll moved whole, and the rows it
-    // brought in are sent whole. Returns the
-    // number of cells emitted.
+    // brought in are sent whole; a run that overwrites half of a wide
+    // character takes its other half along. Returns the number of cells
+    // emitted.
     int Update(TScreenBuffer& screen, const TEmit& emit);
 
     // The block of changed rows of `screen` that shows rows already shown,

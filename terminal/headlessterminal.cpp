@@ -2,6 +2,7 @@
 
 #include "system/cp866.h"
 #include "terminal/keymap.h"
+#include "text/unicode.h"
 #include "terminal/vgapalette.h"
 
 THeadlessTerminal::THeadlessTerminal(int width, int height)
@@ -67,11 +68,34 @@ void THeadlessTerminal::PushText(const std::string& cp866) {
     }
 }
 
-std::string THeadlessTerminal::RowText(int y) const {
-    std::string row;
+void THeadlessTerminal::PushText(const TText& text) {
+    for (const char32_t c : CodePointsOfText(text)) {
+        TInputEvent e;
+        e.event.what = evKeyDown;
+        e.event.keyDown = TextKeyEvent(c, 0);
+        queue_.push_back({e, {}});
+    }
+}
+
+TText THeadlessTerminal::RowElements(int y) const {
+    TText row;
     if (y < 0 || y >= shownSize_.y) return row;
-    for (int x = 0; x < shownSize_.x; ++x) row += static_cast<char>(front_.At(x, y).ch);
+    for (int x = 0; x < shownSize_.x; ++x) row += front_.At(x, y).ch;
     return row;
 }
 
-std::string THeadlessTerminal::RowTextUtf8(int y) const { return Cp866ToUtf8(RowText(y)); }
+std::string THeadlessTerminal::RowText(int y) const {
+    std::string row;
+    for (const char32_t element : RowElements(y)) {
+        const int b = element == WideTail ? ' ' : UnicodeToCp866(element);
+        row += b >= 0 ? static_cast<char>(b) : '?';
+    }
+    return row;
+}
+
+std::string THeadlessTerminal::RowTextUtf8(int y) const {
+    TText shown = RowElements(y);
+    for (char32_t& element : shown)
+        if (element < 0x20 || element == 0x7F) element = Cp866ToUnicode(static_cast<std::uint8_t>(element));
+    return Utf8FromText(shown);
+}

@@ -22,6 +22,7 @@ public:
     void Invalidate() override { front_.Invalidate(); }
     void SetColors(const TColorTable& colors) override;
     void SetTitle(const std::string& cp866Title) override { title_ = cp866Title; }
+    void OfferClipboard(const TText& text) override { offered_ = text; }
     void Bell() override { ++bells_; }
     void Suspend() override { suspended_ = true; ++suspends_; }
     void StopForShell() override { stopsWhileSuspended_ += suspended_ ? 1 : 0; }
@@ -38,13 +39,19 @@ public:
     void PushResize(int width, int height);
     // Each CP866 byte as the key that types it.
     void PushText(const std::string& cp866);
+    // Each character as the key that types it, as a terminal reports it.
+    void PushText(const TText& text);
     void PushEvent(const TInputEvent& event) { queue_.push_back({event, {}}); }
     std::size_t QueuedEvents() const { return queue_.size(); }
 
     // --- what was shown ---
-    // Row y as CP866 text (the width of the screen), and as UTF-8 glyphs.
+    // Row y as CP866 text, one byte a column (the glyphs of the control
+    // bytes as those bytes; "?" for a character CP866 lacks, a blank for the
+    // tail of a wide one); as UTF-8 the way a terminal shows it (control
+    // characters as their glyphs, a wide character once); and its elements.
     std::string RowText(int y) const;
     std::string RowTextUtf8(int y) const;
+    TText RowElements(int y) const;
     TCell CellAt(int x, int y) const { return front_.At(x, y); }
     std::uint8_t AttrAt(int x, int y) const { return front_.At(x, y).attr; }
     TPoint CursorPos() const { return cursor_; }
@@ -54,6 +61,8 @@ public:
     int LastFlushCells() const { return lastFlushCells_; }
     int FlushCount() const { return flushes_; }
     const std::string& Title() const { return title_; }
+    // The text last offered to the terminal's clipboard.
+    const TText& OfferedClipboard() const { return offered_; }
     int BellCount() const { return bells_; }
     const TColorTable& Colors() const { return colors_; }
     bool Suspended() const { return suspended_; }
@@ -74,6 +83,7 @@ private:
     TCursorShape shape_ = TCursorShape::Hidden;
     TColorTable colors_{};
     std::string title_;
+    TText offered_;
     int lastFlushCells_ = 0;
     int flushes_ = 0;
     int bells_ = 0;

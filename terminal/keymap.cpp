@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "system/cp866.h"
+
 namespace {
 
 // One row per named key: its physical scan code and the PC codes with no
@@ -67,13 +69,30 @@ constexpr char kCyrillicKey[32] = {
     'H', 'C', 'N', 'E', 'A', '[', 'W', 'X', 'I', 'O', ']', 'S', 'M', '\'', '.', 'Z',
 };
 
-// The Latin key a CP866 Cyrillic letter lies on, or 0.
+// The Latin key a CP866 Cyrillic letter lies on, or 0: the Russian layout,
+// and the Ukrainian and Belarusian letters of F2h-F7h on the keys of the
+// Russian ones they stand for (Є on Э, Ї on Ъ, Ў on Щ).
 char LatinKeyOf(std::uint8_t ch) {
     if (ch >= 0x80 && ch <= 0x9F) return kCyrillicKey[ch - 0x80];
     if (ch >= 0xA0 && ch <= 0xAF) return kCyrillicKey[ch - 0xA0];
     if (ch >= 0xE0 && ch <= 0xEF) return kCyrillicKey[ch - 0xE0 + 16];
-    if (ch == 0xF0 || ch == 0xF1) return '`';   // Ё ё
-    return 0;
+    switch (ch) {
+    case 0xF0: case 0xF1: return '`';    // Ё ё
+    case 0xF2: case 0xF3: return '\'';  // Є є
+    case 0xF4: case 0xF5: return ']';    // Ї ї
+    case 0xF6: case 0xF7: return 'O';    // Ў ў
+    default: return 0;
+    }
+}
+
+// The Latin key of a letter CP866 lacks, in the Ukrainian layout: І on Ы,
+// Ґ on the backslash key.
+char LatinKeyOfUnicode(char32_t c) {
+    switch (c) {
+    case U'І': case U'і': return 'S';
+    case U'Ґ': case U'ґ': return '\\';
+    default: return 0;
+    }
 }
 
 static_assert(sizeof(kNamedKeys) / sizeof(kNamedKeys[0]) == static_cast<int>(TNamedKey::GrayPlus) + 1,
@@ -81,8 +100,8 @@ static_assert(sizeof(kNamedKeys) / sizeof(kNamedKeys[0]) == static_cast<int>(TNa
 
 const TNamedKeyRow& RowOf(TNamedKey key) { return kNamedKeys[static_cast<int>(key)]; }
 
-TKeyDownEvent Make(TKeyCode code, std::uint8_t modifiers, std::uint8_t scan) {
-    return TKeyDownEvent{code, modifiers, scan};
+TKeyDownEvent Make(TKeyCode code, std::uint8_t modifiers, std::uint8_t scan, char32_t text = 0) {
+    return TKeyDownEvent{code, modifiers, scan, text};
 }
 
 // The Alt code of the key with US-layout character `latin` (its unshifted
@@ -100,6 +119,26 @@ TKeyDownEvent ControlKeyEvent(std::uint8_t ctrlByte, std::uint8_t modifiers) {
     modifiers |= kbCtrlShift;
     if (modifiers & kbAltShift) return Make(static_cast<TKeyCode>(scan << 8), modifiers, scan);
     return Make(static_cast<TKeyCode>(scan << 8 | ctrlByte), modifiers, scan);
+}
+
+// A printable character: `cp866` its byte (0 when CP866 has none), `latin`
+// the US-layout character of the key it lies on (0 when none), `text` the
+// character itself.
+TKeyDownEvent PrintableKeyEvent(std::uint8_t cp866, char latin, char32_t text, std::uint8_t modifiers) {
+    const std::uint8_t scan = latin != 0 ? kAsciiScan[latin - 0x20] : 0;
+    if ((modifiers & kbAltShift) && scan != 0) {
+        if (latin >= 'A' && latin <= 'Z' && cp866 >= 0x20 && cp866 < 0x80) modifiers |= kbLeftShift;
+        return Make(AltCodeOf(latin, scan), modifiers, scan);
+    }
+    if ((modifiers & kbCtrlShift) && latin != 0) {
+        // Ctrl with a letter reported as such (extended keyboard protocols):
+        // the same code as the control byte, also for a Cyrillic letter.
+        char upper = (latin >= 'a' && latin <= 'z') ? static_cast<char>(latin - 32) : latin;
+        if (upper >= '@' && upper <= '_') return ControlKeyEvent(static_cast<std::uint8_t>(upper - 0x40), modifiers);
+    }
+    // A character CP866 lacks has no key code: scan << 8 alone would be
+    // that key with Alt.
+    return Make(cp866 != 0 ? static_cast<TKeyCode>(scan << 8 | cp866) : TKeyCode{0}, modifiers, scan, text);
 }
 
 }  // namespace
@@ -129,19 +168,13 @@ TKeyDownEvent CharKeyEvent(std::uint8_t ch, std::uint8_t modifiers) {
     default: break;
     }
     if (ch < 0x20) return ControlKeyEvent(ch, modifiers);
-    const std::uint8_t scan = ScanCodeOf(ch);
-    char latin = ch < 0x80 ? static_cast<char>(ch) : LatinKeyOf(ch);
-    if ((modifiers & kbAltShift) && scan != 0) {
-        if (latin >= 'A' && latin <= 'Z' && ch < 0x80) modifiers |= kbLeftShift;
-        return Make(AltCodeOf(latin, scan), modifiers, scan);
-    }
-    if ((modifiers & kbCtrlShift) && latin != 0) {
-        // Ctrl with a letter reported as such (extended keyboard protocols):
-        // the same code as the control byte, also for a Cyrillic letter.
-        char upper = (latin >= 'a' && latin <= 'z') ? static_cast<char>(latin - 32) : latin;
-        if (upper >= '@' && upper <= '_') return ControlKeyEvent(static_cast<std::uint8_t>(upper - 0x40), modifiers);
-    }
-    return Make(static_cast<TKeyCode>(scan << 8 | ch), modifiers, scan);
+    return PrintableKeyEvent(ch, ch < 0x80 ? static_cast<char>(ch) : LatinKeyOf(ch), Cp866TextChar(ch), modifiers);
+}
+
+TKeyDownEvent TextKeyEvent(char32_t c, std::uint8_t modifiers) {
+    const int cp866 = Cp866ByteOf(c);
+    if (cp866 >= 0) return CharKeyEvent(static_cast<std::uint8_t>(cp866), modifiers);
+    return PrintableKeyEvent(0, LatinKeyOfUnicode(c), c, modifiers);
 }
 
 std::uint8_t PhysicalScanOf(TKeyCode code) {

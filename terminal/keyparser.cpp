@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "system/cp866.h"
 
 namespace {
 
@@ -102,10 +101,8 @@ std::optional<TNamedKey> TildeKey(int number) {
 
 }  // namespace
 
-TKeyParser::TKeyParser(const std::vector<TKeySequence>& terminfoKeys, std::unique_ptr<TCharDecoder> decoder,
-                       TTransliterator transliterate)
-    : decoder_(decoder ? std::move(decoder) : std::make_unique<TUtf8CharDecoder>()),
-      transliterate_(std::move(transliterate)) {
+TKeyParser::TKeyParser(const std::vector<TKeySequence>& terminfoKeys, std::unique_ptr<TCharDecoder> decoder)
+    : decoder_(decoder ? std::move(decoder) : std::make_unique<TUtf8CharDecoder>()) {
     for (const TKeySequence& k : terminfoKeys)
         if (!k.bytes.empty() && k.bytes.size() <= kMaxSequence) terminfo_[k.bytes] = {k.key, k.modifiers};
 }
@@ -124,31 +121,11 @@ void TKeyParser::PushKey(const TKeyDownEvent& key) {
     events_.push_back(e);
 }
 
-// The CP866 text of a character: its byte, else its transliteration.
-std::string TKeyParser::Cp866Of(char32_t c) const {
-    const int b = UnicodeToCp866(c);
-    return b >= 0 ? std::string(1, static_cast<char>(b)) : Transliterated(c);
-}
-
-std::string TKeyParser::Transliterated(char32_t c) const {
-    std::string text = transliterate_ ? transliterate_(c) : std::string();
-    return text.empty() ? "?" : text;
-}
-
+// A character, decoded or reported by number (modifyOtherKeys, kitty). C1
+// controls and what is no character at all type nothing.
 void TKeyParser::PushChar(char32_t c, std::uint8_t modifiers) {
-    const int b = UnicodeToCp866(c);
-    if (b < 0) {
-        // No CP866 form: its closest form is typed instead, never nothing.
-        for (char t : Transliterated(c)) PushKey(CharKeyEvent(static_cast<std::uint8_t>(t), modifiers));
-        return;
-    }
-    // A character that decodes to a control code was typed as a glyph (a
-    // pasted ☺): keep it as text rather than turning it into Ctrl-A.
-    if (c >= 0x80 && (b < 0x20 || b == 0x7F)) {
-        PushKey(TKeyDownEvent{static_cast<TKeyCode>(b), modifiers, 0});
-        return;
-    }
-    PushKey(CharKeyEvent(static_cast<std::uint8_t>(b), modifiers));
+    if ((c >= 0x80 && c < 0xA0) || (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF) return;
+    PushKey(TextKeyEvent(c, modifiers));
 }
 
 // A single byte outside an escape sequence (or after ESC, with Alt). A byte

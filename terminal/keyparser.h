@@ -5,9 +5,9 @@
 // clock or a file descriptor, so every sequence can be tested as a table.
 //
 // Input is decoded in the terminal's character set first (UTF-8 unless
-// another decoder is given) and the characters mapped to CP866, so bytes
-// 80h-9Fh are never taken for C1 controls; a character CP866 lacks becomes
-// its transliteration. Escape sequences follow the xterm conventions
+// another decoder is given), so bytes 80h-9Fh are never taken for C1
+// controls; every character arrives as itself (the key event's text, its
+// key code from the CP866 byte where there is one, keymap.h). Escape sequences follow the xterm conventions
 // ("Xterm Control Sequences": CSI, SS3, the modifier parameter 2..8, SGR
 // and X10 mouse reports, bracketed paste), plus the forms of rxvt, tmux and
 // screen and the Linux console. Sequences the terminal's terminfo entry
@@ -55,11 +55,9 @@ public:
     // not fit the text anyway, so past it the rest is only counted as lost.
     static constexpr std::size_t kMaxPaste = 1u << 20;
 
-    // `decoder` reads the terminal's character set (null: UTF-8);
-    // `transliterate` gives a character CP866 lacks its closest form (null:
-    // "?").
+    // `decoder` reads the terminal's character set (null: UTF-8).
     explicit TKeyParser(const std::vector<TKeySequence>& terminfoKeys = {},
-                        std::unique_ptr<TCharDecoder> decoder = nullptr, TTransliterator transliterate = nullptr);
+                        std::unique_ptr<TCharDecoder> decoder = nullptr);
 
     // Feeds one byte from the terminal.
     void Add(std::uint8_t byte);
@@ -98,10 +96,6 @@ private:
     void PushKey(const TKeyDownEvent& key);
     void PushChar(char32_t c, std::uint8_t modifiers);
     void PushByte(std::uint8_t byte, std::uint8_t modifiers);
-    // The CP866 text of a character: its byte, else Transliterated.
-    std::string Cp866Of(char32_t c) const;
-    // The closest CP866 form of a character CP866 lacks, "?" when none.
-    std::string Transliterated(char32_t c) const;
     void StartChar(std::uint8_t byte, std::uint8_t modifiers);
     void PasteByte(std::uint8_t byte);
     void KeepPasted(const std::string& bytes);
@@ -112,7 +106,6 @@ private:
     TState state_ = TState::Ground;
     std::string seq_;          // the pending escape sequence, from its ESC
     std::unique_ptr<TCharDecoder> decoder_;
-    TTransliterator transliterate_;
     bool altChar_ = false;     // the pending multibyte character came after ESC
     std::string paste_;        // the raw bytes of the paste in progress
     std::size_t pasteEndMatched_ = 0;   // bytes of the end marker seen so far

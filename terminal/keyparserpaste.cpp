@@ -3,6 +3,8 @@
 
 #include "terminal/keyparser.h"
 
+#include "text/unicode.h"
+
 namespace {
 
 // What ends a bracketed paste.
@@ -37,25 +39,22 @@ void TKeyParser::KeepPasted(const std::string& bytes) {
     else paste_ += bytes;
 }
 
-// The paste as one event: its characters in CP866 (line ends and tabs
-// kept, other control bytes dropped). A glyph that CP866 keeps at the
-// place of CR or LF would split the line, so it becomes "?".
+// The paste as one event: its characters as they came, line ends and tabs
+// kept, other control characters dropped (a combining mark after a line end
+// stands on its own: it joins no control character).
 void TKeyParser::FinishPaste() {
     TEvent e;
     e.what = evPaste;
     e.paste.tooLong = pasteTooLong_;
-    std::string& text = e.paste.text;
+    TText& text = e.paste.text;
+    text.reserve(paste_.size());
     decoder_->Reset();
     for (std::size_t i = 0; i < paste_.size(); ++i) {
         switch (decoder_->Feed(static_cast<std::uint8_t>(paste_[i]))) {
         case TCharDecoder::TResult::Char: {
             const char32_t c = decoder_->Value();
-            if (c == '\r' || c == '\n' || c == '\t') {
-                text += static_cast<char>(c);
-            } else if (c >= 0x20 && c != 0x7F) {
-                const std::string t = Cp866Of(c);
-                text += t == "\r" || t == "\n" ? std::string("?") : t;
-            }
+            if (c == '\r' || c == '\n' || c == '\t') text += c;
+            else if (c >= 0x20 && c != 0x7F && (c < 0x80 || c >= 0xA0)) AppendCodePoint(text, c);
             break;
         }
         case TCharDecoder::TResult::Cut: --i; break;   // read the byte again as a new start

@@ -18,7 +18,7 @@
 #include "system/clipboardtool.h"
 #include "system/cp866.h"
 #include "terminal/ncursesterminalcaps.h"
-#include "terminal/ncursesterminalglyphs.h"
+#include "terminal/localeglyphs.h"
 #include "system/localecharset.h"
 #include "system/signals.h"
 #include "terminal/termwriter.h"
@@ -126,9 +126,7 @@ bool TNcursesTerminal::Start(std::string& error) {
     }
     colors_ = StandardVgaColors();
     writer_.SetCaps(TerminfoCaps());
-    TTermGlyph glyphs[256];
-    BuildTermGlyphs(glyphs);
-    writer_.SetGlyphs(GlyphBytes(glyphs));
+    writer_.SetGlyphSource(TLocaleGlyphs(TerminfoString("acsc")));
     SetLooks();
 
     static constexpr std::initializer_list<const char*> kTitled = {
@@ -269,7 +267,7 @@ bool TNcursesTerminal::WaitEvent(TInputEvent& out, std::chrono::milliseconds tim
     const auto deadline = TClock::now() + timeout;
     // The key tables are made at the first wait, which comes after the
     // first paint: no input can arrive before it.
-    if (!parser_) parser_ = std::make_unique<TKeyParser>(TerminfoKeys(), LocaleInputDecoder(), Cp866Transliterator());
+    if (!parser_) parser_ = std::make_unique<TKeyParser>(TerminfoKeys(), LocaleInputDecoder());
     // Input already there is taken even when the time is up (a wait of
     // zero is a look at what came).
     bool looked = false;
@@ -432,8 +430,8 @@ void TNcursesTerminal::SetTitle(const std::string& cp866Title) {
 
 // xterm's "Manipulate Selection Data" (OSC 52), for the clipboard
 // selection "c"; tmux passes it on with set-clipboard on.
-void TNcursesTerminal::OfferClipboard(const std::string& cp866Text) {
-    if (!suspended_) WriteRaw(Osc52Sequence(DesktopText(cp866Text)));
+void TNcursesTerminal::OfferClipboard(const TText& text) {
+    if (!suspended_) WriteRaw(Osc52Sequence(DesktopText(text)));
 }
 
 void TNcursesTerminal::Bell() {

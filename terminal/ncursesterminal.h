@@ -8,7 +8,7 @@
 // The mouse is reported in the xterm modes 1002 (press, release, motion
 // with a button held, the wheel) and 1006 (SGR coordinates, no 223-column
 // limit); pastes come framed (bracketed paste mode 2004) and are decoded,
-// like the keys, in the locale's character set. A SIGTSTP from outside
+// like the keys, in the locale's character set, keeping every character. A SIGTSTP from outside
 // restores the terminal before the job stops; after SIGCONT the screen is
 // painted whole (WaitEvent reports it as a resize).
 // Terminals do not report double clicks or repeat while a button is held,
@@ -17,8 +17,8 @@
 // position when no input came for kMouseAutoFirst (then every
 // kMouseAutoRepeat), earlier than its own timeout.
 //
-// Output: each cell's CP866 byte as its Unicode glyph in the locale's
-// encoding (ncursesterminalglyphs.h: where the locale lacks it); only the
+// Output: each cell's character in the locale's encoding (localeglyphs.h:
+// control characters as their glyphs, and where the locale lacks one); only the
 // cells that changed since the last flush are sent, by our own output stage
 // on the terminfo description (termwriter.h), in one write, a block of rows
 // that moved being scrolled on the terminal first (frontbuffer.h). ncurses
@@ -42,7 +42,6 @@
 #include "terminal/colormapper.h"
 #include "terminal/frontbuffer.h"
 #include "terminal/keyparser.h"
-#include "terminal/ncursesterminalglyphs.h"
 #include "terminal/terminal.h"
 #include "terminal/termwriter.h"
 
@@ -70,7 +69,7 @@ public:
     void SetColors(const TColorTable& colors) override;
     void SetTitle(const std::string& cp866Title) override;
     void Bell() override;
-    void OfferClipboard(const std::string& cp866Text) override;
+    void OfferClipboard(const TText& text) override;
     void Suspend() override;
     void Resume() override;
     void StopForShell() override;

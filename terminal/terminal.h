@@ -56,7 +56,7 @@ public:
     // Offers a copied text to the terminal's own clipboard (OSC 52), for
     // terminals and multiplexers that pass it on to the desktop; one that
     // does not know the request ignores it. Nothing by default.
-    virtual void OfferClipboard(const std::string& /*cp866Text*/) {}
+    virtual void OfferClipboard(const TText& /*text*/) {}
 
     // Leave full-screen mode around an external program, and come back.
     virtual void Suspend() = 0;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "text/unicode.h"
+
 namespace {
 
 // A colour change of the plain form CSI <numbers> m, which can be joined
@@ -17,7 +19,57 @@ bool PlainSgr(const std::string& s, std::size_t from = 0) {
     return true;
 }
 
+// Without a glyph source: the element's characters in UTF-8, a control
+// character as "?".
+TGlyphBytes Utf8Glyph(char32_t element, int) {
+    TGlyphBytes g;
+    g.bytes.clear();
+    for (const char32_t cp : CodePointsOf(element)) {
+        if (cp < 0x20 || cp == 0x7F) g.bytes += '?';
+        else g.bytes += Utf8FromText(TText(1, cp));
+    }
+    return g;
+}
+
 }  // namespace
+
+TTermWriter::TTermWriter() { SetGlyphSource(nullptr); }
+
+void TTermWriter::SetGlyphSource(TGlyphSource source) {
+    source_ = source ? std::move(source) : Utf8Glyph;
+    others_.clear();
+    for (std::size_t c = 0; c < ascii_.size(); ++c) ascii_[c] = MakeGlyph(static_cast<char32_t>(c));
+    blank_ = ascii_[' '];
+    pen_.acs = kUnknown;
+}
+
+TTermWriter::TGlyph TTermWriter::MakeGlyph(char32_t element) const {
+    const int width = ElementWidth(element);
+    if (width == 0) return TGlyph{"", false, 0};
+    const TGlyphBytes g = source_(element, width);
+    return TGlyph{g.bytes, g.altCharset, width};
+}
+
+const TTermWriter::TGlyph& TTermWriter::Glyph(char32_t element) const {
+    if (element < ascii_.size()) return ascii_[element];
+    auto it = others_.find(element);
+    if (it == others_.end()) it = others_.emplace(element, MakeGlyph(element)).first;
+    return it->second;
+}
+
+TTermWriter::TDrawn TTermWriter::Drawn(const TCell* row, int x) const {
+    const TGlyph& g = Glyph(row[x].ch);
+    if (g.width == 1) return {&g, 1};
+    if (g.width == 2) {
+        if (x + 1 < width_ && row[x + 1].ch == WideTail) return {&g, 2};
+        return {&blank_, 1};
+    }
+    if (x > 0 && row[x - 1].ch != WideTail) {
+        const TGlyph& head = Glyph(row[x - 1].ch);
+        if (head.width == 2) return {&head, 0};
+    }
+    return {&blank_, 1};
+}
 
 void TTermWriter::SetCaps(TTermCaps caps) {
     caps_ = std::move(caps);
@@ -33,8 +85,6 @@ void TTermWriter::SetLooks(const std::array<TCellLook, 256>& looks) {
     }
     pen_.fg = pen_.bg = kUnknown;
 }
-
-void TTermWriter::SetGlyphs(const std::array<TGlyphBytes, 256>& glyphs) { glyphs_ = glyphs; }
 
 void TTermWriter::SetSize(int width, int height) {
     if (width == width_ && height == height_) return;
@@ -138,11 +188,14 @@ const std::string& TTermWriter::Motion(int x, int y, const TCell* row) const {
             if (row != nullptr && pen_.fg != kUnknown && pen_.acs != kUnknown) {
                 over_.clear();
                 bool fits = true;
-                for (int i = x_; i < x && fits; ++i) {
-                    const TGlyphBytes& g = glyphs_[row[i].ch];
-                    fits = looks_[row[i].attr] == TCellLook{pen_.fg, pen_.bg, pen_.bold, pen_.reverse} &&
-                           g.altCharset == (pen_.acs == 1) && over_.size() + g.bytes.size() < best->size();
-                    over_ += g.bytes;
+                for (int i = x_; i < x && fits;) {
+                    // Never half of a wide character: it would cover a column more.
+                    const TDrawn d = Drawn(row, i);
+                    fits = d.span > 0 && i + d.span <= x &&
+                           looks_[row[i].attr] == TCellLook{pen_.fg, pen_.bg, pen_.bold, pen_.reverse} &&
+                           d.glyph->altCharset == (pen_.acs == 1) && over_.size() + d.glyph->bytes.size() < best->size();
+                    over_ += d.glyph->bytes;
+                    i += std::max(d.span, 1);
                 }
                 if (fits) take(over_);
             }
@@ -225,8 +278,8 @@ void TTermWriter::Begin(TPoint cursor, bool visible) {
 
 int TTermWriter::Erase(int col, int y, const TCell* row, int end) {
     const TCell c = row[col];
-    const TGlyphBytes& g = glyphs_[c.ch];
-    if (!caps_.backColorErase || g.altCharset || g.bytes != " " || looks_[c.attr].reverse) return 0;
+    const TGlyph& g = Glyph(c.ch);
+    if (!caps_.backColorErase || g.altCharset || g.width != 1 || g.bytes != " " || looks_[c.attr].reverse) return 0;
     int k = 1;
     while (col + k < end && row[col + k] == c) ++k;
     if (k < 4) return 0;
@@ -243,21 +296,25 @@ int TTermWriter::Erase(int col, int y, const TCell* row, int end) {
 
 bool TTermWriter::ShownBlank(const TCell& c, int y) const {
     if (static_cast<std::size_t>(y) >= blankBg_.size() || blankBg_[static_cast<std::size_t>(y)] == kUnknown) return false;
-    const TGlyphBytes& g = glyphs_[c.ch];
+    const TGlyph& g = Glyph(c.ch);
     const TCellLook& look = looks_[c.attr];
-    return !g.altCharset && g.bytes == " " && !look.reverse && look.bg == blankBg_[static_cast<std::size_t>(y)];
+    return !g.altCharset && g.width == 1 && g.bytes == " " && !look.reverse && look.bg == blankBg_[static_cast<std::size_t>(y)];
 }
 
 void TTermWriter::Put(int x, int y, const TCell* row, int count) {
     if (y < 0 || y >= height_) return;
-    const int end = std::min(x + count, width_);
+    int end = std::min(x + count, width_);
+    // A wide character goes out whole: from its first column, up to its
+    // tail's end.
+    if (x > 0 && x < end && Drawn(row, x).span == 0) --x;
+    if (end > x && end < width_ && Drawn(row, end - 1).span == 2) ++end;
     // Pieces of one look each, without the blanks a scroll already shows at
     // their ends, so that each can be sent on its own.
-    for (int from = x; from < end;) {
+    for (int from = std::max(x, 0); from < end;) {
         while (from < end && ShownBlank(row[from], y)) ++from;
         if (from == end) break;
         int to = from + 1;
-        while (to < end && looks_[row[to].attr] == looks_[row[from].attr]) ++to;
+        while (to < end && (looks_[row[to].attr] == looks_[row[from].attr] || Drawn(row, to).span == 0)) ++to;
         int last = to;
         while (last > from && ShownBlank(row[last - 1], y)) --last;
         pending_.push_back(TPiece{from, y, last, row});
@@ -273,11 +330,13 @@ void TTermWriter::SendPiece(const TPiece& p) {
             col += erased - 1;
             continue;
         }
-        const TGlyphBytes& g = glyphs_[c.ch];
+        const TDrawn d = Drawn(p.row, col);
+        if (d.span == 0) continue;   // the wide character before it covers it
         MoveTo(col, p.y, p.row);
         Look(c.attr);
-        AltCharset(g.altCharset);
-        out_ += g.bytes;
+        AltCharset(d.glyph->altCharset);
+        out_ += d.glyph->bytes;
+        col += d.span - 1;
         // In the last column the cursor waits for the next character at
         // the margin: where it stands then differs between terminals.
         if (col + 1 < width_) {
@@ -295,7 +354,7 @@ std::size_t TTermWriter::StartCost(const TPiece& p) const {
     std::size_t cost = pen_.fg == kUnknown || pen_.bold != look.bold || pen_.reverse != look.reverse ? 16 : 0;
     if (look.fg != pen_.fg) cost += fgSeq_[c.attr].size();
     if (look.bg != pen_.bg) cost += bgSeq_[c.attr].size();
-    if (pen_.acs != static_cast<int>(glyphs_[c.ch].altCharset)) cost += 3;
+    if (pen_.acs != static_cast<int>(Drawn(p.row, p.x).glyph->altCharset)) cost += 3;
     if (p.x != x_ || p.y != y_) cost += Motion(p.x, p.y, p.row).size();
     return cost;
 }
@@ -312,7 +371,7 @@ void TTermWriter::Pass(const TPiece& p) {
     pen_.bg = look.bg;
     pen_.bold = look.bold;
     pen_.reverse = look.reverse;
-    pen_.acs = glyphs_[last.ch].altCharset;
+    pen_.acs = Drawn(p.row, p.end - 1).glyph->altCharset;
     const bool margin = p.end >= width_;
     x_ = margin ? kUnknown : p.end;
     y_ = margin ? kUnknown : p.y;

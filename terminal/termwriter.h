@@ -7,9 +7,15 @@
 // change, the shortest way to the next changed cell, a scroll region kept set
 // while successive scrolls use the same one. A small update is sent in the
 // order that needs the fewest colour changes and moves.
+//
+// Cells hold text elements (text/text.h): a wide character is sent once and
+// covers its tail's column; one without its tail (cut by the screen's right
+// edge, or its tail drawn over) is sent as a blank, and so is a tail without
+// its character, so that the terminal's columns always stay the screen's.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,18 +51,25 @@ struct TCellLook {
     friend bool operator==(const TCellLook&, const TCellLook&) = default;
 };
 
-// How one CP866 byte is sent: its bytes, and whether they are drawn from
+// How one text element is sent: its bytes, and whether they are drawn from
 // the line-drawing set.
 struct TGlyphBytes {
     std::string bytes = " ";
     bool altCharset = false;
 };
 
+// The glyph of an element that takes `width` columns (1 or 2): bytes that
+// take exactly that many columns on the terminal.
+using TGlyphSource = std::function<TGlyphBytes(char32_t element, int width)>;
+
 class TTermWriter {
 public:
+    TTermWriter();
     void SetCaps(TTermCaps caps);
     void SetLooks(const std::array<TCellLook, 256>& looks);
-    void SetGlyphs(const std::array<TGlyphBytes, 256>& glyphs);
+    // Where the glyphs come from; each element is asked once. Without one,
+    // elements go out as UTF-8, control characters as "?".
+    void SetGlyphSource(TGlyphSource source);
     void SetSize(int width, int height);
 
     // Nothing is known of the terminal's state any more (it was cleared,
@@ -97,6 +110,18 @@ private:
         int x, y, end;
         const TCell* row;
     };
+    // An element's glyph with its width (0: a wide character's tail).
+    struct TGlyph {
+        std::string bytes = " ";
+        bool altCharset = false;
+        int width = 1;
+    };
+    // How column x of a row is drawn: the glyph, and the columns it spans
+    // (0: covered by the wide character before it, whose glyph it gives).
+    struct TDrawn {
+        const TGlyph* glyph;
+        int span;
+    };
     struct TPen {
         int fg = kUnknown, bg = kUnknown;
         bool bold = false, reverse = false;
@@ -114,6 +139,9 @@ private:
     // About the bytes of colour change and move before p's first cell.
     std::size_t StartCost(const TPiece& p) const;
     void Cursor(TPoint at, bool visible);
+    const TGlyph& Glyph(char32_t element) const;
+    TGlyph MakeGlyph(char32_t element) const;
+    TDrawn Drawn(const TCell* row, int x) const;
     // A cell that a scroll left blank on the terminal looks like this one.
     bool ShownBlank(const TCell& c, int y) const;
 
@@ -139,7 +167,11 @@ private:
     mutable std::unordered_map<std::uint64_t, std::string> formatted_;
     mutable std::string scratch_, over_, repeated_;
     std::array<TCellLook, 256> looks_{};
-    std::array<TGlyphBytes, 256> glyphs_{};
+    TGlyphSource source_;
+    // The glyphs asked so far: ASCII at hand, the rest by element.
+    std::array<TGlyph, 128> ascii_{};
+    mutable std::unordered_map<char32_t, TGlyph> others_;
+    TGlyph blank_;
     std::array<std::string, 256> fgSeq_, bgSeq_;
     int width_ = 0, height_ = 0;
     std::string out_;

@@ -4,14 +4,6 @@
 
 #include <clocale>
 
-TEST(LocaleCharset, TransliterationGivesTheClosestCp866Text) {
-    const TTransliterator translit = Cp866Transliterator();
-    EXPECT_EQ(translit(U'«'), "<<");
-    EXPECT_EQ(translit(U'…'), "...");
-    EXPECT_EQ(translit(U'€'), "EUR");
-    EXPECT_EQ(translit(U'\U0001F600'), "?");   // nothing close: never nothing
-}
-
 TEST(LocaleCharset, AsciiAndUtf8LocalesReadUtf8) {
     for (const char* locale : {"C", "C.UTF-8"}) {
         SCOPED_TRACE(locale);

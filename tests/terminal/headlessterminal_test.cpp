@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "terminal/vgapalette.h"
+#include "text/unicode.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-void Write(TScreenBuffer& screen, int x, int y, const std::string& text, std::uint8_t attr) {
-    for (std::size_t i = 0; i < text.size(); ++i)
-        screen.Put(x + static_cast<int>(i), y, TCell{static_cast<std::uint8_t>(text[i]), attr});
+void Write(TScreenBuffer& screen, int x, int y, const TText& text, std::uint8_t attr) {
+    for (std::size_t i = 0; i < text.size(); ++i) screen.Put(x + static_cast<int>(i), y, TCell{text[i], attr});
 }
 
 }  // namespace
@@ -18,7 +18,7 @@ void Write(TScreenBuffer& screen, int x, int y, const std::string& text, std::ui
 TEST(HeadlessTerminal, FlushSendsOnlyChangedCells) {
     THeadlessTerminal term(20, 3);
     TScreenBuffer screen(20, 3);
-    Write(screen, 2, 1, "Hello", 0x1E);
+    Write(screen, 2, 1, U"Hello", 0x1E);
     term.Flush(screen);
     EXPECT_EQ(term.LastFlushCells(), 60) << "the first flush paints everything";
     EXPECT_EQ(term.RowText(1), "  Hello             ");
@@ -28,14 +28,14 @@ TEST(HeadlessTerminal, FlushSendsOnlyChangedCells) {
     term.Flush(screen);
     EXPECT_EQ(term.LastFlushCells(), 0) << "no change, nothing written";
 
-    Write(screen, 3, 1, "a", 0x1E);
+    Write(screen, 3, 1, U"a", 0x1E);
     term.Flush(screen);
     EXPECT_EQ(term.LastFlushCells(), 1);
     EXPECT_EQ(term.RowText(1), "  Hallo             ");
 
     // Rewriting cells with what they already hold costs nothing; a damage
     // range spanning two changes sends just those two.
-    Write(screen, 2, 1, "Hallo", 0x1E);
+    Write(screen, 2, 1, U"Hallo", 0x1E);
     screen.Put(0, 2, TCell{'x', 0x07});
     screen.Put(19, 2, TCell{'y', 0x70});
     term.Flush(screen);
@@ -83,11 +83,12 @@ TEST(HeadlessTerminal, InvalidateColoursResumeAndResizeRepaint) {
 TEST(HeadlessTerminal, CursorTitleBellAndGlyphs) {
     THeadlessTerminal term(8, 1);
     TScreenBuffer screen(8, 1);
-    Write(screen, 0, 0, "\x8F\xE0\xA8\xA2\x01\xC4", 0x07);
+    Write(screen, 0, 0, U"Прив\x01─  ", 0x07);
     screen.SetCursor({3, 0}, TCursorShape::Block);
     term.Flush(screen);
     EXPECT_EQ(term.RowTextUtf8(0), "Прив☺─  ");
-    EXPECT_EQ(term.CellAt(0, 0), (TCell{0x8F, 0x07}));
+    EXPECT_EQ(term.RowText(0), "\x8F\xE0\xA8\xA2\x01\xC4  ");
+    EXPECT_EQ(term.CellAt(0, 0), (TCell{U'П', 0x07}));
     EXPECT_EQ(term.CursorPos(), (TPoint{3, 0}));
     EXPECT_EQ(term.CursorShape(), TCursorShape::Block);
     screen.SetCursor({3, 0}, TCursorShape::Hidden);
@@ -101,16 +102,33 @@ TEST(HeadlessTerminal, CursorTitleBellAndGlyphs) {
     EXPECT_EQ(term.BellCount(), 2);
 }
 
+TEST(HeadlessTerminal, RowsOfWideCharactersAndClusters) {
+    // One byte a column in CP866 ("?" where it has none, a blank for a
+    // tail), the characters once each in UTF-8, the elements as they are.
+    THeadlessTerminal term(8, 1);
+    TScreenBuffer screen(8, 1);
+    const TText row = TextFromCodePoints(U"a张e\u0301і\x01 ");
+    Write(screen, 0, 0, row, 0x07);
+    term.Flush(screen);
+    EXPECT_EQ(term.RowText(0), "a? ??\x01  ");
+    EXPECT_EQ(term.RowTextUtf8(0), "a张e\u0301і☺  ");
+    EXPECT_EQ(term.RowElements(0), row + U" ");
+    term.OfferClipboard(U"і€");
+    EXPECT_EQ(term.OfferedClipboard(), U"і€");
+}
+
 TEST(HeadlessTerminal, ScriptedEventsInOrderThenTimeout) {
     THeadlessTerminal term;
     term.PushKey(kbCtrlLeft, kbCtrlShift);
     term.PushKey(kbAltX);
     term.PushKey(0x25AB, 0, 0x25);
     term.PushText("a\x8F");
+    term.PushText(TextFromCodePoints(U"і张e\u0301"));
     term.PushMouse(evMouseDown, {5, 6}, mbLeftButton, true);
     TInputEvent in;
-    struct { TKeyCode code; std::uint8_t mods, scan; } keys[] = {
-        {kbCtrlLeft, kbCtrlShift, 0x4B}, {kbAltX, 0, 0x2D}, {0x25AB, 0, 0x25}, {0x1E61, 0, 0x1E}, {0x228F, 0, 0x22},
+    struct { TKeyCode code; std::uint8_t mods, scan; char32_t text; } keys[] = {
+        {kbCtrlLeft, kbCtrlShift, 0x4B, 0}, {kbAltX, 0, 0x2D, 0}, {0x25AB, 0, 0x25, 0}, {0x1E61, 0, 0x1E, U'a'},
+        {0x228F, 0, 0x22, U'П'}, {0, 0, 0x1F, U'і'}, {0, 0, 0, U'张'}, {0x1265, 0, 0x12, U'e'}, {0, 0, 0, U'\u0301'},
     };
     for (const auto& k : keys) {
         ASSERT_TRUE(term.WaitEvent(in, 10ms));
@@ -118,6 +136,7 @@ TEST(HeadlessTerminal, ScriptedEventsInOrderThenTimeout) {
         EXPECT_EQ(in.event.keyDown.keyCode, k.code);
         EXPECT_EQ(in.event.keyDown.controlKeyState, k.mods);
         EXPECT_EQ(in.event.keyDown.scanCode, k.scan);
+        EXPECT_EQ(in.event.keyDown.text, k.text);
     }
     ASSERT_TRUE(term.WaitEvent(in, 10ms));
     EXPECT_EQ(in.event.what, evMouseDown);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/iconvtext.h"
+#include "text/unicode.h"
 
 namespace {
 
@@ -39,11 +40,13 @@ std::string Printable(const std::string& bytes) {
     return s.str();
 }
 
+// text: the character the key types; 0 for keys that type none.
 struct TKeyCase {
     std::string bytes;
     TKeyCode code;
     std::uint8_t modifiers;
     std::uint8_t scan;
+    char32_t text = 0;
 };
 
 void ExpectKeys(const std::vector<TKeyCase>& cases, const std::vector<TKeySequence>& terminfo = {}) {
@@ -56,6 +59,7 @@ void ExpectKeys(const std::vector<TKeyCase>& cases, const std::vector<TKeySequen
         EXPECT_EQ(events[0].keyDown.keyCode, c.code) << std::hex << events[0].keyDown.keyCode;
         EXPECT_EQ(events[0].keyDown.controlKeyState, c.modifiers);
         EXPECT_EQ(events[0].keyDown.scanCode, c.scan) << std::hex << int(events[0].keyDown.scanCode);
+        EXPECT_EQ(events[0].keyDown.text, c.text) << std::hex << std::uint32_t(events[0].keyDown.text);
         EXPECT_EQ(parser.PendingTimeout(), 0ms) << "nothing may be left pending";
     }
 }
@@ -64,15 +68,34 @@ void ExpectKeys(const std::vector<TKeyCase>& cases, const std::vector<TKeySequen
 
 TEST(KeyParser, PrintableAndCyrillicCharacters) {
     ExpectKeys({
-        {"a", 0x1E61, 0, 0x1E}, {"A", 0x1E41, 0, 0x1E}, {" ", 0x3920, 0, 0x39},
-        {"!", 0x0221, 0, 0x02}, {"@", 0x0340, 0, 0x03}, {"{", 0x1A7B, 0, 0x1A},
-        {"0", 0x0B30, 0, 0x0B}, {"~", 0x297E, 0, 0x29}, {"/", 0x352F, 0, 0x35},
-        {"л", 0x25AB, 0, 0x25}, {"Л", 0x258B, 0, 0x25}, {"й", 0x10A9, 0, 0x10},
-        {"Я", 0x2C9F, 0, 0x2C}, {"ё", 0x29F1, 0, 0x29}, {"Ё", 0x29F0, 0, 0x29},
-        {"б", 0x33A1, 0, 0x33}, {"ю", 0x34EE, 0, 0x34}, {"х", 0x1AE5, 0, 0x1A},
-        {"ж", 0x27A6, 0, 0x27}, {"э", 0x28ED, 0, 0x28}, {"ъ", 0x1BEA, 0, 0x1B},
-        {"№", 0x00FC, 0, 0x00}, {"═", 0x00CD, 0, 0x00},
-        {"☺", 0x0001, 0, 0x00},   // a pasted glyph stays a character, not Ctrl-A
+        {"a", 0x1E61, 0, 0x1E, U'a'}, {"A", 0x1E41, 0, 0x1E, U'A'}, {" ", 0x3920, 0, 0x39, U' '},
+        {"!", 0x0221, 0, 0x02, U'!'}, {"@", 0x0340, 0, 0x03, U'@'}, {"{", 0x1A7B, 0, 0x1A, U'{'},
+        {"0", 0x0B30, 0, 0x0B, U'0'}, {"~", 0x297E, 0, 0x29, U'~'}, {"/", 0x352F, 0, 0x35, U'/'},
+        {"л", 0x25AB, 0, 0x25, U'л'}, {"Л", 0x258B, 0, 0x25, U'Л'}, {"й", 0x10A9, 0, 0x10, U'й'},
+        {"Я", 0x2C9F, 0, 0x2C, U'Я'}, {"ё", 0x29F1, 0, 0x29, U'ё'}, {"Ё", 0x29F0, 0, 0x29, U'Ё'},
+        {"б", 0x33A1, 0, 0x33, U'б'}, {"ю", 0x34EE, 0, 0x34, U'ю'}, {"х", 0x1AE5, 0, 0x1A, U'х'},
+        {"ж", 0x27A6, 0, 0x27, U'ж'}, {"э", 0x28ED, 0, 0x28, U'э'}, {"ъ", 0x1BEA, 0, 0x1B, U'ъ'},
+        {"№", 0x00FC, 0, 0x00, U'№'}, {"═", 0x00CD, 0, 0x00, U'═'},
+        // The Ukrainian and Belarusian letters on their keys; і and ґ have
+        // no CP866 byte, so no key code either.
+        {"є", 0x28F3, 0, 0x28, U'є'}, {"Ї", 0x1BF4, 0, 0x1B, U'Ї'}, {"ў", 0x18F7, 0, 0x18, U'ў'},
+        {"і", 0x0000, 0, 0x1F, U'і'}, {"Ґ", 0x0000, 0, 0x2B, U'Ґ'},
+        // Characters CP866 lacks arrive as themselves, never transliterated.
+        {"«", 0x0000, 0, 0x00, U'«'}, {"€", 0x0000, 0, 0x00, U'€'}, {"é", 0x0000, 0, 0x00, U'é'},
+        {"张", 0x0000, 0, 0x00, U'张'}, {"😀", 0x0000, 0, 0x00, U'😀'}, {"\u0301", 0x0000, 0, 0x00, U'\u0301'},
+        {"☺", 0x0000, 0, 0x00, U'☺'},   // a pasted glyph stays a character, not Ctrl-A
+        // C1 controls type nothing.
+        {"\u0085\u00A0", 0x00FF, 0, 0x00, U'\u00A0'},
+    });
+}
+
+TEST(KeyParser, AltAndCtrlWithLettersCp866Lacks) {
+    // The key a letter lies on gives the Alt and Ctrl codes, whatever the
+    // layout: Alt-і is Alt-S, Ctrl+і reported by number Ctrl-S.
+    ExpectKeys({
+        {"\x1b" "і", kbAltS, A, 0x1F}, {"\x1b" "ґ", 0x2B00, A, 0x2B}, {"\x1b" "є", 0x2800, A, 0x28},
+        {"\x1b[1110;5u", kbCtrlS, C, 0x1F},
+        {"\x1b" "€", 0x0000, A, 0x00, U'€'},   // no key: typed, with Alt held
     });
 }
 
@@ -149,7 +172,8 @@ TEST(KeyParser, ExtendedKeyboardReports) {
         {"\x1b[13;5u", kbCtrlEnter, C, 0x1C}, {"\x1b[127;5u", kbCtrlBack, C, 0x0E},
         {"\x1b[127;3u", kbAltBack, A, 0x0E}, {"\x1b[105;5u", kbCtrlI, C, 0x17},
         {"\x1b[27;5;13~", kbCtrlEnter, C, 0x1C}, {"\x1b[1083;5u", kbCtrlK, C, 0x25},   // Ctrl+л
-        {"\x1b[27;1;27~", kbEsc, 0, 0x01},
+        {"\x1b[27;1;27~", kbEsc, 0, 0x01}, {"\x1b[27;2;1030~", 0x0000, S, 0x1F, U'І'},
+        {"\x1b[8364u", 0x0000, 0, 0x00, U'€'},
     });
 }
 
@@ -317,54 +341,52 @@ TByteTableDecoder::TUpperHalf UpperHalfOf(const char* charset) {
     return upper;
 }
 
-// The CP866 bytes of the characters typed as `bytes` in `charset`.
-std::string TypedCp866(const char* charset, const std::string& bytes, TTransliterator translit = nullptr) {
-    TKeyParser parser({}, std::make_unique<TByteTableDecoder>(UpperHalfOf(charset)), std::move(translit));
-    std::string typed;
-    for (const TEvent& e : Feed(parser, bytes)) typed += static_cast<char>(e.keyDown.charCode());
+// The characters typed as `bytes` in `charset`.
+std::u32string Typed(const char* charset, const std::string& bytes) {
+    TKeyParser parser({}, std::make_unique<TByteTableDecoder>(UpperHalfOf(charset)));
+    std::u32string typed;
+    for (const TEvent& e : Feed(parser, bytes)) typed += e.keyDown.text;
     return typed;
 }
 
 }  // namespace
 
 TEST(KeyParser, SingleByteTerminalSets) {
-    // The same Cyrillic text typed in each set arrives as the same CP866
-    // bytes, also where the set puts letters or box lines at 80h-9Fh.
-    const std::string text = "Съешь ещё этих мягких булок, ЁЖ ЪЭЮЯ";
-    const std::string cp866 = ConvertText("CP866", "UTF-8", text);
-    for (const char* set : {"KOI8-R", "KOI8-U", "CP1251", "CP866", "ISO-8859-5"}) {
-        SCOPED_TRACE(set);
-        EXPECT_EQ(TypedCp866(set, ConvertText(set, "UTF-8", text)), cp866);
+    // Each set's letters and signs arrive as themselves, also those CP866
+    // lacks and those a set puts at 80h-9Fh (KOI8-R's box lines, CP1251's
+    // letters and quotes): never control codes, never lost.
+    struct { const char* set; std::u32string text; } cases[] = {
+        {"KOI8-R", U"Съешь ещё этих мягких булок, ЁЖ ЪЭЮЯ ─│┼▀≈"},
+        {"KOI8-U", U"Їжак з'їв ґудзик, інші єнотів: ІЇЄҐ іїєґ"},
+        {"CP1251", U"«Ђаур» — №5… ‘ў’ €"},
+        {"CP1125", U"Київ: ҐґІіЇїЄє"},
+        {"ISO-8859-5", U"Жёлтый ЂЃЄ №"},
+        {"CP866", U"Ёж ╔═╗ ░▒▓"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        const std::string bytes = ConvertText(c.set, "UTF-32LE", std::string(reinterpret_cast<const char*>(c.text.data()),
+                                                                            c.text.size() * sizeof(char32_t)));
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(Typed(c.set, bytes), c.text);
     }
-    // KOI8-U's Ukrainian letters; CP866 has ї and є of them.
-    EXPECT_EQ(TypedCp866("KOI8-U", ConvertText("KOI8-U", "UTF-8", "єї")), "\xF3\xF5");
-    // KOI8-R's 80h-9Fh are box lines, CP1251's 80h-9Fh letters such as Ђ
-    // (none in CP866): never control codes, never lost.
-    EXPECT_EQ(TypedCp866("KOI8-R", "\x80\x81\x8A"), ConvertText("CP866", "UTF-8", "─│┼"));
-    EXPECT_EQ(TypedCp866("CP1251", "\x80", [](char32_t) { return std::string("D"); }), "D");
-    EXPECT_EQ(TypedCp866("CP1251", "\x80"), "?");
     // CP866 bytes 80h-9Fh are А-Я.
-    EXPECT_EQ(TypedCp866("CP866", "\x80\x9F"), "\x80\x9F");
-}
-
-TEST(KeyParser, CharactersWithoutCp866FormAreTransliterated) {
-    TKeyParser parser({}, nullptr, [](char32_t c) { return c == 0xAB ? std::string("<<") : std::string("?"); });
-    auto events = Feed(parser, "«€");
-    ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[0].keyDown.charCode(), '<');
-    EXPECT_EQ(events[1].keyDown.charCode(), '<');
-    EXPECT_EQ(events[2].keyDown.charCode(), '?');
+    EXPECT_EQ(Typed("CP866", "\x80\x9F"), U"АЯ");
 }
 
 TEST(KeyParser, PhysicalKeysOfCyrillicInAnotherSet) {
     // Ctrl-K then the key of "л" in the Russian layout is Ctrl-K K: the
-    // scan code comes from the CP866 letter, whatever set brought it.
-    TKeyParser parser({}, std::make_unique<TByteTableDecoder>(UpperHalfOf("KOI8-R")));
-    auto events = Feed(parser, ConvertText("KOI8-R", "UTF-8", "л") + "\x1b" + ConvertText("KOI8-R", "UTF-8", "ф"));
-    ASSERT_EQ(events.size(), 2u);
+    // scan code comes from the letter, whatever set brought it; so is the
+    // key of "і" in the Ukrainian one.
+    TKeyParser parser({}, std::make_unique<TByteTableDecoder>(UpperHalfOf("KOI8-U")));
+    auto events = Feed(parser, ConvertText("KOI8-U", "UTF-8", "лі") + "\x1b" + ConvertText("KOI8-U", "UTF-8", "ф"));
+    ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].keyDown.keyCode, 0x25AB);
     EXPECT_EQ(events[0].keyDown.scanCode, 0x25);
-    EXPECT_EQ(events[1].keyDown.keyCode, kbAltA);
+    EXPECT_EQ(events[1].keyDown.text, U'і');
+    EXPECT_EQ(events[1].keyDown.scanCode, 0x1F);
+    EXPECT_EQ(events[2].keyDown.keyCode, kbAltA);
+    EXPECT_EQ(events[2].keyDown.text, 0u);
 }
 
 namespace {
@@ -374,14 +396,17 @@ std::string Paste(const std::string& body) { return "\x1b[200~" + body + "\x1b[2
 }  // namespace
 
 TEST(KeyParser, BracketedPasteIsOneEvent) {
-    struct { std::string bytes; std::string text; } cases[] = {
-        {Paste("  one\r\n\ttwo\rthree\n"), "  one\r\n\ttwo\rthree\n"},
-        {Paste("Привет «мир»"), "\x8F\xE0\xA8\xA2\xA5\xE2 ?\xAC\xA8\xE0?"},
-        {Paste("a\x1b[Ab\x1b[20c\x1b"), "a[Ab[20c"},        // ESCs inside are no keys
-        {Paste("x\x01\x7fy"), "xy"},                          // control bytes are no text
-        {Paste("\xE2\x99\xAA\xE2\x98\xBA"), "?\x01"},    // the glyph of CR is no line end
-        {Paste("\xD0x"), "x"},                                // a cut character
-        {Paste(""), ""},
+    struct { std::string bytes; TText text; } cases[] = {
+        {Paste("  one\r\n\ttwo\rthree\n"), U"  one\r\n\ttwo\rthree\n"},
+        {Paste("Привет «мир» — інші €"), U"Привет «мир» — інші €"},
+        {Paste("a\x1b[Ab\x1b[20c\x1b"), U"a[Ab[20c"},        // ESCs inside are no keys
+        {Paste("x\x01\x7f\u0085y"), U"xy"},                  // control characters are no text
+        {Paste("♪☺"), U"♪☺"},                                 // glyphs are characters, not CR and 01h
+        {Paste("\xD0x"), U"x"},                                // a cut character
+        // Elements: a wide character and its tail, an accent joined to its
+        // letter, an accent after a line end on its own.
+        {Paste("张e\u0301\n\u0301"), TextFromCodePoints(U"张e\u0301\n\u0301")},
+        {Paste(""), U""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Printable(c.bytes));
@@ -399,7 +424,7 @@ TEST(KeyParser, BracketedPasteInASingleByteSet) {
     TKeyParser parser({}, std::make_unique<TByteTableDecoder>(UpperHalfOf("KOI8-R")));
     auto events = Feed(parser, Paste(ConvertText("KOI8-R", "UTF-8", "Ёж\nЯ")));
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].paste.text, "\xF0\xA6\n\x9F");
+    EXPECT_EQ(events[0].paste.text, U"Ёж\nЯ");
 }
 
 TEST(KeyParser, BracketedPasteBounds) {
@@ -422,7 +447,7 @@ TEST(KeyParser, BracketedPasteBounds) {
     lost.Timeout(TKeyParser::kPasteTimeout);
     ASSERT_TRUE(lost.Next(e));
     EXPECT_EQ(e.what, evPaste);
-    EXPECT_EQ(e.paste.text, "abc[20");
+    EXPECT_EQ(e.paste.text, U"abc[20");
     events = Feed(lost, "k");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].keyDown.keyCode, 0x256B);

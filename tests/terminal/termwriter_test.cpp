@@ -13,11 +13,12 @@
 #include "terminal/frontbuffer.h"
 #include "terminal/ncursesterminalcaps.h"
 #include "terminal/termwriter.h"
+#include "text/unicode.h"
 
 namespace {
 
 constexpr int kW = 40, kH = 12;
-constexpr std::uint8_t kHLine = 0xC4;   // drawn from the line-drawing set
+constexpr char32_t kHLine = U'─';   // drawn from the line-drawing set
 
 // An xterm-like description, as terminfo spells it.
 TTermCaps XtermCaps() {
@@ -61,8 +62,30 @@ TTermCaps XtermCaps() {
     return c;
 }
 
+// The glyphs: the line from the line-drawing set, control characters as
+// "?", the rest in UTF-8.
+TGlyphBytes TestGlyph(char32_t element, int) {
+    if (element == kHLine) return {"q", true};
+    TGlyphBytes g{"", false};
+    for (const char32_t cp : CodePointsOf(element)) g.bytes += cp < 0x20 ? std::string("?") : Utf8FromText(TText(1, cp));
+    return g;
+}
+
+// What column x of a row shows: its code points; empty for the second
+// column of a wide character. A wide character without its tail, and a
+// tail without its character, show as blanks.
+std::u32string ShownAt(const TScreenBuffer& s, int x, int y) {
+    const char32_t e = s.At(x, y).ch;
+    const int width = ElementWidth(e);
+    if (width == 2 && x + 1 < s.Width() && s.At(x + 1, y).ch == WideTail) return CodePointsOf(e);
+    if (width == 0 && x > 0 && ElementWidth(s.At(x - 1, y).ch) == 2) return {};
+    if (width != 1) return U" ";
+    if (e < 0x20) return U"?";
+    return CodePointsOf(e);
+}
+
 // Colours straight from the attribute's nibbles, or from the 256-colour
-// indexes `colourBase` on; the glyphs as ASCII.
+// indexes `colourBase` on.
 struct TRecordingTerminal {
     TTermWriter writer;
     TFrontBuffer front;
@@ -74,14 +97,9 @@ struct TRecordingTerminal {
     explicit TRecordingTerminal(TTermCaps caps = XtermCaps(), int base = 0) : colourBase(base) {
         writer.SetCaps(std::move(caps));
         std::array<TCellLook, 256> looks;
-        std::array<TGlyphBytes, 256> glyphs;
-        for (int a = 0; a < 256; ++a) {
-            looks[static_cast<std::size_t>(a)] = {base + (a & 0x0F), base + (a >> 4), false, false};
-            glyphs[static_cast<std::size_t>(a)] = {std::string(1, a >= 32 && a < 127 ? static_cast<char>(a) : '?'), false};
-        }
-        glyphs[kHLine] = {"q", true};
+        for (int a = 0; a < 256; ++a) looks[static_cast<std::size_t>(a)] = {base + (a & 0x0F), base + (a >> 4), false, false};
         writer.SetLooks(looks);
-        writer.SetGlyphs(glyphs);
+        writer.SetGlyphSource(TestGlyph);
         writer.SetSize(kW, kH);
         vterm_set_utf8(vt.get(), 1);
         vscreen = vterm_obtain_screen(vt.get());
@@ -109,13 +127,19 @@ struct TRecordingTerminal {
                 VTermScreenCell cell{};
                 vterm_screen_get_cell(vscreen, VTermPos{y, x}, &cell);
                 const TCell want = screen.At(x, y);
-                const std::uint32_t ch = cell.chars[0] == 0 ? ' ' : cell.chars[0];
-                const std::uint32_t wantCh = want.ch == kHLine ? 0x2500 : want.ch;
+                std::u32string shown;
+                for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) shown += cell.chars[i];
+                if (shown.empty()) shown = U" ";
+                if (shown[0] == static_cast<char32_t>(-1)) shown.clear();   // the second column of a wide character
+                const std::u32string wanted = ShownAt(screen, x, y);
+                // The second column of a wide character is drawn in the
+                // colours of the first (libvterm keeps none of its own there).
                 const bool fgOk = VTERM_COLOR_IS_INDEXED(&cell.fg) && cell.fg.indexed.idx == colourBase + (want.attr & 0x0F);
                 const bool bgOk = VTERM_COLOR_IS_INDEXED(&cell.bg) && cell.bg.indexed.idx == colourBase + (want.attr >> 4);
                 // An erased blank keeps no foreground.
-                if (ch != wantCh || !bgOk || (!fgOk && ch != ' '))
-                    return "cell " + std::to_string(x) + "," + std::to_string(y) + ": '" + std::string(1, static_cast<char>(ch)) +
+                if (shown != wanted || (!wanted.empty() && (!bgOk || (!fgOk && shown != U" "))))
+                    return "cell " + std::to_string(x) + "," + std::to_string(y) + ": '" + Utf8FromText(shown) + "' for '" +
+                           Utf8FromText(wanted) +
                            "' fg " + (VTERM_COLOR_IS_INDEXED(&cell.fg) ? std::to_string(cell.fg.indexed.idx) : "-") + " bg " +
                            (VTERM_COLOR_IS_INDEXED(&cell.bg) ? std::to_string(cell.bg.indexed.idx) : "-");
             }
@@ -307,6 +331,82 @@ TEST(TermWriter, RandomUpdatesShowTheScreen) {
             t.Flush(s);
             ASSERT_EQ(t.Difference(s), "") << "plain " << plain << " round " << round;
         }
+    }
+}
+
+// Puts text's elements from column x on; returns the column after them.
+int PutText(TScreenBuffer& s, int x, int y, const TText& text, std::uint8_t attr) {
+    for (const char32_t e : text) s.Put(x++, y, TCell{e, attr});
+    return x;
+}
+
+TEST(TermWriter, WideCharactersAndClustersGoOutWhole) {
+    TRecordingTerminal t;
+    TScreenBuffer s(kW, kH);
+    Fill(s, 0x17);
+    s.SetCursor({0, 0}, TCursorShape::Hidden);
+    t.Flush(s);
+    // A wide character is sent once, its tail not at all; an accent goes
+    // with its letter; a control character as its glyph.
+    PutText(s, 2, 1, TextFromCodePoints(U"a张e\u0301\x01" "b"), 0x17);
+    EXPECT_EQ(t.Flush(s), "\x1b[2;3Ha\xE5\xBC\xA0" "e\xCC\x81?b");
+    EXPECT_EQ(t.Difference(s), "");
+    // Only the tail changed (the cell was a wide character without one):
+    // the character goes out from its first column.
+    s.Put(10, 1, TCell{U'语', 0x17});
+    s.Put(11, 1, TCell{U'x', 0x17});
+    t.Flush(s);
+    s.Put(11, 1, TCell{WideTail, 0x17});
+    EXPECT_EQ(t.Flush(s), "\b\b\xE8\xAF\xAD");
+    EXPECT_EQ(t.Difference(s), "");
+    // A wide character cut by the right edge, and a tail without its
+    // character, are blanks.
+    s.Put(kW - 1, 2, TCell{U'张', 0x17});
+    s.Put(5, 2, TCell{WideTail, 0x17});
+    t.Flush(s);
+    EXPECT_EQ(t.Difference(s), "");
+}
+
+TEST(TermWriter, HalfOverwrittenWideCharacterIsRepaired) {
+    // The terminal (libvterm here) may keep the other half of a wide
+    // character written over: it is sent again as the blank it now is.
+    TRecordingTerminal t;
+    TScreenBuffer s(kW, kH);
+    Fill(s, 0x17);
+    s.SetCursor({0, 0}, TCursorShape::Hidden);
+    PutText(s, 4, 0, TextFromCodePoints(U"张语"), 0x17);
+    t.Flush(s);
+    s.Put(4, 0, TCell{U'x', 0x17});       // over the first half
+    s.Put(7, 0, TCell{U'y', 0x17});       // over the second half
+    t.Flush(s);
+    EXPECT_EQ(t.Difference(s), "");
+    EXPECT_EQ(s.At(5, 0).ch, WideTail);
+}
+
+// Random rows of narrow and wide characters, clusters, lone tails and
+// heads, line drawing and blanks, written over each other: the terminal
+// always shows the screen.
+TEST(TermWriter, RandomWideTextShowsTheScreen) {
+    const TText pieces[] = {TextFromCodePoints(U"张"), TextFromCodePoints(U"e\u0301"), TText(1, WideTail), U"ab",
+                            TText(1, kHLine), U"    ", TextFromCodePoints(U"Жы语"), TText(1, U'\x01')};
+    TRecordingTerminal t;
+    TScreenBuffer s(kW, kH);
+    std::mt19937 random(5);
+    const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 300; ++round) {
+        for (int i = pick(5); i >= 0; --i) {
+            int x = pick(kW);
+            const int y = pick(kH);
+            const auto attr = static_cast<std::uint8_t>(pick(4) == 0 ? pick(256) : 0x1F);
+            for (int n = 1 + pick(4); n > 0; --n) x = PutText(s, x, y, pieces[pick(8)], attr);
+        }
+        // libvterm 0.1.4 wraps before a combining mark that follows a
+        // character in the last column; terminals such as xterm do not.
+        for (int y = 0; y < kH; ++y)
+            if (s.At(kW - 1, y).ch >= ClusterBase) s.Put(kW - 1, y, TCell{U'c', s.At(kW - 1, y).attr});
+        s.SetCursor({pick(kW), pick(kH)}, TCursorShape::Normal);
+        const std::string out = t.Flush(s);
+        ASSERT_EQ(t.Difference(s), "") << "round " << round << ::testing::PrintToString(out);
     }
 }
 

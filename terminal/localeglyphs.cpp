@@ -1,21 +1,18 @@
-#include "terminal/ncursesterminalglyphs.h"
+#include "terminal/localeglyphs.h"
 
+#include <algorithm>
 #include <climits>
 #include <cwchar>
-#include <string>
-
-#define NCURSES_WIDECHAR 1
-#include <ncursesw/curses.h>
 
 #include "system/cp866.h"
-#include "terminal/ncursesterminalcaps.h"
+#include "text/unicode.h"
 
 namespace {
 
 // The ACS character (by its VT100 letter) that stands for a CP866 glyph:
 // double and mixed box lines take the single line of the same shape, the
 // shades the checker board.
-char AcsLetter(std::uint8_t ch) {
+char AcsLetter(int ch) {
     switch (ch) {
     case 0xB3: case 0xBA: return 'x';                          // │ ║
     case 0xC4: case 0xCD: return 'q';                          // ─ ═
@@ -45,14 +42,14 @@ char AcsLetter(std::uint8_t ch) {
     }
 }
 
-// A stand-in for a glyph that neither the locale nor the ACS can show.
-wchar_t AsciiFallback(std::uint8_t ch) {
+// A stand-in for a CP866 glyph that neither the locale nor the ACS can show.
+char AsciiFallback(int ch) {
     switch (ch) {
-    case 0x0F: return L'*';                           // ☼ (the modified mark)
-    case 0x12: return L'|';                           // ↕ (column block)
-    case 0x1D: return L'-';                           // ↔ (stream block)
-    case 0xDC: case 0xDD: case 0xDE: case 0xDF: return L'#';   // the half blocks
-    default: return L'?';
+    case 0x0F: return '*';                            // ☼ (the modified mark)
+    case 0x12: return '|';                            // ↕ (column block)
+    case 0x1D: return '-';                            // ↔ (stream block)
+    case 0xDC: case 0xDD: case 0xDE: case 0xDF: return '#';   // the half blocks
+    default: return '?';
     }
 }
 
@@ -75,56 +72,45 @@ char AcsStandIn(char letter) {
     }
 }
 
-bool LocaleShows(wchar_t g) {
-    char buf[MB_LEN_MAX];
+// The code points in the locale's encoding when it has them all and the C
+// library gives them `width` columns, as the terminal will; else empty.
+std::string LocaleBytes(const std::u32string& cps, int width) {
+    std::string out;
     std::mbstate_t state{};
-    return std::wcrtomb(buf, g, &state) != static_cast<std::size_t>(-1) && wcwidth(g) == 1;
+    int columns = 0;
+    for (const char32_t cp : cps) {
+        const int w = wcwidth(static_cast<wchar_t>(cp));
+        char buf[MB_LEN_MAX];
+        const std::size_t n = std::wcrtomb(buf, static_cast<wchar_t>(cp), &state);
+        if (w < 0 || n == static_cast<std::size_t>(-1)) return {};
+        columns = std::max(columns, w);
+        out.append(buf, n);
+    }
+    return columns == width ? out : std::string();
 }
 
 }  // namespace
 
-void BuildTermGlyphs(TTermGlyph (&glyphs)[256]) {
-    for (int b = 0; b < 256; ++b) {
-        const auto ch = static_cast<std::uint8_t>(b);
-        const wchar_t g = static_cast<wchar_t>(Cp866ToUnicode(ch));
-        TTermGlyph& out = glyphs[b];
-        if (LocaleShows(g)) {
-            out = {g, false};
-            continue;
-        }
-        out = {AsciiFallback(ch), false};
-        if (const char letter = AcsLetter(ch)) {
-            wchar_t text[CCHARW_MAX + 1] = {};
-            attr_t attrs = 0;
-            short pair = 0;
-            if (getcchar(NCURSES_WACS(letter), text, &attrs, &pair, nullptr) != ERR && text[0] != 0)
-                out = {text[0], (attrs & A_ALTCHARSET) != 0};
-        }
-    }
+TLocaleGlyphs::TLocaleGlyphs(const std::string& acsc) {
+    for (std::size_t i = 0; i + 1 < acsc.size(); i += 2)
+        if (static_cast<unsigned char>(acsc[i]) < 128) drawn_[static_cast<unsigned char>(acsc[i])] = acsc[i + 1];
 }
 
-std::array<TGlyphBytes, 256> GlyphBytes(const TTermGlyph (&glyphs)[256]) {
-    // acsc: pairs of a VT100 line-drawing letter and the terminal's
-    // character for it; a letter it lacks is drawn as an ASCII stand-in.
-    char drawn[128] = {};
-    const std::string acsc = TerminfoString("acsc");
-    for (std::size_t i = 0; i + 1 < acsc.size(); i += 2)
-        if (static_cast<unsigned char>(acsc[i]) < 128) drawn[static_cast<unsigned char>(acsc[i])] = acsc[i + 1];
-    std::array<TGlyphBytes, 256> out;
-    for (std::size_t b = 0; b < out.size(); ++b) {
-        const TTermGlyph& g = glyphs[b];
-        TGlyphBytes& bytes = out[b];
-        if (g.altCharset && g.ch > 0 && g.ch < 128) {
-            const char letter = static_cast<char>(g.ch);
-            const char mapped = drawn[static_cast<unsigned char>(letter)];
-            bytes.altCharset = mapped != 0;
-            bytes.bytes.assign(1, mapped != 0 ? mapped : AcsStandIn(letter));
-            continue;
-        }
-        char buf[MB_LEN_MAX];
-        std::mbstate_t state{};
-        const std::size_t n = std::wcrtomb(buf, g.ch, &state);
-        bytes.bytes = n == static_cast<std::size_t>(-1) ? std::string("?") : std::string(buf, n);
+TGlyphBytes TLocaleGlyphs::operator()(char32_t element, int width) const {
+    std::u32string cps = CodePointsOf(element);
+    if (cps.empty()) return {};
+    // Control characters never reach the terminal: their glyphs do.
+    if (cps.size() == 1 && (cps[0] < 0x20 || cps[0] == 0x7F)) cps[0] = Cp866ToUnicode(static_cast<std::uint8_t>(cps[0]));
+    // A combining mark with no character to sit on is shown on a blank.
+    if (wcwidth(static_cast<wchar_t>(cps[0])) == 0) cps.insert(cps.begin(), U' ');
+    std::string bytes = LocaleBytes(cps, width);
+    if (!bytes.empty()) return {bytes, false};
+    const int cp866 = cps.size() == 1 ? UnicodeToCp866(cps[0]) : -1;
+    if (const char letter = width == 1 ? AcsLetter(cp866) : 0) {
+        const char mapped = drawn_[static_cast<unsigned char>(letter)];
+        return {std::string(1, mapped != 0 ? mapped : AcsStandIn(letter)), mapped != 0};
     }
-    return out;
+    bytes.assign(1, AsciiFallback(cp866));
+    bytes.append(static_cast<std::size_t>(width - 1), ' ');
+    return {bytes, false};
 }
