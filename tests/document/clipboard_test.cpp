@@ -4,6 +4,7 @@
 #include "document/clipboard.h"
 #include "state/undojournal.h"
 #include "tests/support/editorfixture.h"
+#include "text/unicode.h"
 
 namespace {
 
@@ -39,23 +40,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, CopyFormat, ::testing::ValuesIn(CopyCases),
 
 struct TReadCase {
     const char* name;
-    std::string buf;
-    std::vector<std::string> lines;  // each line read until the buffer is used up
+    TText buf;
+    std::vector<TText> lines;  // each line read until the buffer is used up
 };
 
 const TReadCase ReadCases[] = {
-    {"CrLf", "ab\r\ncd\r\n", {"ab", "cd"}},
-    {"LoneLf", "ab\ncd\n", {"ab", "cd"}},
-    {"LoneCr", "ab\rcd", {"ab", "cd"}},
-    {"EmptyLines", "\r\n\n\r", {"", "", ""}},
-    {"ZeroBytesSkipped", std::string("a\0b\r\n", 5), {"ab"}},
+    {"CrLf", U"ab\r\ncd\r\n", {U"ab", U"cd"}},
+    {"LoneLf", U"ab\nc张\n", {U"ab", U"c张"}},
+    {"LoneCr", U"ab\rcd", {U"ab", U"cd"}},
+    {"EmptyLines", U"\r\n\n\r", {U"", U"", U""}},
+    {"ZeroBytesSkipped", TText(U"a\0b\r\n", 5), {U"ab"}},
 };
 
 TEST(ReadClipboardLine, TakesEachLineEndAsOne) {
     for (const TReadCase& c : ReadCases) {
         std::size_t pos = 0;
-        std::vector<std::string> lines;
-        std::string text;
+        std::vector<TText> lines;
+        TText text;
         while (pos < c.buf.size()) {
             ReadClipboardLine(c.buf, pos, text);
             lines.push_back(text);
@@ -64,14 +65,51 @@ TEST(ReadClipboardLine, TakesEachLineEndAsOne) {
     }
 }
 
-TEST(ReadClipboardLine, KeepsAt255CharactersAndReportsMore) {
-    const std::string buf = std::string(300, 'x') + "\r\nz";
+// Nothing is cut: a line too long for the text is the paste's to refuse.
+TEST(ReadClipboardLine, CutsNothingAndReportsMore) {
+    const TText buf = TText(5000, U'x') + U"\r\nz";
     std::size_t pos = 0;
-    std::string text;
+    TText text;
     EXPECT_TRUE(ReadClipboardLine(buf, pos, text));
-    EXPECT_EQ(text.size(), 255u);
+    EXPECT_EQ(text.size(), 5000u);
     EXPECT_FALSE(ReadClipboardLine(buf, pos, text));
-    EXPECT_EQ(text, "z");
+    EXPECT_EQ(text, U"z");
+}
+
+// A column edge inside a wide character takes the whole character.
+TEST(Columns, NeverHalveAWideCharacter) {
+    const TText line = TextFromUtf8("a张b");
+    EXPECT_EQ(Columns(line, 2, 3), TextFromUtf8("张"));
+    EXPECT_EQ(Columns(line, 0, 2), TextFromUtf8("a张"));
+    EXPECT_EQ(Columns(line, 3, 9), U"b");
+    EXPECT_EQ(Columns(line, 5, 9), U"");
+}
+
+// Block.tmp is CP866 as DOS programs read it when every character has a
+// CP866 form, else UTF-8; read back by its content either way.
+TEST_F(EditorTest, TheClipboardFileIsCp866WhenItCanBe) {
+    const struct {
+        const char* what;
+        const char* line;   // UTF-8
+        std::string bytes;  // of the file
+    } cases[] = {
+        {"CP866 letters", "Привет", "\x8F\xE0\xA8\xA2\xA5\xE2"},
+        {"characters CP866 lacks", "«张»", "«张»"},
+        {"CP866 that would read as UTF-8", "─┐", "─┐"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lines.Clear();
+        Lines.SetLine(1, TextFromUtf8(c.line));
+        Lines.SetLine(2, U"");
+        editor->Doc.Block = TRect(0, 1, static_cast<int>(Lines.LineRef(1).size()), 1);
+        ASSERT_TRUE(editor->Doc.CopyBlockToClipboard(false));
+        EXPECT_EQ(ClipboardBytes(), c.bytes);
+        editor->Doc.CurX = 0;
+        editor->Doc.CurY = 2;
+        ASSERT_TRUE(editor->Doc.PasteClipboard(false, true));
+        EXPECT_EQ(Lines.GetLine(2), TextFromUtf8(c.line));
+    }
 }
 
 TEST_F(EditorTest, StreamPasteInsertsAtTheCursorAndMarksIt) {
@@ -103,7 +141,7 @@ TEST_F(EditorTest, PasteBeyondTheLineEndPadsTheLine) {
     dir.Write("Block.tmp", "Z");
     editor->Doc.CurX = 4;
     editor->Doc.PasteClipboard(false, true);
-    EXPECT_EQ(Lines.GetLine(1), "ab  Z");
+    EXPECT_EQ(Lines.GetLine(1), U"ab  Z");
 }
 
 TEST_F(EditorTest, ColumnPasteBelowTheLastLineAppendsLines) {
@@ -134,7 +172,7 @@ TEST_F(EditorTest, ColumnCutJournalsThePiecesAndTrimsTheLines) {
     EXPECT_EQ(Text(), (std::vector<std::string>{"aef", "g", "mqr"}));
     EXPECT_EQ(ClipboardBytes(), "bcd\r\nh  \r\nnop\r\n");
     ASSERT_EQ(UndoLog.Count(), 4);
-    EXPECT_EQ(UndoLog.GetLine(2), "h");
+    EXPECT_EQ(UndoLog.GetLine(2), U"h");
     EXPECT_EQ(DecodeUndoRecord(UndoLog.GetLine(4)).Count, 3);
     EXPECT_TRUE(DecodeUndoRecord(UndoLog.GetLine(4)).Column);
 }
@@ -143,7 +181,7 @@ TEST_F(EditorTest, MoveTowardsTheLineEndKeepsTheCursorOnItsText) {
     SetText({"abXYcdef"}, 6, 1);
     editor->Doc.Block = TRect(2, 1, 4, 1);
     Command(cmBlockMove);
-    EXPECT_EQ(Lines.GetLine(1), "abcdXYef");
+    EXPECT_EQ(Lines.GetLine(1), U"abcdXYef");
     EXPECT_EQ(editor->Doc.Block, TRect(4, 1, 6, 1));
 }
 
@@ -172,7 +210,7 @@ TEST_F(EditorTest, MoveIntoItselfChangesNothing) {
     SetText({"abcdef"}, 3, 1);
     editor->Doc.Block = TRect(1, 1, 5, 1);
     Command(cmBlockMove);
-    EXPECT_EQ(Lines.GetLine(1), "abcdef");
+    EXPECT_EQ(Lines.GetLine(1), U"abcdef");
 }
 
 TEST_F(EditorTest, CopyBlockDuplicatesAtTheCursor) {
@@ -196,27 +234,27 @@ TEST_F(EditorTest, BlockCommandsWithoutABlockDoNothing) {
 
 TEST_F(EditorTest, PasteThatWouldPassTheLineCountIsRefusedWhole) {
     SetText({"x"});
-    for (int i = 2; i <= Lines.Capacity() - 1; ++i) Lines.SetLine(i, "x");
+    for (int i = 2; i <= Lines.Capacity() - 1; ++i) Lines.SetLine(i, U"x");
     dir.Write("Block.tmp", "a\r\nb\r\nc");
     editor->Doc.PasteClipboard(false, true);
     EXPECT_EQ(Lines.Count(), Lines.Capacity() - 1);
-    EXPECT_EQ(Lines.GetLine(1), "x");
+    EXPECT_EQ(Lines.GetLine(1), U"x");
     EXPECT_EQ(dialogs, (std::vector<int>{dlgOutOfMemory}));
     EXPECT_FALSE(editor->Doc.Modified);
     EXPECT_EQ(UndoLog.Count(), 0);
 }
 
 TEST_F(EditorTest, PasteThatWouldPassTheLineLengthIsRefusedWhole) {
-    SetText({std::string(250, 'a')}, 250, 1);
+    SetText({std::string(4094, 'a')}, 4094, 1);
     dir.Write("Block.tmp", "12345");
     editor->Doc.PasteClipboard(false, true);
-    EXPECT_EQ(Lines.GetLine(1), std::string(250, 'a'));
+    EXPECT_EQ(Lines.GetLine(1), TText(4094, U'a'));
     EXPECT_EQ(dialogs, (std::vector<int>{dlgOutOfMemory}));
 }
 
 TEST_F(EditorTest, DeleteWhoseJoinedLineIsTooLongIsRefusedWithTheBell) {
-    SetText({std::string(200, 'a'), std::string(200, 'b')});
-    editor->Doc.Block = TRect(150, 1, 10, 2);
+    SetText({std::string(3000, 'a'), std::string(3000, 'b')});
+    editor->Doc.Block = TRect(2500, 1, 10, 2);
     const int bells = terminal.BellCount();
     EXPECT_FALSE(editor->Doc.DeleteBlock(true, true));
     EXPECT_EQ(terminal.BellCount(), bells + 1);
@@ -239,7 +277,7 @@ TEST_F(EditorTest, AClipboardLargerThanTheTransferLimitIsRefused) {
     SetText({"x"});
     dir.Write("Block.tmp", std::string(TransferLimit + 1, 'a'));
     EXPECT_FALSE(editor->Doc.PasteClipboard(false, true));
-    EXPECT_EQ(Lines.GetLine(1), "x");
+    EXPECT_EQ(Lines.GetLine(1), U"x");
     EXPECT_EQ(dialogs, (std::vector<int>{dlgOutOfMemory}));
 }
 

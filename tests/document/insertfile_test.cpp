@@ -5,9 +5,11 @@
 #include "document/insertfile.h"
 
 #include "system/charset.h"
+#include "system/cp866.h"
 #include "state/globals.h"
 #include "state/goldedcfg.h"
 #include "tests/support/editorfixture.h"
+#include "text/unicode.h"
 
 namespace {
 
@@ -16,8 +18,8 @@ using TLines = std::vector<std::string>;
 class InsertFileTest : public EditorTest {
 protected:
     InsertFileTest() {
-        ImportBegin = "> begin @file";
-        ImportEnd = "> end @FILE!";
+        ImportBegin = U"> begin @file";
+        ImportEnd = U"> end @FILE!";
     }
     std::string File(const std::string& name, const std::string& bytes) const { return files.Write(name, bytes); }
 
@@ -54,8 +56,8 @@ const TFramedCase FramedCases[] = {
 TEST_F(InsertFileTest, PasteFromPutsTheFileBetweenTheImportLines) {
     for (const TFramedCase& c : FramedCases) {
         SCOPED_TRACE(c.name);
-        ImportBegin = c.beginTemplate;
-        ImportEnd = c.endTemplate;
+        ImportBegin = TextFromCp866(c.beginTemplate);
+        ImportEnd = TextFromCp866(c.endTemplate);
         SetText({"one", "two"}, 2, 2);
         const std::string name = File("dir/f.txt", c.bytes);
         ASSERT_TRUE(editor->Doc.InsertFramedFile(name));
@@ -70,7 +72,7 @@ TEST_F(InsertFileTest, PasteFromPutsTheFileBetweenTheImportLines) {
         EXPECT_EQ(editor->Doc.Block, TRect(0, 2, 0, last)) << "the inserted lines are the block";
         EXPECT_TRUE(editor->Doc.BlockShown);
         EXPECT_TRUE(editor->Doc.Modified);
-        EXPECT_EQ(ClipboardBytes(), ImportFramedText(c.bytes, name, c.beginTemplate, c.endTemplate));
+        EXPECT_EQ(ClipboardBytes(), Cp866FromText(ImportFramedText(c.bytes, name, ImportBegin, ImportEnd)));
 
         editor->SendCommand(cmUndo);
         EXPECT_EQ(Text(), (TLines{"one", "two"})) << "one undo step takes it out";
@@ -78,25 +80,29 @@ TEST_F(InsertFileTest, PasteFromPutsTheFileBetweenTheImportLines) {
     EXPECT_TRUE(dialogs.empty());
 }
 
-// The inserted file is decoded like the message: UTF-8 by its content,
-// else in the message's set; the 8Dh rule holds for CP866 messages only.
+// The inserted file is decoded like the message, nothing replaced: UTF-8
+// by its content, else in the message's set; the 8Dh rule holds for CP866
+// messages only.
 TEST_F(InsertFileTest, PasteFromDecodesTheFileLikeTheMessage) {
     const struct {
         const char* what;
         const char* messageCharset;
         std::string bytes;
-        std::string line;
+        const char* line;  // UTF-8
     } cases[] = {
-        {"UTF-8 file into a CP866 message", "CP866", "\xD0\x9F\xC2\xAB\xD0\x9D", "\x8F<<H"},
-        {"KOI8-R file into a KOI8-R message", "KOI8-R", "\xF0\xEE", "\x8F\x8D"},
-        {"CP866 file into a UTF-8 message", "UTF-8", "\x8F\x8D", "\x8F\x8D"},
+        {"UTF-8 file into a CP866 message", "CP866", "П«Н张", "П«H张"},
+        {"KOI8-R file into a KOI8-R message", "KOI8-R", "\xF0\xEE", "ПН"},
+        {"KOI8-U file into a KOI8-U message", "KOI8-U", "\xA6\xA7\xA4\xAD", "іїєґ"},
+        {"CP866 file into a UTF-8 message", "UTF-8", "\x8F\x8D", "ПН"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         MessageCharset = c.messageCharset;
         SetText({"one"}, 0, 1);
         ASSERT_TRUE(editor->Doc.InsertFramedFile(File("f.txt", c.bytes)));
-        EXPECT_EQ(Text(), (TLines{"> begin f.txt", c.line, "> end f.txt!", "one"}));
+        ASSERT_EQ(Lines.Count(), 4);
+        EXPECT_EQ(Lines.GetLine(1), U"> begin f.txt");
+        EXPECT_EQ(Lines.GetLine(2), TextFromUtf8(c.line));
     }
     MessageCharset = Cp866Charset;
 }
@@ -128,7 +134,7 @@ TEST_F(InsertFileTest, PasteAsUueSplitsTheLineAtTheCursor) {
 TEST_F(InsertFileTest, PasteAsUueKeepsTheSoftCrByte) {
     SetText({""});
     ASSERT_TRUE(editor->Doc.InsertUueFile(File("b", std::string("\0\x8D\xFF", 3))));
-    EXPECT_EQ(Lines.GetLine(4), "#`(W_");
+    EXPECT_EQ(Lines.GetLine(4), U"#`(W_");
 }
 
 TEST_F(InsertFileTest, RefusedWholeAtTheLineStoreLimits) {
@@ -141,11 +147,11 @@ TEST_F(InsertFileTest, RefusedWholeAtTheLineStoreLimits) {
     };
     const std::string tenLines = "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10";
     const TCase cases[] = {
-        {"OverThousandLines", 989, tenLines, false, 0},
-        {"ExactlyThousandLines", 988, tenLines, false, 1000},
-        {"LineOver254", 1, std::string(255, 'x'), false, 0},
-        {"LineOf254", 1, std::string(254, 'x'), false, 4},
-        {"UueOverThousandLines", 991, std::string(45 * 5, 'u'), true, 0},
+        {"OverTheLineCount", 99989, tenLines, false, 0},
+        {"ExactlyTheLineCount", 99988, tenLines, false, 100000},
+        {"LineOver4096", 1, std::string(4097, 'x'), false, 0},
+        {"LineOf4096", 1, std::string(4096, 'x'), false, 4},
+        {"UueOverTheLineCount", 99991, std::string(45 * 5, 'u'), true, 0},
         {"OverTheTransferLimit", 1, std::string(65001, 'x'), false, 0},
         {"UueOverTheTransferLimit", 1, std::string(47000, 'x'), true, 0},
     };
@@ -153,7 +159,7 @@ TEST_F(InsertFileTest, RefusedWholeAtTheLineStoreLimits) {
         SCOPED_TRACE(c.name);
         Lines.Clear();
         UndoLog.Clear();
-        for (int i = 1; i <= c.textLines; ++i) Lines.SetLine(i, "line");
+        for (int i = 1; i <= c.textLines; ++i) Lines.SetLine(i, U"line");
         editor->Doc.CurX = 2;
         editor->Doc.CurY = 1;
         editor->Doc.ColumnBlock = true;
