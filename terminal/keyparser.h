@@ -7,7 +7,8 @@
 // Input is decoded in the terminal's character set first (UTF-8 unless
 // another decoder is given), so bytes 80h-9Fh are never taken for C1
 // controls; every character arrives as itself (the key event's text, its
-// key code from the CP866 byte where there is one, keymap.h). Escape sequences follow the xterm conventions
+// key code from the CP866 byte where there is one, keymap.h). Escape
+// sequences follow the xterm conventions
 // ("Xterm Control Sequences": CSI, SS3, the modifier parameter 2..8, SGR
 // and X10 mouse reports, bracketed paste), plus the forms of rxvt, tmux and
 // screen and the Linux console. Sequences the terminal's terminfo entry

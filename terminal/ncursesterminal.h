@@ -8,9 +8,9 @@
 // The mouse is reported in the xterm modes 1002 (press, release, motion
 // with a button held, the wheel) and 1006 (SGR coordinates, no 223-column
 // limit); pastes come framed (bracketed paste mode 2004) and are decoded,
-// like the keys, in the locale's character set, keeping every character. A SIGTSTP from outside
-// restores the terminal before the job stops; after SIGCONT the screen is
-// painted whole (WaitEvent reports it as a resize).
+// like the keys, in the locale's character set, every character kept. A
+// SIGTSTP from outside restores the terminal before the job stops; after
+// SIGCONT the screen is painted whole (WaitEvent reports it as a resize).
 // Terminals do not report double clicks or repeat while a button is held,
 // so: a press soon after one at the same cell is marked doubleClick, and
 // while a button is held WaitEvent delivers evMouseAuto at the last mouse
@@ -18,8 +18,8 @@
 // kMouseAutoRepeat), earlier than its own timeout.
 //
 // Output: each cell's character in the locale's encoding (localeglyphs.h:
-// control characters as their glyphs, and where the locale lacks one); only the
-// cells that changed since the last flush are sent, by our own output stage
+// control characters as their glyphs, and what stands for a character the
+// locale lacks); only the cells that changed since the last flush are sent, by our own output stage
 // on the terminfo description (termwriter.h), in one write, a block of rows
 // that moved being scrolled on the terminal first (frontbuffer.h). ncurses
 // keeps the tty modes and the alternate screen. Colours: see colormapper.h; the
