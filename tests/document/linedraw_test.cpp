@@ -5,32 +5,36 @@
 
 #include "document/linedraw.h"
 #include "tests/document/typingfixture.h"
+#include "system/cp866.h"
 #include "text/linestore.h"
 
 namespace {
 
-// CP866 box characters used below.
-constexpr char V = '\xB3';        // │
-constexpr char H = '\xC4';        // ─
-constexpr char VV = '\xBA';       // ║
-constexpr char HH = '\xCD';       // ═
-constexpr char Cross = '\xC5';    // ┼
-constexpr char CrossVV = '\xD7';  // ╫
-constexpr char DownLeft = '\xBF'; // ┐
-constexpr char UpRightMix = '\xD4';  // ╘: up single, right double
+// Box characters used below (CP866 B3h, C4h, BAh, CDh, C5h, D7h, BFh, D4h).
+constexpr char32_t V = U'│';
+constexpr char32_t H = U'─';
+constexpr char32_t VV = U'║';
+constexpr char32_t HH = U'═';
+constexpr char32_t Cross = U'┼';
+constexpr char32_t CrossVV = U'╫';
+constexpr char32_t DownLeft = U'┐';
+constexpr char32_t UpRightMix = U'╘';  // up single, right double
 
 TEST(LineDrawTable, EveryBoxCharacterIsFoundByItsArms) {
     const TLineDrawTable& table = LineDrawTable();
     for (int c = TLineDrawTable::First; c <= TLineDrawTable::Last; ++c) {
         SCOPED_TRACE(c);
-        EXPECT_EQ(static_cast<unsigned char>(table.Find(table.Arms(static_cast<char>(c)))), c);
+        const char32_t box = Cp866TextChar(static_cast<std::uint8_t>(c));
+        EXPECT_GE(box, 0x2500u);
+        EXPECT_LE(box, 0x257Fu);
+        EXPECT_EQ(table.Find(table.Arms(box)), box);
     }
-    EXPECT_EQ(table.Arms('a'), (TBoxArms{0, 0, 0, 0}));
-    EXPECT_EQ(table.Arms('\xDB'), (TBoxArms{0, 0, 0, 0}));
-    EXPECT_EQ(table.Arms('\xB5'), (TBoxArms{1, 0, 1, 2}));  // ╡
+    EXPECT_EQ(table.Arms(U'a'), (TBoxArms{0, 0, 0, 0}));
+    EXPECT_EQ(table.Arms(U'█'), (TBoxArms{0, 0, 0, 0}));
+    EXPECT_EQ(table.Arms(U'╡'), (TBoxArms{1, 0, 1, 2}));
     // Arms no glyph has: a loose end, single and double on one axis.
-    EXPECT_EQ(table.Find({1, 0, 0, 0}), ' ');
-    EXPECT_EQ(table.Find({0, 1, 0, 2}), ' ');
+    EXPECT_EQ(table.Find({1, 0, 0, 0}), U' ');
+    EXPECT_EQ(table.Find({0, 1, 0, 2}), U' ');
 }
 
 struct TBoxCase {
@@ -38,7 +42,7 @@ struct TBoxCase {
     int style;
     TDrawDirection direction;
     TNeighbours around;  // above, right, below, left
-    char expected;
+    char32_t expected;
 };
 
 TEST(BoxChar, JoinsTheLinesAround) {
@@ -62,16 +66,21 @@ TEST(BoxChar, JoinsTheLinesAround) {
     }
 }
 
-std::string Arms(const TNeighbours& n) { return {n.above, n.right, n.below, n.left}; }
+TText Arms(const TNeighbours& n) { return {n.above, n.right, n.below, n.left}; }
 
 TEST(Neighbours, BlankWhereThereIsNone) {
     TLineStore lines(10);
-    lines.SetLine(1, "abc");
-    lines.SetLine(2, "de");
-    lines.SetLine(3, "fgh");
-    EXPECT_EQ(Arms(Neighbours(lines, 1, 2)), "b gd");  // line 2 ends before the right neighbour
-    EXPECT_EQ(Arms(Neighbours(lines, 0, 1)), " bd ");  // above line 1, left of column 0
-    EXPECT_EQ(Arms(Neighbours(lines, 2, 3)), "   g");  // past line 2's end, below the last line
+    lines.SetLine(1, U"abc");
+    lines.SetLine(2, U"de");
+    lines.SetLine(3, U"fgh");
+    EXPECT_EQ(Arms(Neighbours(lines, 1, 2)), U"b gd");  // line 2 ends before the right neighbour
+    EXPECT_EQ(Arms(Neighbours(lines, 0, 1)), U" bd ");  // above line 1, left of column 0
+    EXPECT_EQ(Arms(Neighbours(lines, 2, 3)), U"   g");  // past line 2's end, below the last line
+}
+
+// The editor tests' texts are CP866 bytes: a box character as its byte.
+std::string Boxes(char32_t box, int n = 1) {
+    return std::string(static_cast<std::size_t>(n), static_cast<char>(Cp866ByteOf(box)));
 }
 
 class LineDrawing : public TypingTest {
@@ -86,10 +95,10 @@ TEST_F(LineDrawing, ShiftArrowsDrawAConnectedLine) {
     Command(cmLineDrawing);
     ASSERT_EQ(editor->Doc.EditMode, emSingleLine);
     Stroke(kbRight, 4);
-    EXPECT_EQ(Lines.GetLine(1), std::string(4, H));
+    EXPECT_EQ(StoredLines()[0], Boxes(H, 4));
     EXPECT_EQ(Cursor(), (TPoint{4, 1}));
     Stroke(kbDown, 2);
-    EXPECT_EQ(Text(), (std::vector<std::string>{std::string(4, H) + DownLeft, "    " + std::string(1, V), ""}));
+    EXPECT_EQ(Text(), (std::vector<std::string>{Boxes(H, 4) + Boxes(DownLeft), "    " + Boxes(V, 1), ""}));
     EXPECT_EQ(Cursor(), (TPoint{4, 3}));
     EXPECT_TRUE(editor->Doc.Modified);
     EXPECT_FALSE(editor->Doc.BlockMarked());
@@ -101,13 +110,13 @@ TEST_F(LineDrawing, DoubleModeAndPaddingAndPlainArrows) {
     Command(cmLineDrawing);
     ASSERT_EQ(editor->Doc.EditMode, emDoubleLine);
     Stroke(kbRight);
-    EXPECT_EQ(Lines.GetLine(1), "ab   " + std::string(1, HH));
+    EXPECT_EQ(StoredLines()[0], "ab   " + Boxes(HH, 1));
     Key(kbLeft);  // without Shift only the cursor moves
     Key(kbLeft);
-    EXPECT_EQ(Lines.GetLine(1), "ab   " + std::string(1, HH));
+    EXPECT_EQ(StoredLines()[0], "ab   " + Boxes(HH, 1));
     EXPECT_EQ(Cursor(), (TPoint{4, 1}));
     Stroke(kbLeft);
-    EXPECT_EQ(Lines.GetLine(1), "ab  " + std::string(2, HH));
+    EXPECT_EQ(StoredLines()[0], "ab  " + Boxes(HH, 2));
     Command(cmLineDrawing);
     EXPECT_EQ(editor->Doc.EditMode, emText);
 }
@@ -122,20 +131,20 @@ TEST_F(LineDrawing, UpOnTheFirstLineNeitherDrawsNorMoves) {
 }
 
 TEST_F(LineDrawing, StrokesPastTheStoreLimitsAreRefused) {
-    const std::string full(254, 'x');
-    Load({full}, 254, 1);
+    const std::string full(TLineStore::MaxLineLength, 'x');
+    Load({full}, TLineStore::MaxLineLength, 1);
     Command(cmLineDrawing);
     const int bells = terminal.BellCount();
     Stroke(kbDown);
     EXPECT_EQ(terminal.BellCount(), bells + 1);
     EXPECT_EQ(Text(), (std::vector<std::string>{full}));
-    EXPECT_EQ(Cursor(), (TPoint{254, 1}));
+    EXPECT_EQ(Cursor(), (TPoint{TLineStore::MaxLineLength, 1}));
 
     std::vector<std::string> many(static_cast<std::size_t>(Lines.Capacity()), "a");
     Load(many, 0, Lines.Capacity());
     Stroke(kbDown);
     EXPECT_EQ(terminal.BellCount(), bells + 2);
-    EXPECT_EQ(Lines.GetLine(Lines.Count()), "a");
+    EXPECT_EQ(StoredLines().back(), "a");
     EXPECT_EQ(Cursor(), (TPoint{0, Lines.Capacity()}));
 }
 
@@ -143,15 +152,15 @@ TEST_F(LineDrawing, UndoPutsTheOverwrittenCharactersBack) {
     Load({"abcdef"}, 1, 1);
     Command(cmLineDrawing);
     Stroke(kbRight, 2);
-    EXPECT_EQ(Lines.GetLine(1), "a" + std::string(2, H) + "def");
+    EXPECT_EQ(StoredLines()[0], "a" + Boxes(H, 2) + "def");
     // Each cell is a step of its own, after the step back to where the
     // cursor had moved.
     Command(cmUndo);
     Command(cmUndo);
-    EXPECT_EQ(Lines.GetLine(1), "a" + std::string(1, H) + "cdef");
+    EXPECT_EQ(StoredLines()[0], "a" + Boxes(H, 1) + "cdef");
     Command(cmUndo);
     Command(cmUndo);
-    EXPECT_EQ(Lines.GetLine(1), "abcdef");
+    EXPECT_EQ(StoredLines()[0], "abcdef");
     EXPECT_EQ(Cursor(), (TPoint{1, 1}));
 }
 

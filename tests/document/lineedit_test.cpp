@@ -143,8 +143,8 @@ TEST_F(LineEdit, DeletedLinesKeepsTheNewest99) {
     Load(lines, 0, 1);
     for (int i = 0; i < 100; ++i) Key(kbCtrlY);
     EXPECT_EQ(DeletedLines.Count(), 99);
-    EXPECT_EQ(DeletedLines.GetLine(1), "line2");
-    EXPECT_EQ(DeletedLines.GetLine(99), "line100");
+    EXPECT_EQ(Cp866Line(DeletedLines, 1), "line2");
+    EXPECT_EQ(Cp866Line(DeletedLines, 99), "line100");
 }
 
 TEST_F(LineEdit, EditsPastTheStoreLimitsAreRefusedWhole) {
@@ -155,10 +155,12 @@ TEST_F(LineEdit, EditsPastTheStoreLimitsAreRefusedWhole) {
         TPoint from;
         TKeyCode key;
     } cases[] = {
-        {"EnterIn1000Lines", full, {0, 5}, kbEnter},
-        {"EnterInOverwriteModeOnTheLastOf1000", full, {0, 1000}, kbEnter},
-        {"DelJoinTooLong", {std::string(200, 'a'), std::string(60, 'b')}, {200, 1}, kbDel},
-        {"BackspaceJoinTooLong", {std::string(200, 'a'), std::string(60, 'b')}, {0, 2}, kbBack},
+        {"EnterInAFullText", full, {0, 5}, kbEnter},
+        {"EnterInOverwriteModeOnTheLastLineOfAFullText", full, {0, Lines.Capacity()}, kbEnter},
+        {"DelJoinTooLong", {std::string(TLineStore::MaxLineLength - 50, 'a'), std::string(60, 'b')},
+         {TLineStore::MaxLineLength - 50, 1}, kbDel},
+        {"BackspaceJoinTooLong", {std::string(TLineStore::MaxLineLength - 50, 'a'), std::string(60, 'b')}, {0, 2},
+         kbBack},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,7 +178,7 @@ TEST_F(LineEdit, EditsPastTheStoreLimitsAreRefusedWhole) {
     const int bells = terminal.BellCount();
     Load(full, 0, 1);
     Key(kbCtrlU);
-    EXPECT_EQ(Lines.Count(), 1000);
+    EXPECT_EQ(Lines.Count(), Lines.Capacity());
     EXPECT_EQ(terminal.BellCount(), bells + 1);
 }
 

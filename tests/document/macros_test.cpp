@@ -6,6 +6,7 @@
 
 #include "document/macros.h"
 #include "state/undojournal.h"
+#include "system/cp866.h"
 #include "tests/support/editorfixture.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST_F(MacroKeyTest, OtherKeysStillReachTheEditor) {
     MacroTable = Table({{kbF4, "abc"}, {0, ""}, {'x', "hidden"}});
     SetText({""});
     Key('x');
-    EXPECT_EQ(Lines.GetLine(1).substr(0, 1), "x");
+    EXPECT_EQ(Cp866FromText(Lines.GetLine(1)).substr(0, 1), "x");
 }
 
 TEST_F(MacroKeyTest, ExitSavesAndQuits) {
@@ -128,7 +129,7 @@ TEST_F(RunMacroTest, SavesRunsTheCommandOnTheFileAndReloads) {
     MacroTable = Table({{kbF9, "$RUN printf 'added\\r\\n' >> @FILE"}});
     SetText({"first", "second"}, 3, 2);
     editor->Doc.Modified = true;
-    UndoLog.SetLine(1, "entry");
+    UndoLog.SetLine(1, U"entry");
     Key(kbF9);
     EXPECT_EQ(TTestDir::Read(name), "first\nsecond\nadded\r\n");
     EXPECT_EQ(Text(), (std::vector<std::string>{"first", "second", "added"})) << "reloaded";

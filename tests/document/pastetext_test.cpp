@@ -15,7 +15,7 @@ protected:
     void Paste(const std::string& text, bool tooLong = false) {
         TEvent event;
         event.what = evPaste;
-        event.paste.text = text;
+        event.paste.text = TextFromCp866(text);
         event.paste.tooLong = tooLong;
         editor->HandleEvent(event);
         EXPECT_EQ(event.what, evNothing);
@@ -63,7 +63,7 @@ TEST_F(PasteTest, LineEndsOfEveryKind) {
 
 TEST_F(PasteTest, RefusedWholePastTheLimits) {
     struct { const char* name; std::string text; bool tooLong; } cases[] = {
-        {"a line too long", "ok\n" + std::string(253, 'x'), false},   // with "cd": 255
+        {"a line too long", "ok\n" + std::string(TLineStore::MaxLineLength - 1, 'x'), false},  // with "cd": one too many
         {"too many lines", std::string(Lines.Capacity(), '\n'), false},
         {"more than the terminal parser keeps", "short", true},
     };

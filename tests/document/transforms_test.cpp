@@ -109,15 +109,15 @@ TEST_F(Transforms, TypingBeforeAnIndentIsUndoneExactly) {
     Type("abc");
     Mark({0, 1}, {1, 2});
     Command(cmIndent);
-    ASSERT_EQ(RTrim(Lines.GetLine(1)), " abc");  // typing leaves its trailing blank
+    ASSERT_EQ(RTrim(Cp866Line(Lines, 1)), " abc");  // typing leaves its trailing blank
     Command(cmUndo);
     Command(cmUndo);
-    EXPECT_EQ(RTrim(Lines.GetLine(1)), "");
-    EXPECT_EQ(Lines.GetLine(2), "z");
+    EXPECT_EQ(RTrim(Cp866Line(Lines, 1)), "");
+    EXPECT_EQ(Cp866Line(Lines, 2), "z");
 }
 
 TEST_F(Transforms, IndentOfAFullLineIsRefusedWhole) {
-    const std::string full(254, 'x');
+    const std::string full(TLineStore::MaxLineLength, 'x');
     Load({"a", full}, 0, 1);
     Mark({0, 1}, {1, 2});
     const int bells = terminal.BellCount();
@@ -155,7 +155,7 @@ TEST_F(Transforms, LayoutConversionOfTheWordBeforeTheCursor) {
         SCOPED_TRACE(c.name);
         Load({c.line}, c.cursor, 1);
         CtrlQ(c.scan);
-        EXPECT_EQ(Lines.GetLine(1), c.expected);
+        EXPECT_EQ(Cp866Line(Lines, 1), c.expected);
         EXPECT_TRUE(editor->Doc.Modified);
         EXPECT_FALSE(editor->Doc.BlockMarked());
         EXPECT_EQ(UndoLog.Count(), 0);
@@ -199,7 +199,7 @@ TEST_F(Transforms, DateAndTimeGoInAtTheCursorAndUndoTakesThemOut) {
         SCOPED_TRACE(c.name);
         Load({c.line, "next"}, c.cursor, 1);
         CtrlQ(c.scan);
-        EXPECT_EQ(Lines.GetLine(1), c.expected);
+        EXPECT_EQ(Cp866Line(Lines, 1), c.expected);
         EXPECT_EQ(Cursor(), (TPoint{c.cursor, 1}));
         EXPECT_TRUE(editor->Doc.Modified);
         Command(cmUndo);
@@ -208,7 +208,7 @@ TEST_F(Transforms, DateAndTimeGoInAtTheCursorAndUndoTakesThemOut) {
 }
 
 TEST_F(Transforms, DateThatWouldNotFitIsRefused) {
-    const std::string line(250, 'x');
+    const std::string line(TLineStore::MaxLineLength - 4, 'x');
     Load({line}, 3, 1);
     const int bells = terminal.BellCount();
     Command(cmInsertDate);

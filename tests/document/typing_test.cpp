@@ -31,7 +31,7 @@ TEST_F(Typing, CharactersInInsertAndOverwriteMode) {
         Load({c.line}, c.x, 1);
         Overwrite = c.overwrite;
         Type(c.typed);
-        EXPECT_EQ(Lines.GetLine(1), c.result);
+        EXPECT_EQ(Cp866Line(Lines, 1), c.result);
         EXPECT_EQ(editor->Doc.CurX, c.cursor);
     }
 }
@@ -42,7 +42,7 @@ TEST_F(Typing, Code141StaysALetterInAMessageOfAnotherSet) {
     MessageCharset = Utf8Charset;
     Load({""}, 0, 1);
     Type("\x8D\x8D");
-    EXPECT_EQ(Lines.GetLine(1), "\x8D\x8D ");
+    EXPECT_EQ(Cp866Line(Lines, 1), "\x8D\x8D ");
     MessageCharset = Cp866Charset;
 }
 
@@ -52,43 +52,43 @@ TEST_F(Typing, MarksTheTextModified) {
     EXPECT_TRUE(editor->Doc.Modified);
 }
 
-TEST_F(Typing, LineOf253CharactersTakesNoMore) {
-    const std::string full(253, 'a');
-    Load({full}, 253, 1);
+TEST_F(Typing, ALineOneShortOfTheLongestTakesNoMore) {
+    const std::string full(TLineStore::MaxLineLength - 1, 'a');
+    Load({full}, TLineStore::MaxLineLength - 1, 1);
     Type("b");
-    EXPECT_EQ(Lines.GetLine(1), full);
-    EXPECT_EQ(editor->Doc.CurX, 253);
+    EXPECT_EQ(Cp866Line(Lines, 1), full);
+    EXPECT_EQ(editor->Doc.CurX, TLineStore::MaxLineLength - 1);
 }
 
 TEST_F(Typing, CompletionsExpandWithoutWordBoundary) {
-    CompletionTable[0] = {"btw", "by the way"};
-    CompletionTable[1] = {"way", "road"};  // a later entry acts on the result
+    CompletionTable[0] = {U"btw", U"by the way"};
+    CompletionTable[1] = {U"way", U"road"};  // a later entry acts on the result
     CompletionCount = 1;
     Load({""}, 0, 1);
     Type("abtw");
-    EXPECT_EQ(Lines.GetLine(1), "aby the way ");
+    EXPECT_EQ(Cp866Line(Lines, 1), "aby the way ");
     EXPECT_EQ(editor->Doc.CurX, 11);
 
     CompletionCount = 2;
     Load({""}, 0, 1);
     Type("btw");
-    EXPECT_EQ(Lines.GetLine(1), "by the road ");
+    EXPECT_EQ(Cp866Line(Lines, 1), "by the road ");
     EXPECT_EQ(editor->Doc.CurX, 11);
 
     Load({""}, 0, 1);
     Type("BTW");  // case matters
-    EXPECT_EQ(Lines.GetLine(1), "BTW ");
+    EXPECT_EQ(Cp866Line(Lines, 1), "BTW ");
 }
 
 TEST_F(Typing, CompletionThatWouldNotFitIsRefusedWhole) {
-    CompletionTable[0] = {"x", std::string(20, 'y')};
+    CompletionTable[0] = {U"x", TText(20, U'y')};
     CompletionCount = 1;
-    const std::string line(240, 'a');
-    Load({line}, 240, 1);
+    const std::string line(TLineStore::MaxLineLength - 14, 'a');
+    Load({line}, TLineStore::MaxLineLength - 14, 1);
     const int bells = terminal.BellCount();
     Type("x");
-    EXPECT_EQ(Lines.GetLine(1), line);
-    EXPECT_EQ(editor->Doc.CurX, 240);
+    EXPECT_EQ(Cp866Line(Lines, 1), line);
+    EXPECT_EQ(editor->Doc.CurX, TLineStore::MaxLineLength - 14);
     EXPECT_EQ(terminal.BellCount(), bells + 1);
     EXPECT_TRUE(UndoLog.Count() == 0);
 }
@@ -136,22 +136,22 @@ TEST_F(Typing, Tab) {
         EditorOptions.TabSize.Set(c.tabSize);
         Load(c.lines, c.x, static_cast<int>(c.lines.size()));
         Key(kbTab);
-        EXPECT_EQ(Lines.GetLine(editor->Doc.CurY), c.result);
+        EXPECT_EQ(Cp866Line(Lines, editor->Doc.CurY), c.result);
         EXPECT_EQ(editor->Doc.CurX, c.cursor);
     }
 }
 
-TEST_F(Typing, TabStopsAtColumn245AndAtTheLineLimit) {
-    Load({""}, 245, 1);
+TEST_F(Typing, TabStopsNineColumnsShortOfTheLongestLineAndAtTheLineLimit) {
+    Load({""}, TLineStore::MaxLineLength - 9, 1);
     Key(kbTab);
-    EXPECT_EQ(Lines.GetLine(1), "");
-    EXPECT_EQ(editor->Doc.CurX, 245);
+    EXPECT_EQ(Cp866Line(Lines, 1), "");
+    EXPECT_EQ(editor->Doc.CurX, TLineStore::MaxLineLength - 9);
 
-    const std::string line(250, 'a');
+    const std::string line(TLineStore::MaxLineLength - 4, 'a');
     Load({line}, 10, 1);
     const int bells = terminal.BellCount();
     Key(kbTab);
-    EXPECT_EQ(Lines.GetLine(1), line);
+    EXPECT_EQ(Cp866Line(Lines, 1), line);
     EXPECT_EQ(terminal.BellCount(), bells + 1);
 }
 

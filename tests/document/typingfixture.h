@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "state/globals.h"
+#include "system/cp866.h"
 #include "state/goldedcfg.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/editortext.h"
+
+// Line y of a store as CP866 bytes, as the tests write their texts.
+inline std::string Cp866Line(const TLineStore& store, int y) { return Cp866FromText(store.GetLine(y)); }
 
 class TypingTest : public EditorTest {
 protected:

@@ -51,14 +51,14 @@ TEST_F(UndoStep, OneUndoTakesBackOneEdit) {
         {"Tab", {"ab"}, {1, 1}, [this] { Key(kbTab); }, {1, 1}},
         {"CtrlY", {"one", "two", "three"}, {2, 2}, [this] { Key(kbCtrlY); }, {2, 2}},
         {"CtrlU", {"one", "two"}, {0, 2},
-         [this] { DeletedLines.SetLine(1, "back"); Key(kbCtrlU); }, {0, 2}},
+         [this] { DeletedLines.SetLine(1, U"back"); Key(kbCtrlU); }, {0, 2}},
         {"Completion", {""}, {0, 1},
          [this] {
-             CompletionTable[0] = {"btw", "by the way"};
+             CompletionTable[0] = {U"btw", U"by the way"};
              CompletionCount = 1;
              Type("btw");
              Command(cmUndo);  // the expansion first
-             EXPECT_EQ(RTrim(Lines.GetLine(1)), "btw");
+             EXPECT_EQ(RTrim(Cp866Line(Lines, 1)), "btw");
          },
          {0, 1}},
     };
@@ -82,13 +82,13 @@ TEST_F(UndoStep, AClosedTypingGroupIsAStepOfItsOwn) {
     editor->Doc.EndTypingGroup();  // a mouse click or a cursor key
     Type(" two");
     Command(cmUndo);
-    EXPECT_EQ(RTrim(Lines.GetLine(1)), "one");
+    EXPECT_EQ(RTrim(Cp866Line(Lines, 1)), "one");
     Command(cmUndo);  // the cursor record
     Command(cmUndo);
-    EXPECT_EQ(RTrim(Lines.GetLine(1)), "");
+    EXPECT_EQ(RTrim(Cp866Line(Lines, 1)), "");
     EXPECT_EQ(UndoLog.Count(), 0);
     Command(cmUndo);  // an empty journal does nothing
-    EXPECT_EQ(RTrim(Lines.GetLine(1)), "");
+    EXPECT_EQ(RTrim(Cp866Line(Lines, 1)), "");
 }
 
 TEST_F(UndoStep, DeletionUndoRewritesTheClipboardFile) {
@@ -110,7 +110,7 @@ TEST_F(UndoStep, ClipboardErrorStopsTheUndoWithTheTextAsItWas) {
 
 TEST_F(UndoStep, ATrimmedStepIsDroppedWithoutTouchingTheText) {
     Load({"abc"}, 0, 1);
-    JournalLine("lost");  // the second line of a step whose first was trimmed
+    JournalLine(U"lost");  // the second line of a step whose first was trimmed
     JournalDeleted(TPoint{0, 1}, 2);
     Command(cmUndo);
     EXPECT_EQ(Text(), (std::vector<std::string>{"abc"}));

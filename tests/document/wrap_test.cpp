@@ -125,8 +125,8 @@ TEST_F(Wrap, AWrapThatDoesNotFitTheStoreIsLeftOut) {
     Load(full, 10, static_cast<int>(full.size()));
     const int bells = terminal.BellCount();
     Type("d");
-    EXPECT_EQ(Lines.GetLine(Lines.Count()), "aaa bbb ccd ");
-    EXPECT_EQ(Lines.Count(), 1000);
+    EXPECT_EQ(Cp866Line(Lines, Lines.Count()), "aaa bbb ccd ");
+    EXPECT_EQ(Lines.Count(), Lines.Capacity());
     EXPECT_EQ(terminal.BellCount(), bells + 1);
 }
 
