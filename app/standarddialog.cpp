@@ -2,7 +2,9 @@
 
 #include "app/finddialog.h"
 #include "app/replacedialog.h"
+#include "document/documentstate.h"
 #include "document/messagefile.h"
+#include "system/charset.h"
 #include "controls/asciichart.h"
 #include "controls/filedialog.h"
 #include "ui/msgbox.h"
@@ -70,6 +72,15 @@ std::uint16_t LoadReport(const TEditorDialogInfo& info) {
     return MessageBox(CentredLines(**text), mfInformation | mfOKButton);
 }
 
+// The ASCII table; the character chosen goes to the info. Its second page
+// of characters CP866 lacks is offered for a message that is not CP866.
+std::uint16_t AsciiTable(const TEditorDialogInfo& info) {
+    char32_t* const* chosen = std::get_if<char32_t*>(&info);
+    if (!chosen || !*chosen) return cmCancel;
+    **chosen = RunAsciiChart(!IsCp866(MessageCharset));
+    return **chosen != 0 ? cmOK : cmCancel;
+}
+
 // Before a save into a single-byte set that lacks some characters of the
 // text; the info is the set's name.
 std::uint16_t SaveUnwritable(const TEditorDialogInfo& info) {
@@ -107,7 +118,7 @@ std::uint16_t StandardEditorDialog(int dialog, TEditorDialogInfo info) {
     case dlgSearchFailed: return Message("Search string not found.", info, mfError | mfOKButton);
     case dlgReplace: return RunWithRecord<TReplaceDialogRec>(MakeReplaceDialog(), info);
     case dlgReplacePrompt: return ReplacePrompt(info);
-    case dlgAsciiTable: return RunAsciiChart();
+    case dlgAsciiTable: return AsciiTable(info);
     case dlgLineTooLong:
         return Message("Line too long: the replacement was not made.", info, mfError | mfOKButton);
     case dlgFileDialog: return FileDialog(info);

@@ -3,6 +3,7 @@
 
 #include "document/editordialog.h"
 #include "document/search.h"
+#include "document/textrules.h"
 #include "editor/editorview.h"
 #include "ui/commands.h"
 #include "state/undojournal.h"
