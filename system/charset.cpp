@@ -282,7 +282,12 @@ TTextCodec::TTextCodec(const std::string& charset) : charset_(charset) {
     // A set whose every byte reads as one character on its own goes by
     // tables; any other (a lead byte waits for more) through iconv.
     void* cd = Descriptor(decoder_, Utf32, charset.c_str());
-    if (!cd) return;
+    if (!cd) {
+        // A set iconv cannot open (never one CharsetName gave): byte for
+        // byte, so that nothing is lost either way.
+        kind_ = TKind::Cp866;
+        return;
+    }
     kind_ = TKind::SingleByte;
     std::vector<std::pair<char32_t, char>> chars;
     for (int b = 0; b < 256 && kind_ == TKind::SingleByte; ++b) {
