@@ -1,6 +1,7 @@
 // The application's screen, menus, toggles, prompt line, clock and ending
 // on the headless terminal.
 
+#include "system/cp866.h"
 #include "tests/app/editorappfixture.h"
 
 #include <filesystem>
@@ -311,7 +312,7 @@ TEST_F(EditorAppTest, TerminationRescuesAModifiedText) {
     CurFileName = dir / "msg.txt";
     dir.Write("msg.txt", "Old\r\n");
     Start();
-    WorkLine = "Typed but not saved";
+    WorkLine = TextFromCp866("Typed but not saved");
     EditorView->Doc.Modified = true;
     app->Terminate();
     EXPECT_EQ(TTestDir::Read(dir / "msg.txt.save").substr(0, 19), "Typed but not saved");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "system/cp866.h"
 #include "app/standarddialog.h"
 #include "editor/editorcommands.h"
 #include "document/search.h"
@@ -90,7 +91,7 @@ TEST_F(StandardDialogTest, MessagesAndTheirAnswers) {
 TEST_F(StandardDialogTest, WithoutAProgramEveryDialogCancels) {
     TProgram* saved = Application;
     Application = nullptr;
-    TFindDialogRec rec{"x", 0};
+    TFindDialogRec rec{TextFromCp866("x"), 0};
     EXPECT_EQ(StandardEditorDialog(dlgFind, &rec), cmCancel);
     EXPECT_EQ(StandardEditorDialog(dlgSearchFailed, {}), cmCancel);
     Application = saved;
@@ -99,7 +100,7 @@ TEST_F(StandardDialogTest, WithoutAProgramEveryDialogCancels) {
 }
 
 TEST_F(StandardDialogTest, FindDialog) {
-    TFindDialogRec rec{"world", 0x0044};
+    TFindDialogRec rec{TextFromCp866("world"), 0x0044};
     std::vector<std::string> screen;
     const std::uint16_t answer = Show(dlgFind, &rec, [&] {
         screen = app.Screen();
@@ -120,14 +121,14 @@ TEST_F(StandardDialogTest, FindDialog) {
     ASSERT_GE(HistoryCount(hiFindText), 1u);
     EXPECT_EQ(HistoryStr(hiFindText, HistoryCount(hiFindText) - 1), "peace");
 
-    TFindDialogRec kept{"old", 0x0044};
+    TFindDialogRec kept{TextFromCp866("old"), 0x0044};
     EXPECT_EQ(Show(dlgFind, &kept, [&] { Keys({'n', 'e', 'w', kbEsc}); }), cmCancel);
     EXPECT_EQ(kept.Find, "old");
     EXPECT_EQ(kept.Options, 0x0044);
 }
 
 TEST_F(StandardDialogTest, ReplaceDialog) {
-    TReplaceDialogRec rec{"cat", "dog", 0x0044};
+    TReplaceDialogRec rec{TextFromCp866("cat"), TextFromCp866("dog"), 0x0044};
     std::vector<std::string> screen;
     const std::uint16_t answer = Show(dlgReplace, &rec, [&] {
         screen = app.Screen();

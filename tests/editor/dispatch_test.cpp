@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "system/cp866.h"
 #include "document/messagefile.h"
 #include "ui/menubar.h"
 #include "ui/scrollbar.h"
@@ -236,7 +237,7 @@ TEST_P(DeleteQuotes, ReplacesTheQuoteByOneEmptyLine) {
     const TQuoteCase& c = GetParam();
     Lines.Clear();
     UndoLog.Clear();
-    for (const std::string& line : c.lines) Lines.SetLine(Lines.Count() + 1, line);
+    for (const std::string& line : c.lines) Lines.SetLine(Lines.Count() + 1, TextFromCp866(line));
     editor->Doc.CurY = static_cast<std::int16_t>(c.cursorLine);
     editor->Doc.CurX = 2;
     WorkLine = Lines.GetLine(c.cursorLine);

@@ -1,5 +1,6 @@
 // The drawing layers of the editor view, row by row, by palette entry.
 
+#include "system/cp866.h"
 #include "tests/support/editorfixture.h"
 
 namespace {
@@ -44,7 +45,7 @@ class DrawLayers : public EditorTest, public ::testing::WithParamInterface<TLaye
 TEST_P(DrawLayers, RowsShowTheLayersInOrder) {
     const TLayerCase& c = GetParam();
     Lines.Clear();
-    for (const std::string& line : c.lines) Lines.SetLine(Lines.Count() + 1, line);
+    for (const std::string& line : c.lines) Lines.SetLine(Lines.Count() + 1, TextFromCp866(line));
     EditorOptions.LineHighlight = c.lineHighlight;
     EditorOptions.ColumnHighlight = c.columnHighlight;
     editor->Doc.Block = c.block;

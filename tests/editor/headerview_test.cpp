@@ -1,6 +1,7 @@
 // The header view's rows and the editor giving up its four rows, in the
 // real application window.
 
+#include "system/cp866.h"
 #include "tests/app/editorappfixture.h"
 
 #include "editor/editorcommands.h"
@@ -12,11 +13,11 @@ using HeaderViewTest = EditorAppTest;
 TEST_F(HeaderViewTest, HeaderRowsShowTheValuesAtColumns8And48) {
     EditorOptions.ShowHeader = 1;
     Start();
-    MsgArea = "RU.FIDO";
-    MsgFrom = std::string(45, 'F');  // longer than the room before the address
-    MsgFromAddr = "2:5020/1";
-    MsgTo = "All";
-    MsgSubj = "Hello";
+    MsgArea = TextFromCp866("RU.FIDO");
+    MsgFrom = TextFromCp866(std::string(45, 'F'));  // longer than the room before the address
+    MsgFromAddr = TextFromCp866("2:5020/1");
+    MsgTo = TextFromCp866("All");
+    MsgSubj = TextFromCp866("Hello");
     HeaderView->DrawView();
     EXPECT_EQ(Row(2).substr(1, 20), " Area : RU.FIDO     ");
     EXPECT_EQ(Row(3).substr(1, 60), " From : " + std::string(40, 'F') + "2:5020/1    ");

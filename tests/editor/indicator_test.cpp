@@ -1,6 +1,7 @@
 // The position indicator's row and its clickable parts; the mouse marking
 // of the editor view.
 
+#include "system/cp866.h"
 #include "editor/indicator.h"
 #include "tests/support/editorfixture.h"
 
@@ -21,16 +22,16 @@ protected:
 };
 
 TEST_F(IndicatorTest, ShowsMarkPositionModeAndCode) {
-    indicator->SetValue(4, 12, true, false, 1, 'A');
+    indicator->SetValue(4, 12, true, false, 1, 'A', false);
     EXPECT_EQ(IndicatorRow(), "\x0F\xCD\xCD 12:5 \xCD\xCD (\x1D) [065]\xCD");
 }
 
 TEST_F(IndicatorTest, TheColonStaysInCell6) {
-    indicator->SetValue(0, 9, false, false, 1, 0);
+    indicator->SetValue(0, 9, false, false, 1, 0, false);
     EXPECT_EQ(IndicatorRow().substr(0, 11), "\xCD\xCD\xCD\xCD 9:1 \xCD\xCD");
-    indicator->SetValue(0, 10, false, false, 1, 0);
+    indicator->SetValue(0, 10, false, false, 1, 0, false);
     EXPECT_EQ(IndicatorRow().substr(0, 11), "\xCD\xCD\xCD 10:1 \xCD\xCD");
-    indicator->SetValue(0, 12345, false, false, 1, 0);
+    indicator->SetValue(0, 12345, false, false, 1, 0, false);
     EXPECT_EQ(IndicatorRow().substr(0, 9), " 12345:1 ");
 }
 
@@ -41,7 +42,7 @@ TEST_F(IndicatorTest, ModeTextFollowsBlockAndDrawingMode) {
         const char* text;
     } cases[] = {{true, 1, " (\x12)"}, {false, 2, " {\xC5}"}, {false, 3, " {\xCE}"}, {false, 1, " (\x1D)"}};
     for (const auto& c : cases) {
-        indicator->SetValue(0, 1, false, c.column, c.mode, 0);
+        indicator->SetValue(0, 1, false, c.column, c.mode, 0, false);
         EXPECT_EQ(IndicatorRow().substr(11, 4), c.text);
         EXPECT_EQ(IndicatorRow().substr(15, 6), " [000]");
     }
@@ -82,7 +83,7 @@ TEST_F(EditorTest, MousePressOnTheBlockStartDragsTheStart) {
 
 TEST_F(EditorTest, MouseHeldBelowTheViewScrollsDown) {
     SetText({});
-    for (int i = 1; i <= 30; ++i) Lines.SetLine(i, "line");
+    for (int i = 1; i <= 30; ++i) Lines.SetLine(i, TextFromCp866("line"));
     terminal.PushMouse(evMouseAuto, TPoint{2, Height + 2}, mbLeftButton);
     terminal.PushMouse(evMouseAuto, TPoint{2, Height + 2}, mbLeftButton);
     terminal.PushMouse(evMouseUp, TPoint{2, Height + 2}, 0);

@@ -1,5 +1,6 @@
 // Movement keys, word movement, Shift-marking and the scrolling rules.
 
+#include "system/cp866.h"
 #include "tests/support/editorfixture.h"
 
 namespace {
@@ -42,7 +43,7 @@ class MovementKeys : public EditorTest, public ::testing::WithParamInterface<TMo
 TEST_P(MovementKeys, MoveTheCursor) {
     const TMoveCase& c = GetParam();
     Lines.Clear();
-    for (const std::string& line : c.lines) Lines.SetLine(Lines.Count() + 1, line);
+    for (const std::string& line : c.lines) Lines.SetLine(Lines.Count() + 1, TextFromCp866(line));
     editor->Doc.CurX = static_cast<std::int16_t>(c.from.x);
     editor->Doc.CurY = static_cast<std::int16_t>(c.from.y);
     EXPECT_EQ(editor->MovementKey(c.key), c.returned) << c.name;
@@ -62,7 +63,7 @@ TEST_F(EditorTest, WordRightDropsTheTrailingBlanksOfTheLineLeft) {
 
 TEST_F(EditorTest, PageKeysMoveCursorAndWindowTogether) {
     SetText({});
-    for (int i = 1; i <= 100; ++i) Lines.SetLine(i, "line");
+    for (int i = 1; i <= 100; ++i) Lines.SetLine(i, TextFromCp866("line"));
     editor->Doc.CurY = 95;
     editor->DeltaY = 90;
     Key(kbPgDn);
@@ -125,7 +126,7 @@ TEST_F(EditorTest, ShiftMarkingInColumnModeMarksARectangle) {
 
 TEST_F(EditorTest, GotoLineCentresTheTarget) {
     SetText({});
-    for (int i = 1; i <= 50; ++i) Lines.SetLine(i, "x");
+    for (int i = 1; i <= 50; ++i) Lines.SetLine(i, TextFromCp866("x"));
     editor->Doc.CurX = 3;
     editor->Update(editor->Doc.GotoLine(40));
     EXPECT_EQ(editor->Doc.CurY, 40);

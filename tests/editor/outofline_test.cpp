@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "system/cp866.h"
 #include "document/search.h"
 #include "document/formatblock.h"
 #include "state/undojournal.h"
@@ -50,8 +51,8 @@ protected:
         std::ofstream(ClipboardFileName(), std::ios::binary) << "one\r\ntwo words\r\n";
         MacroTable = TMacroTable{};
         MacroTable[0] = {kbF9, "macro text"};
-        FindText = "d";
-        ReplaceText = std::string(MaxSearchTextLength, 'R');
+        FindText = TextFromCp866("d");
+        ReplaceText = TextFromCp866(std::string(MaxSearchTextLength, 'R'));
         answers = {{dlgFind, cmOK}, {dlgReplace, cmOK}, {dlgReplacePrompt, cmYes}, {dlgAsciiTable, 0x4100}};
     }
 

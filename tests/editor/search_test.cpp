@@ -1,6 +1,7 @@
 // The search commands driven through a scripted dialog function: which
 // dialogs they ask, with what, and what the text, cursor and block become.
 
+#include "system/cp866.h"
 #include "document/search.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ protected:
     void SetText(const std::vector<std::string>& lines) {
         Lines.Clear();
         UndoLog.Clear();
-        for (const std::string& s : lines) Lines.SetLine(Lines.Count() + 1, s);
+        for (const std::string& s : lines) Lines.SetLine(Lines.Count() + 1, TextFromCp866(s));
         editor.Doc.CurX = 0;
         editor.Doc.CurY = 1;
         editor.Doc.Block = TRect(-1, -1, -1, -1);
@@ -113,11 +114,11 @@ protected:
     }
     // Find with the dialog answering OK for this text and these check boxes.
     void FindWord(const std::string& text, std::uint16_t boxes = 0) {
-        script.find = TFindDialogRec{text, boxes};
+        script.find = TFindDialogRec{TextFromCp866(text), boxes};
         editor.Find();
     }
     void ReplaceWord(const std::string& text, const std::string& with, std::uint16_t boxes) {
-        script.replace = TReplaceDialogRec{text, with, boxes};
+        script.replace = TReplaceDialogRec{TextFromCp866(text), TextFromCp866(with), boxes};
         editor.Replace();
     }
 
@@ -150,7 +151,7 @@ TEST_F(SearchCommands, FindOffersTheFollowingWordOnABlankAndNothingPastTheEnd) {
 
 TEST_F(SearchCommands, CancelledFindKeepsTheOldTextAndChangesNothing) {
     SetText({"alpha beta"});
-    FindText = "beta";
+    FindText = TextFromCp866("beta");
     PlaceCursor(2, 1);
     editor.Find();  // no answer scripted: Cancel
     EXPECT_EQ(FindText, "beta");
@@ -163,7 +164,7 @@ TEST_F(SearchCommands, WithTheNullDialogNothingHappensAndNothingShows) {
     EditorDialog = NullEditorDialog;
     editor.Find();
     EXPECT_EQ(editor.Doc.CurX, 0);
-    FindText = "missing";
+    FindText = TextFromCp866("missing");
     editor.SearchAgain();  // not found: the message is asked for, the null dialog shows nothing
     EXPECT_EQ(editor.Doc.CurX, 0);
 }
@@ -208,8 +209,8 @@ TEST_F(SearchCommands, FindClearsReplacingAndFromCursor) {
 
 TEST_F(SearchCommands, ReplaceOpensWithPromptTickedAndTheLastTexts) {
     SetText({"x"});
-    FindText = "old";
-    ReplaceText = "new";
+    FindText = TextFromCp866("old");
+    ReplaceText = TextFromCp866("new");
     SearchFlags = srCaseSensitive | srWholeWords | srReplaceAll;
     editor.Replace();  // Cancel
     EXPECT_EQ(script.offeredReplace.Find, "old");
