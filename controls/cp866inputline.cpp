@@ -6,10 +6,10 @@
 #include "text/unicode.h"
 #include "ui/msgbox.h"
 
-char32_t FirstNonCp866(const TText& text) {
-    for (char32_t element : text)
-        if (element != WideTail && Cp866ByteOf(element) < 0) return BaseOf(element);
-    return 0;
+int FirstNonCp866(const TText& text) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] != WideTail && Cp866ByteOf(text[i]) < 0) return static_cast<int>(i);
+    return -1;
 }
 
 std::string NonCp866Message(char32_t c) {
@@ -22,9 +22,16 @@ TCp866InputLine::TCp866InputLine(const TRect& bounds, int maxLen) : TClipInputLi
 
 bool TCp866InputLine::Valid(std::uint16_t command) {
     if (command != cmOK) return TClipInputLine::Valid(command);
-    const char32_t c = FirstNonCp866(Data);
-    if (c == 0) return true;
-    MessageBox(NonCp866Message(c), mfError | mfOKButton);
+    const int at = FirstNonCp866(Data);
+    if (at < 0) return true;
+    MessageBox(NonCp866Message(BaseOf(Data[static_cast<std::size_t>(at)])), mfError | mfOKButton);
+    // Selecting the field selects all of it; the character alone is what
+    // has to go.
     Select();
+    CurPos = at;
+    Anchor = at + CharColumnsAt(Data, at);
+    ExtendSelection = true;
+    FinishKey();
+    ExtendSelection = false;
     return false;
 }

@@ -14,9 +14,9 @@ class AsciiChartTest : public ::testing::Test {
 protected:
     AsciiChartTest() { LastChartCell = {}; }
 
-    std::uint16_t Run(const std::vector<TKeyCode>& keys) {
+    char32_t Run(const std::vector<TKeyCode>& keys, bool secondPage = false) {
         for (TKeyCode k : keys) terminal.PushKey(k);
-        return RunAsciiChart();
+        return RunAsciiChart(secondPage);
     }
     int LastCode() const { return LastChartCell.Y * 32 + LastChartCell.X; }
 
@@ -27,24 +27,25 @@ protected:
 struct TChartCase {
     const char* name;
     std::vector<TKeyCode> keys;
-    std::uint16_t result;
+    char32_t result;   // 0: cancelled
     int lastCode;   // LastChartCell afterwards, as a code
 };
 
 TEST_F(AsciiChartTest, Keys) {
     const std::vector<TChartCase> cases = {
-        {"Enter picks p, where the chart starts", {kbEnter}, 112 << 8, 112},
-        {"a letter picks itself wherever the cursor is", {kbLeft, 'A'}, 65 << 8, 111},
-        {"a control character picks itself", {kbTab}, 9 << 8, 112},
-        {"Esc picks nothing and keeps the cursor", {kbDown, kbEsc}, cmCancel, 144},
-        {"End then Enter picks 255", {kbEnd, kbEnter}, 255 << 8, 255},
-        {"Right stops at column 31", {kbEnd, kbRight, kbEnter}, 255 << 8, 255},
-        {"Up stops at row 0", {kbHome, kbRight, kbUp, kbEnter}, 1 << 8, 1},
-        {"Left stops at column 0", {kbHome, kbLeft, kbDown, kbEnter}, 32 << 8, 32},
-        {"Down stops at row 7", {kbHome, kbDown, kbDown, kbDown, kbDown, kbDown, kbDown, kbDown, kbDown, kbEnter},
-         224 << 8, 224},
-        {"other keys without a character go to the corner", {kbF5, kbRight, kbEnter}, 1 << 8, 1},
-        {"code 0 cannot be picked: Enter leaves the chart open", {kbHome, kbEnter, kbRight, kbEnter}, 1 << 8, 1},
+        {"Enter picks p, where the chart starts", {kbEnter}, U'p', 112},
+        {"a letter picks itself wherever the cursor is", {kbLeft, 'A'}, U'A', 111},
+        {"a control character picks itself", {kbTab}, U'\t', 112},
+        {"Esc picks nothing and keeps the cursor", {kbDown, kbEsc}, 0, 144},
+        {"End then Enter picks 255, a no-break space", {kbEnd, kbEnter}, U'\u00A0', 255},
+        {"Right stops at column 31", {kbEnd, kbRight, kbEnter}, U'\u00A0', 255},
+        {"Up stops at row 0: code 1 is the control code", {kbHome, kbRight, kbUp, kbEnter}, 1, 1},
+        {"Left stops at column 0", {kbHome, kbLeft, kbDown, kbEnter}, U' ', 32},
+        {"Down stops at row 7: code 224 is a Cyrillic letter",
+         {kbHome, kbDown, kbDown, kbDown, kbDown, kbDown, kbDown, kbDown, kbDown, kbEnter}, U'р', 224},
+        {"other keys without a character go to the corner", {kbF5, kbRight, kbEnter}, 1, 1},
+        {"code 0 cannot be picked: Enter leaves the chart open", {kbHome, kbEnter, kbRight, kbEnter}, 1, 1},
+        {"without a second page PgDn stays on the first", {kbPgDn, kbEnter}, U'p', 112},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,14 +61,45 @@ TEST_F(AsciiChartTest, ReopensWhereItWasLeft) {
     std::vector<TKeyCode> keys = {kbDown, kbDown, kbDown};
     for (int i = 0; i < 8; ++i) keys.push_back(kbLeft);
     keys.push_back(kbEnter);
-    EXPECT_EQ(Run(keys), 200 << 8);
-    EXPECT_EQ(Run({kbEnter}), 200 << 8);
+    EXPECT_EQ(Run(keys), U'╚');
+    EXPECT_EQ(Run({kbEnter}), U'╚');
+}
+
+// The second page: the characters CP866 lacks, in one row; PgUp goes back
+// to where the first page's cursor was.
+TEST_F(AsciiChartTest, SecondPage) {
+    EXPECT_EQ(AsciiSecondPage(), U"«»„“”‘’ʼ—–…№€©°±×іІїЇєЄґҐўЎ");
+    const std::vector<TChartCase> cases = {
+        {"PgDn starts on its first character", {kbPgDn, kbEnter}, U'«', 112},
+        {"End is its last character", {kbPgDn, kbEnd, kbEnter}, U'Ў', 112},
+        {"Down stays on its one row", {kbPgDn, kbRight, kbDown, kbEnter}, U'»', 112},
+        {"PgUp goes back to the first page's cursor", {kbLeft, kbPgDn, kbRight, kbPgUp, kbEnter}, U'o', 111},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LastChartCell = {};
+        EXPECT_EQ(Run(c.keys, true), c.result);
+        EXPECT_EQ(LastCode(), c.lastCode);
+        EXPECT_EQ(terminal.QueuedEvents(), 0u);
+    }
+    // A key that types a character CP866 lacks (no key code) picks it.
+    TInputEvent typed;
+    typed.event.what = evKeyDown;
+    typed.event.keyDown.text = U'ґ';
+    terminal.PushEvent(typed);
+    EXPECT_EQ(RunAsciiChart(false), U'ґ');
+    // The page shown is remembered with its cursor.
+    LastChartCell = {};
+    EXPECT_EQ(Run({kbPgDn, kbRight, kbRight, kbEnter}, true), U'„');
+    EXPECT_EQ(Run({kbEnter}, true), U'„');
+    EXPECT_EQ(Run({kbEnter}, false), U'p') << "a CP866 message has only the first page";
 }
 
 TEST_F(AsciiChartTest, ReportLine) {
     EXPECT_EQ(AsciiReportText('p'), "  Char: p Decimal: 112 Hex: 70  ");
     EXPECT_EQ(AsciiReportText(0), std::string("  Char: \0 Decimal:   0 Hex: 00  ", 32));
     EXPECT_EQ(AsciiReportText(0xAF), "  Char: \xAF Decimal: 175 Hex: AF  ");
+    EXPECT_EQ(UnicodeReportText(U'€'), U"  Char: € Unicode: U+20AC");
 }
 
 TEST_F(AsciiChartTest, Screen) {
@@ -84,7 +116,7 @@ TEST_F(AsciiChartTest, Screen) {
         moved = app.Screen();
         terminal.PushKey(kbEsc);
     });
-    EXPECT_EQ(RunAsciiChart(), cmCancel);
+    EXPECT_EQ(RunAsciiChart(false), 0u);
     const int title = [&] {
         for (std::size_t y = 0; y < first.size(); ++y)
             if (first[y].find("ASCII Chart") != std::string::npos) return static_cast<int>(y);
@@ -105,6 +137,20 @@ TEST_F(AsciiChartTest, Screen) {
     EXPECT_EQ(attrOfA, AsciiChartAttr);
 }
 
+TEST_F(AsciiChartTest, SecondPageScreen) {
+    TText row, report;
+    app.Then([&] { terminal.PushKey(kbPgDn); });
+    app.Then([&] {
+        const int y = app.RowOf("ASCII Chart");
+        row = terminal.RowElements(y + 1).substr(24, 32);
+        report = terminal.RowElements(y + 10).substr(24, 32);
+        terminal.PushKey(kbEsc);
+    });
+    EXPECT_EQ(RunAsciiChart(true), 0u);
+    EXPECT_EQ(row, AsciiSecondPage() + TText(5, U' '));
+    EXPECT_EQ(report, U"  Char: « Unicode: U+00AB" + TText(7, U' '));
+}
+
 TEST_F(AsciiChartTest, MouseMovesTheCursorAndADoubleClickPicks) {
     TPoint origin;
     app.Then([&] {
@@ -119,7 +165,7 @@ TEST_F(AsciiChartTest, MouseMovesTheCursorAndADoubleClickPicks) {
         terminal.PushMouse(evMouseDown, {origin.x + 1, origin.y + 1}, mbLeftButton, true);
         terminal.PushMouse(evMouseUp, {origin.x + 1, origin.y + 1}, 0);
     });
-    EXPECT_EQ(RunAsciiChart(), 33 << 8);
+    EXPECT_EQ(RunAsciiChart(false), U'!');
 }
 
 }  // namespace

@@ -101,29 +101,29 @@ TEST_F(FileDialogTest, ListingRules) {
 TEST_F(FileDialogTest, MasksIgnoreCase) {
     Open("PAL");
     EXPECT_EQ(ShownFiles(), TStrings{"Zeta.pal"});
-    dialog->NameLine->SetText("*.txt");
+    dialog->NameLine->SetText(U"*.txt");
     Accept();
     app.Redraw();
     EXPECT_EQ(ShownFiles(), (TStrings{"Readme.TXT", "a b.txt", "averyverylong", "notes.txt", kLetter}));
     EXPECT_EQ(dialog->Ext, "txt");
     EXPECT_EQ(dialog->current, dialog->FileList) << "the focus goes to the files";
-    EXPECT_EQ(dialog->NameLine->Data, "Readme.TXT") << "and the name field follows it";
+    EXPECT_EQ(dialog->NameLine->Data, U"Readme.TXT") << "and the name field follows it";
 
     dialog->NameLine->Select();
-    dialog->NameLine->SetText("*.xyz");
+    dialog->NameLine->SetText(U"*.xyz");
     Accept();
     EXPECT_EQ(dialog->current, dialog->DirList) << "no files: the focus goes to the directories";
-    EXPECT_EQ(dialog->NameLine->Data, "../*.xyz") << "the first directory with the new extension";
+    EXPECT_EQ(dialog->NameLine->Data, U"../*.xyz") << "the first directory with the new extension";
 }
 
 TEST_F(FileDialogTest, ParentWithAPatternFromASubdirectory) {
     Open();
-    dialog->NameLine->SetText("sub");
+    dialog->NameLine->SetText(U"sub");
     Accept();
     app.Redraw();
     EXPECT_EQ(ShownFiles(), TStrings{"Inner.txt"});
     EXPECT_EQ(ShownDirs(), (TStrings{"..", "deeper"}));
-    dialog->NameLine->SetText("../*.pal");
+    dialog->NameLine->SetText(U"../*.pal");
     Accept();
     app.Redraw();
     EXPECT_EQ(ShownFiles(), TStrings{"Zeta.pal"});
@@ -134,19 +134,19 @@ TEST_F(FileDialogTest, ListsFollowTheFocusAndThePaneDescribesIt) {
     Open();
     dialog->DirList->Select();
     app.Redraw();
-    EXPECT_EQ(dialog->NameLine->Data, "../*.*") << "the focused directory with the mask";
+    EXPECT_EQ(dialog->NameLine->Data, U"../*.*") << "the focused directory with the mask";
     const std::string dirInfo = DialogRow(17);
     EXPECT_EQ(dirInfo.substr(2, 2), "..");
     EXPECT_EQ(dirInfo.substr(15, 9), "Directory");
     EXPECT_EQ(dirInfo.substr(41, 1), ":") << dirInfo;  // hh:mm from column 38 of the pane
     Send(kbDown);
     app.Redraw();
-    EXPECT_EQ(dialog->NameLine->Data, "Mixed/*.*");
+    EXPECT_EQ(dialog->NameLine->Data, U"Mixed/*.*");
 
     dialog->FileList->Select();
     Send(kbDown);  // notes.txt is further down; Zeta.pal has 256 bytes
     app.Redraw();
-    EXPECT_EQ(dialog->NameLine->Data, "Zeta.pal");
+    EXPECT_EQ(dialog->NameLine->Data, U"Zeta.pal");
     const std::string fileInfo = DialogRow(17);
     EXPECT_EQ(fileInfo.substr(2, 12), "Zeta.pal    ");
     EXPECT_EQ(fileInfo.substr(15, 3), "256");
@@ -194,7 +194,7 @@ TEST_F(FileDialogTest, FirstLetterSearch) {
         EXPECT_EQ(e.what, evNothing);
         EXPECT_EQ(list.Focused, s.focused);
     }
-    EXPECT_EQ(dialog->NameLine->Data, "Mike") << "the name field follows";
+    EXPECT_EQ(dialog->NameLine->Data, U"Mike") << "the name field follows";
 }
 
 TEST_F(FileDialogTest, FirstLetterSearchScrollsTheFoundEntryIntoView) {
@@ -217,7 +217,7 @@ TEST_F(FileDialogTest, AnUnreadableDirectoryListsNothing) {
     std::filesystem::create_directories(dir / "closed");
     chmod((dir / "closed").c_str(), 0100);
     Open();
-    dialog->NameLine->SetText("closed");
+    dialog->NameLine->SetText(U"closed");
     Accept();
     app.Redraw();
     EXPECT_TRUE(ShownFiles().empty());

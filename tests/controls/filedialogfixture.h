@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/filedialog.h"
+#include "system/cp866.h"
 #include "terminal/headlessterminal.h"
 #include "ui/program.h"
 #include "state/globals.h"
@@ -101,8 +102,10 @@ protected:
     std::string DialogRow(int y, int x = 0, int width = 47) const {
         const TPoint o = dialog->MakeGlobal({0, 0});
         std::string s;
-        for (int i = x; i < x + width; ++i)
-            s += static_cast<char>(app.screenBuffer.At(o.x + i, o.y + y).ch);
+        for (int i = x; i < x + width; ++i) {
+            const int b = UnicodeToCp866(app.screenBuffer.At(o.x + i, o.y + y).ch);
+            s += b >= 0 ? static_cast<char>(b) : '?';
+        }
         return s;
     }
     // The names a list shows, one per row (trailing blanks cut).

@@ -91,6 +91,40 @@ TEST_F(MacrosDialogTest, EditRowCapturesAKeyThenTakesTheText) {
     EXPECT_EQ(MacroTable[2].Key, 0);
 }
 
+// Palvor.cfg keeps macros in CP866: a text with a character the code page
+// lacks is refused with a message, and the row stays to be mended.
+TEST_F(MacrosDialogTest, ATextCp866LacksIsRefused) {
+    MacroTable = Table(1);
+    bool told = false;
+    Keys({kbDown, kbEnter, kbF5});
+    app.Then([&] {
+        terminal.PushText(TText(U"a€"));
+        terminal.PushKey(kbEnter);
+    });
+    app.Then([&] {
+        told = app.Shows("which has no character U+20AC.");
+        terminal.PushKey(kbEnter);             // the message's OK
+        terminal.PushText("b");                // typed over the character, selected
+        terminal.PushKey(kbEnter);
+        terminal.PushKey(kbEsc);
+    });
+    Run();
+    EXPECT_TRUE(told);
+    EXPECT_EQ(MacroTable[1].Key, kbF5);
+    EXPECT_EQ(MacroTable[1].Text, "ab");
+    EXPECT_EQ(terminal.QueuedEvents(), 0u);
+}
+
+TEST_F(MacrosDialogTest, ACp866TextKeepsItsBytes) {
+    MacroTable = Table(1);
+    MacroTable[0].Text = "\x01\xF0\xB0 box";   // a control code, Ё, a shade
+    Keys({kbEnter, kbTab, kbEnd});
+    terminal.PushText("!");
+    Keys({kbEnter, kbEsc});
+    Run();
+    EXPECT_EQ(MacroTable[0].Text, "\x01\xF0\xB0 box!");
+}
+
 TEST_F(MacrosDialogTest, AltXIsCapturedTabIsNot) {
     MacroTable = Table(1);
     Keys({kbEnter});

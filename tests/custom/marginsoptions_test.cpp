@@ -175,10 +175,32 @@ TEST_F(OptionsDialogsTest, OptionsOkAppliesTheVgaColoursAndLeavesTheTerminal) {
     EXPECT_EQ(EditorOptions.VideoMode, vmLines50);
 }
 
+// Palvor.cfg keeps the cut strings in CP866: OK on one with a character
+// the code page lacks says so and leaves the dialog open on that field.
+TEST_F(OptionsDialogsTest, OptionsRefuseACutStringCp866Lacks) {
+    const std::string before = EditorOptions.CutBegin.Get();
+    bool told = false;
+    Keys({kbTab, kbTab});
+    terminal.PushText(TText(U"> і"));
+    Keys({kbEnter});
+    app.Then([&] {
+        told = app.Shows("which has no character U+0456.");
+        Keys({kbEnter});                       // the message's OK
+        Keys({kbCtrlY});                       // still in the field
+        Type("> ok");
+        Keys({kbEnter});
+    });
+    RunOptionsDialog();
+    EXPECT_TRUE(told);
+    EXPECT_NE(before, "> ok");
+    EXPECT_EQ(EditorOptions.CutBegin.Get(), "> ok");
+    EXPECT_EQ(terminal.QueuedEvents(), 0u);
+}
+
 TEST_F(OptionsDialogsTest, OptionsTextsAreCutToTheirFields) {
     TOptionsData data = OptionsDataFrom(EditorOptions);
-    data.CutBegin = std::string(90, 'b');
-    data.TabSize = "123";
+    data.CutBegin = TText(90, U'b');
+    data.TabSize = U"123";
     StoreOptionsData(data, EditorOptions);
     EXPECT_EQ(EditorOptions.CutBegin.Get(), std::string(80, 'b'));
     EXPECT_EQ(EditorOptions.TabSize.Get(), "12");

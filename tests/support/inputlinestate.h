@@ -6,10 +6,12 @@
 #include <ostream>
 #include <string>
 
+#include "text/text.h"
+#include "text/unicode.h"
 #include "ui/inputline.h"
 
 struct TLineState {
-    std::string text;
+    TText text;
     int cur = 0;
     int selStart = 0;
     int selEnd = 0;
@@ -31,5 +33,5 @@ inline bool operator==(const TLineState& a, const TLineState& b) {
 }
 
 inline std::ostream& operator<<(std::ostream& out, const TLineState& s) {
-    return out << '"' << s.text << "\" cur " << s.cur << " sel " << s.selStart << ".." << s.selEnd;
+    return out << '"' << Utf8FromText(s.text) << "\" cur " << s.cur << " sel " << s.selStart << ".." << s.selEnd;
 }

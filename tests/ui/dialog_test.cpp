@@ -14,10 +14,10 @@ namespace {
 
 // The record of the test dialog: its controls' fields in insertion order.
 struct TSampleRec {
-    std::string name;
+    TText name;
     std::uint16_t options = 0;
     std::uint16_t mode = 0;
-    std::string comment;
+    TText comment;
 };
 
 class DialogTest : public TDialogFixture {
@@ -73,26 +73,26 @@ TEST_F(DialogTest, RecordLayoutMatchesTheStruct) {
 
 TEST_F(DialogTest, SetDataGetDataRoundTrip) {
     TDialog* d = Build();
-    TSampleRec in{"hello", 0x0002, 2, "note"};
+    TSampleRec in{U"hello", 0x0002, 2, U"note"};
     d->SetData(&in);
-    EXPECT_EQ(name->Data, "hello");
+    EXPECT_EQ(name->Data, U"hello");
     EXPECT_EQ(boxes->value, 0x0002);
     EXPECT_EQ(radio->value, 2);
-    EXPECT_EQ(comment->Data, "note");
+    EXPECT_EQ(comment->Data, U"note");
     TSampleRec out;
     d->GetData(&out);
-    EXPECT_EQ(out.name, "hello");
+    EXPECT_EQ(out.name, U"hello");
     EXPECT_EQ(out.options, 0x0002);
     EXPECT_EQ(out.mode, 2);
-    EXPECT_EQ(out.comment, "note");
+    EXPECT_EQ(out.comment, U"note");
     delete d;
 }
 
 TEST_F(DialogTest, SetDataCutsTextToMaxLen) {
     TDialog* d = Build();
-    TSampleRec in{"x", 0, 0, "0123456789abc"};
+    TSampleRec in{U"x", 0, 0, U"0123456789abc"};
     d->SetData(&in);
-    EXPECT_EQ(comment->Data, "0123456789");
+    EXPECT_EQ(comment->Data, U"0123456789");
     delete d;
 }
 
@@ -110,7 +110,7 @@ TEST_F(DialogTest, TabOrderIsInsertionOrder) {
 }
 
 TEST_F(DialogTest, ExecuteDialogTransfersTypedData) {
-    TSampleRec rec{"ab", 0, 0, ""};
+    TSampleRec rec{U"ab", 0, 0, U""};
     terminal.PushText("xy");                     // replaces the selected "ab"
     terminal.PushKey(kbTab);                     // check boxes
     terminal.PushText(" ");                      // ticks "Case sensitive"
@@ -118,18 +118,18 @@ TEST_F(DialogTest, ExecuteDialogTransfersTypedData) {
     terminal.PushKey(kbDown);                    // "Down" chosen
     terminal.PushKey(kbEnter);                   // the default button
     EXPECT_EQ(app.ExecuteDialog(Build(), &rec), cmOK);
-    EXPECT_EQ(rec.name, "xy");
+    EXPECT_EQ(rec.name, U"xy");
     EXPECT_EQ(rec.options, 0x0001);
     EXPECT_EQ(rec.mode, 1);
 }
 
 TEST_F(DialogTest, EscCancelsAndLeavesTheRecord) {
-    TSampleRec rec{"keep", 1, 2, "me"};
+    TSampleRec rec{U"keep", 1, 2, U"me"};
     terminal.PushText("zz");
     terminal.PushKey(kbEsc);
     EXPECT_EQ(app.ExecuteDialog(Build(), &rec), cmCancel);
-    EXPECT_EQ(rec.name, "keep");
-    EXPECT_EQ(rec.comment, "me");
+    EXPECT_EQ(rec.name, U"keep");
+    EXPECT_EQ(rec.comment, U"me");
 }
 
 TEST_F(DialogTest, EnterPressesTheFocusedButton) {
@@ -160,7 +160,7 @@ TEST_F(DialogTest, AltLetterOfAClusterItemFocusesAndPresses) {
 TEST_F(DialogTest, PlainLetterTypesInAnInputLineButPressesAButtonElsewhere) {
     TDialog* d = Show();
     Press('h');
-    EXPECT_EQ(name->Data, "h");
+    EXPECT_EQ(name->Data, U"h");
     EXPECT_EQ(NextCommand(), 0);
     d->SetCurrent(ok);
     Press('h');

@@ -26,47 +26,49 @@ protected:
 };
 
 TEST_F(HistoryTest, DownOpensTheListOnThePreviousEntryAndEnterTakesIt) {
-    for (const char* t : {"one", "two", "three"}) HistoryAdd(10, t);
-    line->SetText("now");
+    for (const char32_t* t : {U"one", U"two", U"three"}) HistoryAdd(10, t);
+    line->SetText(U"now");
     terminal.PushKey(kbDown);   // from "three" to "two"
     terminal.PushKey(kbEnter);
     Press(kbDown);
-    EXPECT_EQ(line->Data, "two");
+    EXPECT_EQ(line->Data, U"two");
     EXPECT_EQ(line->SelEnd, 3);
     ASSERT_EQ(HistoryCount(10), 4u);
-    EXPECT_EQ(HistoryStr(10, 3), "now");  // recorded before the list opened
+    EXPECT_EQ(HistoryStr(10, 3), U"now");  // recorded before the list opened
 }
 
 TEST_F(HistoryTest, EscKeepsTheTextAndAChosenEntryIsCutToMaxLen) {
-    HistoryAdd(10, "much too long");
-    HistoryAdd(10, "other");
-    line->SetText("");
+    HistoryAdd(10, U"much too long");
+    HistoryAdd(10, U"other");
+    line->SetText(U"");
     terminal.PushKey(kbEsc);
     Press(kbDown);
-    EXPECT_EQ(line->Data, "");
+    EXPECT_EQ(line->Data, U"");
     terminal.PushKey(kbDown);
     terminal.PushKey(kbEnter);
     Press(kbDown);
-    EXPECT_EQ(line->Data, "much ");
+    EXPECT_EQ(line->Data, U"much ");
 }
 
 TEST_F(HistoryTest, RecordHistoryBroadcastStoresTheText) {
-    line->SetText("seen");
+    line->SetText(U"seen");
     Message(dialog, evBroadcast, cmRecordHistory, nullptr);
     ASSERT_EQ(HistoryCount(10), 1u);
-    EXPECT_EQ(HistoryStr(10, 0), "seen");
+    EXPECT_EQ(HistoryStr(10, 0), U"seen");
 }
 
 TEST_F(HistoryTest, TheListShowsEachEntryFromItsFirstCharacter) {
-    HistoryAdd(10, "quick");
-    HistoryAdd(10, "foo");
+    HistoryAdd(10, U"quick");
+    HistoryAdd(10, U"інші");
+    HistoryAdd(10, U"foo");
     auto* window = new THistoryWindow(TRect(2, 2, 33, 10), 10);
     dialog->Insert(window);
     window->DrawView();
     // Inside the frame, the entries begin one column in: the newest first.
     const TPoint origin = window->MakeGlobal({2, 1});
     EXPECT_EQ(Row(origin.y).substr(origin.x, 5), "foo  ");
-    EXPECT_EQ(Row(origin.y + 1).substr(origin.x, 5), "quick");
+    EXPECT_EQ(RowElements(origin.y + 1).substr(origin.x, 5), U"інші ") << "the user's text as it is";
+    EXPECT_EQ(Row(origin.y + 2).substr(origin.x, 5), "quick");
     dialog->Remove(window);
     delete window;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "system/cp866.h"
+
 #include "ui/scrollbar.h"
 #include "ui/window.h"
 #include "viewstestapp.h"
@@ -79,7 +81,7 @@ TEST(Palette, ReplacedApplicationPaletteShowsAfterRedraw) {
     TTestApp app(term);
     app.Pump();
     EXPECT_EQ(term.AttrAt(0, 24), 0x30);     // status line normal: entry 2
-    EXPECT_EQ(term.CellAt(5, 5).ch, kDesktopPattern);
+    EXPECT_EQ(term.CellAt(5, 5).ch, Cp866ToUnicode(kDesktopPattern));
     EXPECT_EQ(term.AttrAt(5, 5), 0x1B);
     TPalette p = app.appPalette;
     p.Set(1, 0x2A);

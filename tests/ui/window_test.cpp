@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "system/cp866.h"
+
 #include "ui/window.h"
 #include "viewstestapp.h"
 
@@ -88,7 +90,7 @@ TEST(Window, FrameShowsTitleAndIconsAndShadow) {
     EXPECT_EQ(term.AttrAt(4, 1), 0x7A);      // icons: entry 10
     EXPECT_EQ(term.RowText(5).substr(2, 20), "\xC8" + std::string(17, '\xCD') + "\xC4\xD9");
     // Shadow: two columns right, one row below, dark over the background pattern.
-    EXPECT_EQ(term.CellAt(22, 2).ch, kDesktopPattern);
+    EXPECT_EQ(term.CellAt(22, 2).ch, Cp866ToUnicode(kDesktopPattern));
     EXPECT_EQ(term.AttrAt(22, 2), kShadowAttr);
     EXPECT_EQ(term.AttrAt(23, 6), kShadowAttr);
     EXPECT_EQ(term.AttrAt(24, 2), 0x1B);
@@ -99,9 +101,9 @@ TEST(Window, FrameShowsTitleAndIconsAndShadow) {
     app.Pump();
     EXPECT_FALSE(w->GetState(sfActive));
     EXPECT_TRUE(w2->GetState(sfActive));
-    EXPECT_EQ(term.CellAt(2, 1).ch, 0xDA);   // single line while passive
+    EXPECT_EQ(term.CellAt(2, 1).ch, Cp866ToUnicode(0xDA));   // single line while passive
     EXPECT_EQ(term.AttrAt(2, 1), 0x70);
-    EXPECT_EQ(term.CellAt(10, 3).ch, 0xC9);
+    EXPECT_EQ(term.CellAt(10, 3).ch, Cp866ToUnicode(0xC9));
 }
 
 TEST(Window, CloseIconAndZoomCommands) {
@@ -148,7 +150,7 @@ TEST(Program, FollowsTerminalResizeAndShowsNoticeWhenTooSmall) {
     app.Pump();
     EXPECT_FALSE(app.ScreenTooSmall());
     EXPECT_EQ(app.statusLine->GetBounds(), TRect(0, 24, 80, 25));
-    EXPECT_EQ(term.CellAt(0, 0).ch, kDesktopPattern);
+    EXPECT_EQ(term.CellAt(0, 0).ch, Cp866ToUnicode(kDesktopPattern));
 }
 
 namespace {
