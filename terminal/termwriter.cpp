@@ -38,6 +38,7 @@ TTermWriter::TTermWriter() { SetGlyphSource(nullptr); }
 void TTermWriter::SetGlyphSource(TGlyphSource source) {
     source_ = source ? std::move(source) : Utf8Glyph;
     others_.clear();
+    recent_.fill(TRecent{});
     for (std::size_t c = 0; c < ascii_.size(); ++c) ascii_[c] = MakeGlyph(static_cast<char32_t>(c));
     blank_ = ascii_[' '];
     pen_.acs = kUnknown;
@@ -52,8 +53,11 @@ TTermWriter::TGlyph TTermWriter::MakeGlyph(char32_t element) const {
 
 const TTermWriter::TGlyph& TTermWriter::Glyph(char32_t element) const {
     if (element < ascii_.size()) return ascii_[element];
+    TRecent& recent = recent_[(element * 0x9E3779B1u) >> 24];
+    if (recent.element == element) return *recent.glyph;
     auto it = others_.find(element);
     if (it == others_.end()) it = others_.emplace(element, MakeGlyph(element)).first;
+    recent = TRecent{element, &it->second};
     return it->second;
 }
 
@@ -278,8 +282,9 @@ void TTermWriter::Begin(TPoint cursor, bool visible) {
 
 int TTermWriter::Erase(int col, int y, const TCell* row, int end) {
     const TCell c = row[col];
+    if (!caps_.backColorErase || looks_[c.attr].reverse) return 0;
     const TGlyph& g = Glyph(c.ch);
-    if (!caps_.backColorErase || g.altCharset || g.width != 1 || g.bytes != " " || looks_[c.attr].reverse) return 0;
+    if (g.altCharset || g.width != 1 || g.bytes != " ") return 0;
     int k = 1;
     while (col + k < end && row[col + k] == c) ++k;
     if (k < 4) return 0;

@@ -171,6 +171,13 @@ private:
     // The glyphs asked so far: ASCII at hand, the rest by element.
     std::array<TGlyph, 128> ascii_{};
     mutable std::unordered_map<char32_t, TGlyph> others_;
+    // The glyphs last found in others_, by a hash of the element (0: none):
+    // a frame's lines and a text's letters are asked for again and again.
+    struct TRecent {
+        char32_t element = 0;
+        const TGlyph* glyph = nullptr;
+    };
+    mutable std::array<TRecent, 256> recent_{};
     TGlyph blank_;
     std::array<std::string, 256> fgSeq_, bgSeq_;
     int width_ = 0, height_ = 0;
