@@ -112,7 +112,8 @@ void TInputLine::TypeChar(char32_t cp) {
     const TText kept = Data;
     const int keptPos = CurPos;
     if (Overwrite()) {
-        if (CurPos < Len()) Data.erase(At(CurPos), At(CharColumnsAt(Data, CurPos)));
+        // A mark joins the character before it and replaces nothing.
+        if (CurPos < Len() && CodePointWidth(cp) > 0) Data.erase(At(CurPos), At(CharColumnsAt(Data, CurPos)));
     } else {
         DeleteSelect();
     }

@@ -107,6 +107,7 @@ TEST_F(InputLineTest, WholeCharactersOfEveryWidth) {
         {"a typed wide character takes two columns", {U"ab", 1}, 0, U'张', {wide, 3, 3, 3}},
         {"a wide character needs two columns of room", {U"1234567", 7}, 0, U'张', {U"1234567", 7, 7, 7}},
         {"overwrite replaces a wide character whole", {wide, 1}, 0, U'x', {U"axb", 2, 2, 2}, true},
+        {"in overwrite mode a mark replaces nothing", {U"aeb", 2}, 0, U'\u0301', {marked, 2, 2, 2}, true},
         {"a letter CP866 lacks is typed", {U"", 0}, 0, U'і', {U"і", 1, 1, 1}},
         {"an emoji is typed", {U"", 0}, 0, U'😀', {TextFromCodePoints(U"😀"), 2, 2, 2}},
     };
