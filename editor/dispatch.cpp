@@ -8,8 +8,8 @@
 #include "editor/editorview.h"
 #include "document/formatblock.h"
 #include "document/keyboardlayout.h"
-#include "system/cp866.h"
 #include "ui/group.h"
+#include "ui/typedchar.h"
 #include "ui/program.h"
 #include "state/undojournal.h"
 #include "text/linestore.h"
@@ -27,15 +27,6 @@ enum : std::uint8_t {
 // else the high byte of the key code.
 std::uint8_t PhysicalKey(const TKeyDownEvent& key) {
     return key.scanCode != 0 ? key.scanCode : static_cast<std::uint8_t>(key.keyCode >> 8);
-}
-
-// The character a key event types: the key's own character, or for an
-// event that carries only a key code (a macro's, a script's) the CP866
-// character of its low byte. 0 for keys that type nothing.
-char32_t TypedCharacter(const TKeyDownEvent& key) {
-    const char32_t c = key.text != 0 ? key.text : Cp866TextChar(key.charCode());
-    const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
-    return control ? 0 : c;
 }
 
 }  // namespace

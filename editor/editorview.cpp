@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "document/columnlimits.h"
+
 #include "editor/editorcommands.h"
 #include "document/editordialog.h"
 #include "document/headerblock.h"
@@ -133,8 +135,8 @@ void TMessageEditor::SetState(std::uint16_t state, bool enable) {
 
 void TMessageEditor::ChangeBounds(const TRect& bounds) {
     SetBounds(bounds);
-    DeltaX = static_cast<std::int16_t>(std::max(0, std::min<int>(DeltaX, 255 - size.x)));
-    DeltaY = static_cast<std::int16_t>(std::max(0, std::min<int>(DeltaY, Lines.Count() - size.y)));
+    DeltaX = std::max(0, std::min(DeltaX, MaxCursorColumn - size.x));
+    DeltaY = static_cast<int>(std::max(0, std::min<int>(DeltaY, Lines.Count() - size.y)));
     Update(ufView);
 }
 

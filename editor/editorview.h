@@ -35,8 +35,8 @@ public:
     TScrollBar* HScrollBar = nullptr;    // borrowed, may be null; follows the cursor's column
     TScrollBar* VScrollBar = nullptr;    // borrowed, may be null; follows the cursor's line
     TPositionIndicator* Indicator = nullptr;  // borrowed, may be null
-    std::int16_t DeltaX = 0;             // columns scrolled off the left
-    std::int16_t DeltaY = 0;             // lines scrolled off the top
+    int DeltaX = 0;             // columns scrolled off the left
+    int DeltaY = 0;             // lines scrolled off the top
     std::uint8_t LockCount = 0;          // update deferral depth
     std::uint8_t UpdateFlags = 0;        // pending uf* work
     TPoint HighlightedAt{-1, -1};        // cursor (column, line) the highlights were last updated for

@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "document/columnlimits.h"
 #include "editor/editorview.h"
 #include "text/linestore.h"
 
 namespace {
-constexpr int RightmostMouseColumn = 255;
+constexpr int RightmostMouseColumn = MaxCursorColumn;
 }
 
 void TMessageEditor::MouseMarking(TEvent& event) {
@@ -36,13 +37,13 @@ void TMessageEditor::MouseMarking(TEvent& event) {
         }
         p.x = std::max(p.x, 0);
         p.y = std::max(p.y, 0);
-        Doc.CurX = static_cast<std::int16_t>(std::min(DeltaX + p.x, RightmostMouseColumn));
-        Doc.CurY = static_cast<std::int16_t>(DeltaY + p.y + 1);
+        Doc.CurX = static_cast<int>(std::min(DeltaX + p.x, RightmostMouseColumn));
+        Doc.CurY = static_cast<int>(DeltaY + p.y + 1);
         if (!dragging && TPoint{Doc.CurX, Doc.CurY} != anchor) {
             dragging = true;
             Doc.Block.a = anchor;
         }
-        Doc.CurY = static_cast<std::int16_t>(std::min<int>(Doc.CurY, Lines.Count()));
+        Doc.CurY = static_cast<int>(std::min<int>(Doc.CurY, Lines.Count()));
         if (dragging) Doc.Block.b = TPoint{Doc.CurX, std::max<int>(Doc.CurY, 1)};
         Update(ufView);
         if (Doc.Block.a.x == -1) dragging = false;
@@ -56,11 +57,11 @@ void TMessageEditor::WheelScroll(std::uint8_t direction) {
     const int lowest = std::max<int>(Lines.Count() - size.y, 0);
     const int top = WheelTop(DeltaY, lowest, direction);
     if (top == DeltaY) return;
-    DeltaY = static_cast<std::int16_t>(top);
+    DeltaY = static_cast<int>(top);
     const int line = std::clamp<int>(Doc.CurY, top + 1, std::max(std::min(top + size.y, Lines.Count()), top + 1));
     if (line != Doc.CurY) {
         Doc.EndTypingGroup();
-        Doc.CurY = static_cast<std::int16_t>(line);
+        Doc.CurY = static_cast<int>(line);
     }
     Update(ufView);
 }

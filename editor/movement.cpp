@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "document/linedraw.h"
+#include "document/columnlimits.h"
 #include "editor/editorview.h"
 #include "ui/scrollbar.h"
 #include "state/undojournal.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int RightmostColumn = 254;
 
 bool IsMovementKey(TKeyCode key) {
     switch (key) {
@@ -47,26 +47,26 @@ std::uint8_t TMessageEditor::MovementKey(TKeyCode key) {
         Doc.CurX = 0;
         return ufUpdate;
     case kbEnd:
-        Doc.CurX = static_cast<std::int16_t>(TrimmedLength(Doc.CurY));
+        Doc.CurX = static_cast<int>(TrimmedLength(Doc.CurY));
         return ufUpdate;
     case kbLeft: Doc.StepCursor(TDrawDirection::Left); return ufUpdate;
     case kbRight: Doc.StepCursor(TDrawDirection::Right); return ufUpdate;
     case kbUp: Doc.StepCursor(TDrawDirection::Up); return ufUpdate;
     case kbDown: Doc.StepCursor(TDrawDirection::Down); return ufUpdate;
     case kbPgUp:
-        Doc.CurY = static_cast<std::int16_t>(Doc.CurY - height);
-        DeltaY = static_cast<std::int16_t>(std::max(0, DeltaY - height));
+        Doc.CurY = static_cast<int>(Doc.CurY - height);
+        DeltaY = static_cast<int>(std::max(0, DeltaY - height));
         if (Doc.CurY < 2) {
             Doc.CurY = 1;
             DeltaY = 0;
         }
         return ufView;
     case kbPgDn:
-        Doc.CurY = static_cast<std::int16_t>(Doc.CurY + height);
-        DeltaY = static_cast<std::int16_t>(DeltaY + height);
+        Doc.CurY = static_cast<int>(Doc.CurY + height);
+        DeltaY = static_cast<int>(DeltaY + height);
         if (Doc.CurY > Lines.Count()) {
-            Doc.CurY = static_cast<std::int16_t>(Lines.Count());
-            DeltaY = static_cast<std::int16_t>(std::max(0, Doc.CurY - 1));
+            Doc.CurY = static_cast<int>(Lines.Count());
+            DeltaY = static_cast<int>(std::max(0, Doc.CurY - 1));
         }
         return ufView;
     case kbCtrlPgUp:
@@ -74,10 +74,10 @@ std::uint8_t TMessageEditor::MovementKey(TKeyCode key) {
         Doc.CurX = 0;
         return ufView;
     case kbCtrlPgDn:
-        Doc.CurY = static_cast<std::int16_t>(Lines.Count());
+        Doc.CurY = static_cast<int>(Lines.Count());
         DeltaX = 0;
-        DeltaY = static_cast<std::int16_t>(std::max(0, Doc.CurY - height));
-        Doc.CurX = static_cast<std::int16_t>(TrimmedLength(Doc.CurY));
+        DeltaY = static_cast<int>(std::max(0, Doc.CurY - height));
+        Doc.CurX = static_cast<int>(TrimmedLength(Doc.CurY));
         return ufView;
     default:
         return 0;
@@ -114,10 +114,10 @@ void TMessageEditor::ScrollBarChanged(TEvent& event) {
     TScrollBar* bar = static_cast<TScrollBar*>(event.message.infoPtr);
     if (bar == nullptr || (bar != HScrollBar && bar != VScrollBar)) return;
     if (bar == HScrollBar && bar->value != Doc.CurX) {
-        Doc.CurX = static_cast<std::int16_t>(bar->value);
+        Doc.CurX = static_cast<int>(bar->value);
         Update(ufView);
     } else if (bar == VScrollBar && bar->value + 1 != Doc.CurY) {
-        Doc.CurY = static_cast<std::int16_t>(bar->value + 1);
+        Doc.CurY = static_cast<int>(bar->value + 1);
         Update(ufView);
     }
     ClearEvent(event);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "document/columnlimits.h"
 #include "editor/editorview.h"
 #include "document/documentstate.h"
 #include "editor/indicator.h"
@@ -36,20 +37,20 @@ void TMessageEditor::KeepCursorInView() {
     const int height = size.y;
     if (Doc.CurY < 1) Doc.CurY = 1;
     if (Doc.CurY - 1 < DeltaY) {
-        DeltaY = static_cast<std::int16_t>(center ? std::max(0, Doc.CurY - height / 2) : Doc.CurY - 1);
+        DeltaY = static_cast<int>(center ? std::max(0, Doc.CurY - height / 2) : Doc.CurY - 1);
         UpdateFlags |= ufView;
     }
     if (DeltaY + height < Doc.CurY) {
-        DeltaY = static_cast<std::int16_t>(center ? std::max(0, Doc.CurY - height / 2) : Doc.CurY - height);
+        DeltaY = static_cast<int>(center ? std::max(0, Doc.CurY - height / 2) : Doc.CurY - height);
         UpdateFlags |= ufView;
     }
     if (Doc.CurX < 0) Doc.CurX = 0;
     if (Doc.CurX < DeltaX) {
-        DeltaX = static_cast<std::int16_t>(center ? std::max(0, Doc.CurX - width / 2) : Doc.CurX);
+        DeltaX = static_cast<int>(center ? std::max(0, Doc.CurX - width / 2) : Doc.CurX);
         UpdateFlags |= ufView;
     }
     if (Doc.CurX >= DeltaX + width) {
-        DeltaX = static_cast<std::int16_t>(center ? std::max(0, Doc.CurX - width / 2) : Doc.CurX - width + 8);
+        DeltaX = static_cast<int>(center ? std::max(0, Doc.CurX - width / 2) : Doc.CurX - width + 8);
         UpdateFlags |= ufView;
     }
 }
@@ -77,7 +78,7 @@ void TMessageEditor::DoUpdate() {
             if (lineMoved || (UpdateFlags & ufLine)) DrawLine(Doc.CurY, Doc.CurY - DeltaY);
         }
         HighlightedAt = TPoint{Doc.CurX, Doc.CurY};
-        if (HScrollBar) HScrollBar->SetParams(Doc.CurX, 0, 255, 2, 1);
+        if (HScrollBar) HScrollBar->SetParams(Doc.CurX, 0, MaxCursorColumn, 2, 1);
         // Also keeps WorkLine with the cursor for a store of it that follows.
         Doc.FollowCursorLine();
         CharUnderCursor = Doc.CurX < static_cast<int>(WorkLine.size()) ? BaseOf(WorkLine[Doc.CurX]) : 0;

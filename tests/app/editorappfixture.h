@@ -21,6 +21,7 @@
 #include "terminal/headlessterminal.h"
 #include "state/config.h"
 #include "state/globals.h"
+#include "tests/support/screencells.h"
 #include "tests/support/events.h"
 #include "tests/support/printers.h"
 #include "tests/support/tempdir.h"
@@ -72,7 +73,7 @@ protected:
     // Row y of the program's screen as CP866 text.
     std::string Row(int y) const {
         std::string out;
-        for (int x = 0; x < app->screenBuffer.Width(); ++x) out += static_cast<char>(app->screenBuffer.At(x, y).ch);
+        for (int x = 0; x < app->screenBuffer.Width(); ++x) out += Cp866Glyph(app->screenBuffer.At(x, y));
         return out;
     }
     std::uint8_t Attr(int x, int y) const { return app->screenBuffer.At(x, y).attr; }

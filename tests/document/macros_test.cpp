@@ -81,7 +81,7 @@ TEST_F(MacroKeyTest, TextBeyondTheLineEndAndTheLineLimit) {
     Key(kbF4);
     EXPECT_EQ(Text(), (std::vector<std::string>{"ab   xy"}));
 
-    const std::string full(200, 'q');
+    const std::string full(TLineStore::MaxLineLength - 50, 'q');
     SetText({full}, 10);
     Key(kbF8);
     EXPECT_EQ(Text(), (std::vector<std::string>{full})) << "a text that does not fit is refused, nothing cut";

@@ -42,9 +42,13 @@ protected:
     void Keys(std::initializer_list<std::string> keys) { SendKeysSettled(keys); }
     // F2, then the text lines as saved (the kludge line a new text starts
     // with left out).
+    // The text as F2 saves it; a question about characters CP866 lacks is
+    // answered Yes (they are written in their closest forms).
     std::vector<std::string> Saved() {
         std::filesystem::remove(Message());
         Keys({e2ekeys::F(2)});
+        pty.WaitFor([&] { return std::filesystem::exists(Message()) || pty.ScreenContains("Save anyway?"); });
+        if (pty.ScreenContains("Save anyway?")) Keys({"y"});
         pty.WaitFor([&] { return std::filesystem::exists(Message()); });
         std::vector<std::string> lines = FileLines(ReadFile(Message()));
         if (!lines.empty() && lines.front().rfind("\x01", 0) == 0) lines.erase(lines.begin());
@@ -56,7 +60,8 @@ protected:
 
 // The paste arrives as the terminal sends it (lines ended by CR), with
 // Auto indent on, wrap on and a line longer than the right margin: the
-// text holds the lines exactly as pasted, and one undo takes them out.
+// text holds the lines exactly as pasted ("«" too, which the CP866 file
+// gets in its closest form), and one undo takes them out.
 TEST_F(InputPty, APasteGoesInAsPastedWithAutoIndentOnAndUndoesInOneStep) {
     StartEditor(Options());
     // Options > Options...: the first check box is Auto indent.
@@ -144,8 +149,8 @@ TEST_F(InputPty, TheWheelScrollsTheFileList) {
 }
 
 // A KOI8-R terminal sends KOI8-R bytes: the letters are stored as CP866,
-// one that CP866 lacks as its transliteration, and Cyrillic letters after
-// Ctrl-K act as the keys they lie on.
+// one that CP866 lacks (after the save's question) as its closest form, and
+// Cyrillic letters after Ctrl-K act as the keys they lie on.
 TEST_F(InputPty, TypingInAKoi8rTerminalStoresCp866) {
     const std::filesystem::path locales = dir / "locales";
     std::filesystem::create_directories(locales);

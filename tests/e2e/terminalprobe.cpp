@@ -11,14 +11,16 @@
 #include <string>
 
 #include "terminal/ncursesterminal.h"
+#include "system/cp866.h"
 #include "system/signals.h"
 #include "terminal/vgapalette.h"
 
 namespace {
 
+// CP866 bytes drawn as their glyphs.
 void Text(TScreenBuffer& s, int x, int y, const std::string& text, std::uint8_t attr) {
     for (std::size_t i = 0; i < text.size(); ++i)
-        s.Put(x + static_cast<int>(i), y, TCell{static_cast<std::uint8_t>(text[i]), attr});
+        s.Put(x + static_cast<int>(i), y, TCell{Cp866ToUnicode(static_cast<std::uint8_t>(text[i])), attr});
 }
 
 void Line(TScreenBuffer& s, int y, const std::string& text) {

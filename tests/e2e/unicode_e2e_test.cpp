@@ -57,10 +57,10 @@ TEST_F(UnicodePty, AUtf8MessageKeepsEveryCharacter) {
     EXPECT_TRUE(pty.ScreenContains("і ґ Ї є")) << pty.ScreenUtf8();
 
     // The wide characters take two columns: the end of "Wide: a张b 😀 end"
-    // is column 20, not 18.
+    // is column 18, not 16.
     Press(e2ekeys::Up);
     Press(e2ekeys::End);
-    EXPECT_TRUE(At(3, 20)) << pty.RowUtf8(29) << pty.ScreenUtf8();
+    EXPECT_TRUE(At(3, 18)) << pty.RowUtf8(29) << pty.ScreenUtf8();
 
     // Typed characters of any script, saved as themselves.
     Press(e2ekeys::Down);

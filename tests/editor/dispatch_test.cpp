@@ -238,7 +238,7 @@ TEST_P(DeleteQuotes, ReplacesTheQuoteByOneEmptyLine) {
     Lines.Clear();
     UndoLog.Clear();
     for (const std::string& line : c.lines) Lines.SetLine(Lines.Count() + 1, TextFromCp866(line));
-    editor->Doc.CurY = static_cast<std::int16_t>(c.cursorLine);
+    editor->Doc.CurY = static_cast<int>(c.cursorLine);
     editor->Doc.CurX = 2;
     WorkLine = Lines.GetLine(c.cursorLine);
     editor->Doc.Modified = false;

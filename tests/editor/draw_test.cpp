@@ -51,9 +51,9 @@ TEST_P(DrawLayers, RowsShowTheLayersInOrder) {
     editor->Doc.Block = c.block;
     editor->Doc.ColumnBlock = c.column;
     editor->Doc.BlockShown = c.shown;
-    editor->Doc.CurX = static_cast<std::int16_t>(c.cursor.x);
-    editor->Doc.CurY = static_cast<std::int16_t>(c.cursor.y);
-    editor->DeltaX = static_cast<std::int16_t>(c.deltaX);
+    editor->Doc.CurX = static_cast<int>(c.cursor.x);
+    editor->Doc.CurY = static_cast<int>(c.cursor.y);
+    editor->DeltaX = static_cast<int>(c.deltaX);
     editor->DrawView();
     for (std::size_t r = 0; r < c.rows.size(); ++r)
         EXPECT_EQ(Entries(static_cast<int>(r)), c.rows[r]) << c.name << ", row " << r;

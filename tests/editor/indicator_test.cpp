@@ -3,6 +3,7 @@
 
 #include "system/cp866.h"
 #include "editor/indicator.h"
+#include "tests/support/screencells.h"
 #include "tests/support/editorfixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ protected:
     }
     std::string IndicatorRow() const {
         std::string out;
-        for (int x = 0; x < 22; ++x) out += static_cast<char>(program.screenBuffer.At(x, 10).ch);
+        for (int x = 0; x < 22; ++x) out += Cp866Glyph(program.screenBuffer.At(x, 10));
         return out;
     }
     TPositionIndicator* indicator = nullptr;

@@ -44,8 +44,8 @@ TEST_P(MovementKeys, MoveTheCursor) {
     const TMoveCase& c = GetParam();
     Lines.Clear();
     for (const std::string& line : c.lines) Lines.SetLine(Lines.Count() + 1, TextFromCp866(line));
-    editor->Doc.CurX = static_cast<std::int16_t>(c.from.x);
-    editor->Doc.CurY = static_cast<std::int16_t>(c.from.y);
+    editor->Doc.CurX = static_cast<int>(c.from.x);
+    editor->Doc.CurY = static_cast<int>(c.from.y);
     EXPECT_EQ(editor->MovementKey(c.key), c.returned) << c.name;
     EXPECT_EQ((TPoint{editor->Doc.CurX, editor->Doc.CurY}), c.to) << c.name;
 }

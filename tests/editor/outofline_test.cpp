@@ -1,5 +1,5 @@
 // Every command and editing key with the cursor or the block beyond the ends
-// of short lines: the cursor may stand anywhere up to column 255, the
+// of short lines: the cursor may stand anywhere up to the last column, the
 // block's columns too, and a dialog field may come back empty. Nothing may
 // throw (the event loop does not catch), and the text, the cursor and the
 // journal must stay within their limits, through an Undo of everything too.
@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "system/cp866.h"
+#include "document/columnlimits.h"
 #include "document/search.h"
 #include "document/formatblock.h"
 #include "state/undojournal.h"
@@ -28,12 +29,12 @@ const std::vector<std::string> ShortLines = {"ab cd", "  > quoted", "ef", ""};
 
 const TSituation Situations[] = {
     {"CursorFarRight", {200, 1}, TRect(-1, -1, -1, -1), false},
-    {"CursorAtColumn255", {255, 2}, TRect(-1, -1, -1, -1), false},
+    {"CursorAtTheLastColumn", {MaxCursorColumn, 2}, TRect(-1, -1, -1, -1), false},
     {"CursorBelowTheText", {120, 5}, TRect(-1, -1, -1, -1), false},
     {"StreamBlockBeyondEnds", {120, 2}, TRect(40, 1, 90, 3), false},
     {"ColumnBlockBeyondEnds", {120, 2}, TRect(40, 1, 90, 3), true},
-    {"ReversedBlockBeyondEnds", {3, 4}, TRect(250, 3, 60, 1), false},
-    {"BlockAtColumn255", {0, 1}, TRect(1, 1, 255, 2), true},
+    {"ReversedBlockBeyondEnds", {3, 4}, TRect(MaxCursorColumn - 5, 3, 60, 1), false},
+    {"BlockAtTheLastColumn", {0, 1}, TRect(1, 1, MaxCursorColumn, 2), true},
 };
 
 class OutOfLineTest : public EditorTest {
@@ -58,7 +59,7 @@ protected:
 
     void ExpectWithinLimits(const char* what) const {
         EXPECT_GE(editor->Doc.CurX, 0) << what;
-        EXPECT_LE(editor->Doc.CurX, 255) << what;
+        EXPECT_LE(editor->Doc.CurX, MaxCursorColumn) << what;
         EXPECT_GE(editor->Doc.CurY, 1) << what;
         EXPECT_LE(editor->Doc.CurY, Lines.Count() + 1) << what;
         for (int y = 1; y <= Lines.Count(); ++y)

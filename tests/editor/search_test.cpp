@@ -104,8 +104,8 @@ protected:
     }
     std::vector<std::string> Text() const { return StoredLines(); }
     void PlaceCursor(int x, int y) {
-        editor.Doc.CurX = static_cast<std::int16_t>(x);
-        editor.Doc.CurY = static_cast<std::int16_t>(y);
+        editor.Doc.CurX = static_cast<int>(x);
+        editor.Doc.CurY = static_cast<int>(y);
     }
     void ExpectHit(int column, int line, int length) {
         EXPECT_EQ(editor.Doc.CurY, line);

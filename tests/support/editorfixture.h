@@ -19,6 +19,7 @@
 #include "state/cmdargs.h"
 #include "state/config.h"
 #include "state/globals.h"
+#include "tests/support/screencells.h"
 #include "tests/support/editortext.h"
 #include "tests/support/events.h"
 #include "tests/support/printers.h"
@@ -68,7 +69,7 @@ protected:
     // Screen row y of the editor as characters.
     std::string Row(int y) const {
         std::string out;
-        for (int x = 0; x < Width; ++x) out += static_cast<char>(program.screenBuffer.At(x, y).ch);
+        for (int x = 0; x < Width; ++x) out += Cp866Glyph(program.screenBuffer.At(x, y));
         return out;
     }
     // Screen row y as palette entries, one letter each (see EntryLetter).

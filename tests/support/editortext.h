@@ -19,8 +19,8 @@ inline void LoadEditorText(TMessageEditor& editor, const std::vector<std::string
     Lines.Clear();
     UndoLog.Clear();
     for (const std::string& line : lines) Lines.SetLine(Lines.Count() + 1, TextFromCp866(line));
-    editor.Doc.CurX = static_cast<std::int16_t>(x);
-    editor.Doc.CurY = static_cast<std::int16_t>(y);
+    editor.Doc.CurX = static_cast<int>(x);
+    editor.Doc.CurY = static_cast<int>(y);
     editor.DeltaX = editor.DeltaY = 0;
     editor.Doc.Modified = false;
     editor.Doc.LastUndoKind = 0;

@@ -26,6 +26,8 @@ std::string CellText(VTermScreen* screen, int x, int y) {
     if (!vterm_screen_get_cell(screen, VTermPos{y, x}, &cell)) return " ";
     std::string out;
     if (cell.chars[0] == 0) return " ";
+    // The right half of a wide character: the left half showed it.
+    if (cell.chars[0] == static_cast<uint32_t>(-1)) return "";
     for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i]; ++i) {
         char32_t c = cell.chars[i];
         // UTF-8 by hand, to stay free of the code under test.
