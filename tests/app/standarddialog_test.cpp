@@ -116,14 +116,14 @@ TEST_F(StandardDialogTest, FindDialog) {
     EXPECT_NE(screen[15].find("OK"), std::string::npos);
     EXPECT_NE(screen[15].find("Cancel"), std::string::npos);
     EXPECT_EQ(answer, cmOK);
-    EXPECT_EQ(rec.Find, "peace") << "the text was selected, so typing replaced it";
+    EXPECT_EQ(Cp866FromText(rec.Find), "peace") << "the text was selected, so typing replaced it";
     EXPECT_EQ(rec.Options, 0x0046) << "Whole words ticked, the other bits kept";
     ASSERT_GE(HistoryCount(hiFindText), 1u);
-    EXPECT_EQ(HistoryStr(hiFindText, HistoryCount(hiFindText) - 1), "peace");
+    EXPECT_EQ(HistoryStr(hiFindText, HistoryCount(hiFindText) - 1), U"peace");
 
     TFindDialogRec kept{TextFromCp866("old"), 0x0044};
     EXPECT_EQ(Show(dlgFind, &kept, [&] { Keys({'n', 'e', 'w', kbEsc}); }), cmCancel);
-    EXPECT_EQ(kept.Find, "old");
+    EXPECT_EQ(Cp866FromText(kept.Find), "old");
     EXPECT_EQ(kept.Options, 0x0044);
 }
 
@@ -147,10 +147,10 @@ TEST_F(StandardDialogTest, ReplaceDialog) {
     EXPECT_EQ(screen[14].substr(23, 23), " [X] Prompt on replace ");
     EXPECT_EQ(screen[15].substr(23, 17), " [ ] Replace all ");
     EXPECT_EQ(answer, cmOK);
-    EXPECT_EQ(rec.Find, "cat");
-    EXPECT_EQ(rec.Replace, "cow");
+    EXPECT_EQ(Cp866FromText(rec.Find), "cat");
+    EXPECT_EQ(Cp866FromText(rec.Replace), "cow");
     EXPECT_EQ(rec.Options, 0x0048) << "Replace all on, Prompt off, forward kept";
-    EXPECT_EQ(HistoryStr(hiReplaceText, HistoryCount(hiReplaceText) - 1), "cow");
+    EXPECT_EQ(HistoryStr(hiReplaceText, HistoryCount(hiReplaceText) - 1), U"cow");
 }
 
 TEST_F(StandardDialogTest, ReplacePromptKeepsClearOfTheHit) {
@@ -184,9 +184,12 @@ TEST_F(StandardDialogTest, ReplacePromptKeepsClearOfTheHit) {
     EXPECT_LT(row, 8);
 }
 
-TEST_F(StandardDialogTest, AsciiTableAnswersTheCodeInTheHighByte) {
-    EXPECT_EQ(Show(dlgAsciiTable, {}, [&] { Keys({'A'}); }), 0x4100);
-    EXPECT_EQ(Show(dlgAsciiTable, {}, [&] { Keys({kbEsc}); }), cmCancel);
+TEST_F(StandardDialogTest, AsciiTableAnswersTheChosenCharacter) {
+    char32_t chosen = 0;
+    EXPECT_EQ(Show(dlgAsciiTable, &chosen, [&] { Keys({'A'}); }), cmOK);
+    EXPECT_EQ(chosen, U'A');
+    EXPECT_EQ(Show(dlgAsciiTable, &chosen, [&] { Keys({kbEsc}); }), cmCancel);
+    EXPECT_EQ(Show(dlgAsciiTable, {}, [&] {}), cmCancel) << "nowhere to put the character";
 }
 
 TEST_F(StandardDialogTest, SaveAsReturnsTheTypedName) {
@@ -240,7 +243,7 @@ TEST_F(SearchThroughDialogsTest, FindOffersTheWordAtTheCursor) {
     });
     editor->SendCommand(cmFind);
     EXPECT_EQ(field, "world     ");
-    EXPECT_EQ(FindText, "world");
+    EXPECT_EQ(FindText, U"world");
     EXPECT_EQ(editor->Doc.CurY, 2) << "Find starts at the first line";
     EXPECT_EQ(editor->Doc.CurX, 11);
     EXPECT_EQ(editor->Doc.Block, TRect(6, 2, 11, 2));

@@ -35,7 +35,7 @@ TEST_P(CtrlKPrefix, SecondKeyIsKnownByItsPhysicalKey) {
     Key(kbCtrlK, kbCtrlShift);
     Key(c.code, c.modifiers, c.scan);
     EXPECT_EQ(editor->Doc.Block.a, (TPoint{3, 1})) << c.name;
-    EXPECT_EQ(Lines.GetLine(1), "abcdef") << c.name;
+    EXPECT_EQ(Cp866FromText(Lines.GetLine(1)), "abcdef") << c.name;
     EXPECT_EQ(editor->PendingPrefix, TKeyPrefix::None);
 }
 
@@ -74,7 +74,7 @@ TEST_F(EditorTest, AnUnknownSecondKeyIsConsumedAndChangesNothing) {
     SetText({"abc"}, 1, 1);
     Key(kbCtrlK);
     Key(0x1E61, 0, 0x1E);  // a: not in the table, not typed either
-    EXPECT_EQ(Lines.GetLine(1), "abc");
+    EXPECT_EQ(Cp866FromText(Lines.GetLine(1)), "abc");
     EXPECT_EQ(editor->Doc.CurX, 1);
     EXPECT_EQ(editor->PendingPrefix, TKeyPrefix::None);
 }
@@ -259,8 +259,8 @@ TEST_F(EditorTest, DeleteQuotesJournalsCursorLinesAndSplit) {
     // split as a typing step of its own.
     ASSERT_GE(UndoLog.Count(), 6);
     EXPECT_EQ(DecodeUndoRecord(UndoLog.GetLine(1)).Kind, ukCursor);
-    EXPECT_EQ(UndoLog.GetLine(2), "> a");
-    EXPECT_EQ(UndoLog.GetLine(4), "");
+    EXPECT_EQ(Cp866FromText(UndoLog.GetLine(2)), "> a");
+    EXPECT_EQ(Cp866FromText(UndoLog.GetLine(4)), "");
     const TUndoRecord deleted = DecodeUndoRecord(UndoLog.GetLine(5));
     EXPECT_EQ(deleted.Kind, ukDeleted);
     EXPECT_EQ(deleted.Count, 3);
@@ -284,14 +284,19 @@ TEST_F(EditorTest, DeleteQuotesUndoesInTwoStepsToTheOriginalText) {
 
 TEST_F(EditorTest, AsciiTableInsertPadsTheLine) {
     SetText({"ab"}, 4, 1);
-    answers[dlgAsciiTable] = 0x4100;
+    EditorDialog = [](int dialog, TEditorDialogInfo info) -> std::uint16_t {
+        char32_t* const* chosen = std::get_if<char32_t*>(&info);
+        if (dialog != dlgAsciiTable || !chosen || !*chosen) return cmCancel;
+        **chosen = U'A';
+        return cmOK;
+    };
     Command(cmAsciiTable);
-    EXPECT_EQ(Lines.GetLine(1), "ab  A");
+    EXPECT_EQ(Cp866FromText(Lines.GetLine(1)), "ab  A");
     EXPECT_EQ(editor->Doc.CurX, 5);
     EXPECT_TRUE(editor->Doc.Modified);
-    answers[dlgAsciiTable] = cmCancel;
+    EditorDialog = NullEditorDialog;
     Command(cmAsciiTable);
-    EXPECT_EQ(Lines.GetLine(1), "ab  A");
+    EXPECT_EQ(Cp866FromText(Lines.GetLine(1)), "ab  A");
 }
 
 TEST_F(EditorTest, UpdateCommandsFollowsBlockJournalAndClipboard) {
@@ -376,7 +381,7 @@ TEST_F(EditorTest, MoveBlockAfterCursorKeysKeepsEveryLine) {
 // A text not loaded whole is saved over its file only when the user
 // agrees, and is asked once; another name is not asked.
 TEST_F(EditorTest, SavingACutTextOverItsFileAsksOnce) {
-    const std::string old = std::string(300, 'x') + "\n";
+    const std::string old = std::string(TLineStore::MaxLineLength + 46, 'x') + "\n";
     const std::string name = dir.Write("cut.txt", old);
     ASSERT_FALSE(LoadFile(name).Complete);
     editor->Doc.FileName = name;
@@ -387,7 +392,7 @@ TEST_F(EditorTest, SavingACutTextOverItsFileAsksOnce) {
 
     answers[dlgSaveIncomplete] = cmYes;
     Command(cmSave);
-    EXPECT_EQ(TTestDir::Read(name), std::string(254, 'x') + "\n");
+    EXPECT_EQ(TTestDir::Read(name), std::string(TLineStore::MaxLineLength, 'x') + "\n");
     dialogs.clear();
     Command(cmSave);
     EXPECT_TRUE(dialogs.empty()) << "agreed once for the text";

@@ -1,6 +1,8 @@
 // Building the editor view: the start text, the "-N" start line with the
 // header-block rule, and ChangeBounds.
 
+#include "document/columnlimits.h"
+#include "system/cp866.h"
 #include "document/headerblock.h"
 #include "tests/support/editorfixture.h"
 
@@ -26,8 +28,8 @@ TEST_F(EditorConstruction, StartLineCountsTheHeaderLines) {
     ProgramArgs = {name, "-N15"};
     TMessageEditor* view = Build(name);
     EXPECT_EQ(view->Doc.CurY, 8);
-    EXPECT_EQ(Lines.GetLine(8), "text 8");
-    EXPECT_EQ(WorkLine, "text 8");
+    EXPECT_EQ(Cp866FromText(Lines.GetLine(8)), "text 8");
+    EXPECT_EQ(Cp866FromText(WorkLine), "text 8");
     EXPECT_EQ(view->Doc.FileName, name);
     EXPECT_FALSE(view->Doc.Modified);
 }
@@ -71,12 +73,12 @@ TEST_F(EditorConstruction, ANameThatCannotBeReadIsReportedAndStartsANewText) {
 }
 
 TEST_F(EditorConstruction, ChangeBoundsKeepsTheScrollOffsetsInRange) {
-    SetText({"1", "2", "3", "4", "5", "6", "7", "8"}, 250, 8);
+    SetText({"1", "2", "3", "4", "5", "6", "7", "8"}, MaxCursorColumn - Width, 8);
     editor->DeltaY = 5;
-    editor->DeltaX = 250;
+    editor->DeltaX = MaxCursorColumn;
     editor->ChangeBounds(TRect(0, 0, Width, Height));
     EXPECT_EQ(editor->DeltaY, 8 - Height);
-    EXPECT_EQ(editor->DeltaX, 255 - Width);
+    EXPECT_EQ(editor->DeltaX, MaxCursorColumn - Width);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Movement keys, word movement, Shift-marking and the scrolling rules.
 
+#include "document/columnlimits.h"
 #include "system/cp866.h"
 #include "tests/support/editorfixture.h"
 
@@ -20,7 +21,7 @@ const TMoveCase MoveCases[] = {
     {"LeftAtColumn0StaysThere", {"abc"}, {0, 1}, kbLeft, {0, 1}, ufUpdate},
     {"RightPastTheLineEnd", {"ab"}, {5, 1}, kbRight, {6, 1}, ufUpdate},
     {"RightReaches254", {"ab"}, {253, 1}, kbRight, {254, 1}, ufUpdate},
-    {"RightAt254IsUnhandled", {"ab"}, {254, 1}, kbRight, {254, 1}, 0},
+    {"RightAtTheLastColumnIsUnhandled", {"ab"}, {RightmostColumn, 1}, kbRight, {RightmostColumn, 1}, 0},
     {"UpKeepsTheColumn", {"a", "abcdef"}, {5, 2}, kbUp, {5, 1}, ufUpdate},
     {"UpOnLine1", {"a"}, {0, 1}, kbUp, {0, 1}, ufUpdate},
     {"DownOnTheLastLineInTextMode", {"a", "b"}, {0, 2}, kbDown, {0, 2}, ufUpdate},
@@ -57,7 +58,7 @@ TEST_F(EditorTest, WordRightDropsTheTrailingBlanksOfTheLineLeft) {
     SetText({"ab   ", "cd"}, 2, 1);
     Key(kbCtrlRight);
     EXPECT_EQ((TPoint{editor->Doc.CurX, editor->Doc.CurY}), (TPoint{0, 2}));
-    EXPECT_EQ(Lines.GetLine(1), "ab");
+    EXPECT_EQ(Cp866FromText(Lines.GetLine(1)), "ab");
     EXPECT_FALSE(editor->Doc.Modified);
 }
 
@@ -94,7 +95,7 @@ TEST_F(EditorTest, DownInADrawingModeAppendsALine) {
     Key(kbDown);
     EXPECT_EQ(editor->Doc.CurY, 2);
     EXPECT_EQ(Lines.Count(), 2);
-    EXPECT_EQ(Lines.GetLine(2), "");
+    EXPECT_EQ(Cp866FromText(Lines.GetLine(2)), "");
 }
 
 TEST_F(EditorTest, ShiftMarkingStartsAtTheCursorAndExtendsEitherEnd) {

@@ -132,10 +132,10 @@ TEST_F(SearchCommands, FindOffersTheWordAtTheCursorAndSearchesFromTheFirstLine) 
     SetText({"one two", "two three", "four two"});
     PlaceCursor(5, 3);  // inside "two" of the last line
     FindWord("two");
-    EXPECT_EQ(script.offeredFind.Find, "two");
+    EXPECT_EQ(Cp866FromText(script.offeredFind.Find), "two");
     EXPECT_EQ(script.offeredFind.Options, DefaultSearchOptions);
     ExpectHit(4, 1, 3);
-    EXPECT_EQ(FindText, "two");
+    EXPECT_EQ(Cp866FromText(FindText), "two");
     EXPECT_EQ(script.Count(dlgSearchFailed), 0);
 }
 
@@ -143,10 +143,10 @@ TEST_F(SearchCommands, FindOffersTheFollowingWordOnABlankAndNothingPastTheEnd) {
     SetText({"one two"});
     PlaceCursor(3, 1);
     editor.Find();
-    EXPECT_EQ(script.offeredFind.Find, "two");
+    EXPECT_EQ(Cp866FromText(script.offeredFind.Find), "two");
     PlaceCursor(20, 1);
     editor.Find();
-    EXPECT_EQ(script.offeredFind.Find, "");
+    EXPECT_EQ(Cp866FromText(script.offeredFind.Find), "");
 }
 
 TEST_F(SearchCommands, CancelledFindKeepsTheOldTextAndChangesNothing) {
@@ -154,7 +154,7 @@ TEST_F(SearchCommands, CancelledFindKeepsTheOldTextAndChangesNothing) {
     FindText = TextFromCp866("beta");
     PlaceCursor(2, 1);
     editor.Find();  // no answer scripted: Cancel
-    EXPECT_EQ(FindText, "beta");
+    EXPECT_EQ(Cp866FromText(FindText), "beta");
     EXPECT_EQ(editor.Doc.CurX, 2);
     EXPECT_EQ(editor.Doc.Block, TRect(-1, -1, -1, -1));
 }
@@ -213,8 +213,8 @@ TEST_F(SearchCommands, ReplaceOpensWithPromptTickedAndTheLastTexts) {
     ReplaceText = TextFromCp866("new");
     SearchFlags = srCaseSensitive | srWholeWords | srReplaceAll;
     editor.Replace();  // Cancel
-    EXPECT_EQ(script.offeredReplace.Find, "old");
-    EXPECT_EQ(script.offeredReplace.Replace, "new");
+    EXPECT_EQ(Cp866FromText(script.offeredReplace.Find), "old");
+    EXPECT_EQ(Cp866FromText(script.offeredReplace.Replace), "new");
     EXPECT_EQ(script.offeredReplace.Options, DefaultSearchOptions);
     EXPECT_EQ(SearchFlags, DefaultSearchOptions);
 }
@@ -282,7 +282,7 @@ TEST_F(SearchCommands, TheReplacePromptIsToldTheHitsScreenPosition) {
 }
 
 TEST_F(SearchCommands, AReplacementThatWouldNotFitTheLineIsRefused) {
-    const std::string line = std::string(250, 'x') + " ab";
+    const std::string line = std::string(TLineStore::MaxLineLength - 4, 'x') + " ab";
     SetText({line});
     ReplaceWord("ab", "abcdef", 0);
     EXPECT_EQ(Text(), std::vector<std::string>{line});
