@@ -152,29 +152,32 @@ TEST_F(CsPty, RoundTrip) {
     }
 }
 
-TEST_F(CsPty, CharactersOutsideCp866AreCountedAndTheRestStaysAsItWas) {
+// A UTF-8 file left by a mail reader in a CP866 setup: the content has the
+// last word, every character stays as it was, nothing is reported, and the
+// save gives back every line byte for byte (with the first line's end).
+TEST_F(CsPty, AUtf8FileKeepsItsTypographyInACp866Setup) {
     const std::string text = "\x01MSGID: 1\n> «Цитата» — и всё…\nТекст\r\n--- tear\n";
     WriteFile(Message(), text);
     ASSERT_TRUE(Start({Message().string(), "/n"}));
-    ASSERT_TRUE(pty.WaitForText("4 characters not in code page 866 replaced by the closest ones."))
-        << pty.ScreenUtf8();
-    Press(e2ekeys::Enter);
-    EXPECT_EQ(ShownLine(2), "> <<Цитата>> -- и всё...");
+    ASSERT_TRUE(pty.WaitForText("F10 Menu")) << pty.ScreenUtf8();
+    pty.WaitSettled();
+    EXPECT_FALSE(pty.ScreenContains("replaced")) << pty.ScreenUtf8();
+    EXPECT_EQ(ShownLine(2), "> «Цитата» — и всё…");
     Press(e2ekeys::F(2));
-    ASSERT_TRUE(pty.WaitForText("This text was not loaded completely.")) << pty.ScreenUtf8();
-    Press("y");
+    EXPECT_FALSE(pty.ScreenContains("Save anyway?")) << pty.ScreenUtf8();
     ASSERT_TRUE(Quit());
-    EXPECT_EQ(ReadFile(Message()), "\x01MSGPID: Palvor v1.60\n\x01MSGID: 1\n> <<Цитата>> -- и всё...\nТекст\n--- tear\n")
-        << "only the replaced characters and the line end of the first line's kind";
+    EXPECT_EQ(ReadFile(Message()), "\x01MSGPID: Palvor v1.60\n\x01MSGID: 1\n> «Цитата» — и всё…\nТекст\n--- tear\n")
+        << "every character kept, the line ends of the first line's kind";
 }
 
 TEST_F(CsPty, CutTextAsksOnce) {
     std::vector<std::string> lines;
-    for (int i = 1; i <= 1500; ++i) lines.push_back("line " + std::to_string(i));
+    for (int i = 1; i <= 100500; ++i) lines.push_back("line " + std::to_string(i));
     const std::string old = Join(lines, "\n");
     WriteFile(Message(), old);
     ASSERT_TRUE(Start({Message().string()}));
-    ASSERT_TRUE(pty.WaitForText("Only the first 1000 lines were loaded; 500 more lines were left out."));
+    ASSERT_TRUE(pty.WaitForText("Only the first 100000 lines were loaded; 500 more lines were left out."))
+        << pty.ScreenUtf8();
     pty.WaitSettled();
     // The box stands over the complete screen, not a bare background.
     EXPECT_TRUE(pty.ScreenContains("F10 Menu")) << pty.ScreenUtf8();
@@ -197,7 +200,7 @@ TEST_F(CsPty, CutTextAsksOnce) {
     Press(e2ekeys::F(2));
     EXPECT_FALSE(pty.ScreenContains("not loaded completely")) << "asked once for the text";
     ASSERT_TRUE(Quit());
-    lines.resize(1000);
+    lines.resize(100000);
     lines[0] = "xyline 1";
     EXPECT_EQ(ReadFile(Message()), Join(lines, "\n"));
 }
@@ -268,13 +271,14 @@ TEST_F(CsPty, TextWithoutLineEndIsSavedWithLf) {
     }
 }
 
-// A file of any size is read with a bounded buffer: the whole run of the
-// editor on a 200 MB file stays under 20 MB (under AddressSanitizer, whose
-// shadow memory alone takes more, still far below the file's size).
+// A file of any size is read only as far as the text can hold it: the
+// whole run of the editor on a 200 MB file stays under 100 MB (under
+// AddressSanitizer, whose shadow memory takes more, still below the file's
+// size).
 #if defined(__SANITIZE_ADDRESS__)
-constexpr long MaxRssKiB = 80 * 1024;
+constexpr long MaxRssKiB = 180 * 1024;
 #else
-constexpr long MaxRssKiB = 20 * 1024;
+constexpr long MaxRssKiB = 100 * 1024;
 #endif
 
 TEST_F(CsPty, AHugeFileLoadsInBoundedMemory) {
@@ -284,7 +288,7 @@ TEST_F(CsPty, AHugeFileLoadsInBoundedMemory) {
         for (std::size_t written = 0; written < 200u << 20; written += block.size()) out << block;
     }
     ASSERT_TRUE(Start({Message().string()}));
-    ASSERT_TRUE(pty.WaitForText("Only the first 1000 lines were loaded; at least")) << pty.ScreenUtf8();
+    ASSERT_TRUE(pty.WaitForText("Only the first 100000 lines were loaded; at least")) << pty.ScreenUtf8();
     Press(e2ekeys::Enter);
     ASSERT_TRUE(Quit());
     rusage usage{};
