@@ -85,8 +85,8 @@ bool TDocument::DeleteBlock(bool moveCursor, bool journal) {
         if (journal) JournalDeleted(start, count);
     }
     if (moveCursor) {
-        CurX = static_cast<std::int16_t>(start.x);
-        CurY = static_cast<std::int16_t>(start.y);
+        CurX = static_cast<int>(start.x);
+        CurY = static_cast<int>(start.y);
         UnmarkBlock();
     }
     return true;
@@ -120,15 +120,15 @@ void TDocument::MoveBlock() {
     const TRect savedBlock = Block;
     if (!DeleteBlock(false, true)) return;
     if (cursorAfter && !ColumnBlock) {
-        if (end.y == CurY) CurX = static_cast<std::int16_t>(CurX + start.x - end.x);
-        CurY = static_cast<std::int16_t>(CurY + start.y - end.y);
+        if (end.y == CurY) CurX = static_cast<int>(CurX + start.x - end.x);
+        CurY = static_cast<int>(CurY + start.y - end.y);
     }
     WorkLine = Lines.GetLine(CurY);
     if (PasteClipboard(true, true)) return;
     Lines = savedLines;
     while (UndoLog.Count() > savedJournal) UndoLog.DeleteLine(UndoLog.Count());
-    CurX = static_cast<std::int16_t>(savedCursor.x);
-    CurY = static_cast<std::int16_t>(savedCursor.y);
+    CurX = static_cast<int>(savedCursor.x);
+    CurY = static_cast<int>(savedCursor.y);
     Block = savedBlock;
     WorkLine = Lines.GetLine(CurY);
 }

@@ -29,11 +29,11 @@ void TDocument::StepCursor(TDrawDirection direction) {
     switch (direction) {
     case TDrawDirection::Left:
         // Never below 0, so a Shift-marked end stays a real position.
-        if (CurX > 0) CurX = static_cast<std::int16_t>(CharStartAt(CursorLine(CurY), CurX - 1));
+        if (CurX > 0) CurX = static_cast<int>(CharStartAt(CursorLine(CurY), CurX - 1));
         break;
     case TDrawDirection::Right: {
         const int next = CharEnd(CursorLine(CurY), CurX);
-        if (next <= RightmostColumn) CurX = static_cast<std::int16_t>(next);
+        if (next <= RightmostColumn) CurX = static_cast<int>(next);
         break;
     }
     case TDrawDirection::Up:
@@ -51,7 +51,7 @@ void TDocument::StepCursor(TDrawDirection direction) {
     }
     // A column that falls on a wide character's tail of the new line goes
     // back to the character's start.
-    CurX = static_cast<std::int16_t>(CharStartAt(CursorLine(CurY), CurX));
+    CurX = static_cast<int>(CharStartAt(CursorLine(CurY), CurX));
 }
 
 // Word left: to the first character of the word before the cursor; from
@@ -64,11 +64,11 @@ void TDocument::WordLeft() {
     if (CurX == 0 && CurY != 1) {
         if (CurY <= Lines.Count()) Lines.SetLine(CurY, w);
         --CurY;
-        CurX = static_cast<std::int16_t>(TrimmedLength(CurY));
+        CurX = static_cast<int>(TrimmedLength(CurY));
         return;
     }
     while (CurX > 0 && IsWordCharAt(w, CurX - 1)) --CurX;
-    CurX = static_cast<std::int16_t>(CharStartAt(w, CurX));
+    CurX = static_cast<int>(CharStartAt(w, CurX));
 }
 
 // Word right: to the first character of the next word, or to the end of
@@ -91,7 +91,7 @@ bool TDocument::WordRight() {
     while (IsWordCharAt(w, pos - 1) && pos != length) ++pos;
     while (!IsWordCharAt(w, pos - 1) && pos < length) ++pos;
     if (pos != length) --pos;
-    CurX = static_cast<std::int16_t>(CharStartAt(w, pos));
+    CurX = static_cast<int>(CharStartAt(w, pos));
     return true;
 }
 
@@ -99,7 +99,7 @@ std::uint8_t TDocument::GotoLine(unsigned line) {
     const unsigned count = static_cast<unsigned>(std::max(Lines.Count(), 0));
     if (line > count) line = count;
     if (line < 1) return 0;
-    CurY = static_cast<std::int16_t>(line);
+    CurY = static_cast<int>(line);
     CurX = 0;
     WorkLine = Lines.GetLine(CurY);
     return ufView | ufCenter;

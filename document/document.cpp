@@ -59,7 +59,7 @@ TStartLoad TDocument::Start(const std::string& fileName) {
     int line = StartLineArgument(ProgramArgs);
     if (ReadHeaderBlock()) line -= HeaderBlockLines;
     CurX = 0;
-    CurY = static_cast<std::int16_t>(std::max(1, std::min(line, Lines.Count())));
+    CurY = static_cast<int>(std::max(1, std::min(line, Lines.Count())));
     WorkLine = Lines.GetLine(CurY);
     return start;
 }
@@ -84,7 +84,7 @@ TLoadResult TDocument::Reload() {
     UnmarkBlock();
     LastUndoKind = 0;
     Modified = false;
-    CurY = static_cast<std::int16_t>(std::max(1, std::min<int>(CurY, Lines.Count())));
+    CurY = static_cast<int>(std::max(1, std::min<int>(CurY, Lines.Count())));
     WorkLine = Lines.GetLine(CurY);
     result.Message = LoadReportOf(result);
     return result;

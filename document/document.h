@@ -70,8 +70,8 @@ public:
     bool ColumnBlock = false;            // the block is rectangular
     bool Modified = false;               // changed since loaded, created or saved
     std::uint8_t LastUndoKind = 0;       // kind of the newest typing record, 0 = none
-    std::int16_t CurX = 0;               // cursor column, 0-based, 0..255
-    std::int16_t CurY = 1;               // cursor line, 1-based
+    int CurX = 0;                        // cursor column, 0-based
+    int CurY = 1;                        // cursor line, 1-based
     TRect Block{-1, -1, -1, -1};         // a: where marking started, b: other end; x column, y line
     std::uint8_t Changes = 0;            // update flags gathered for the view (TakeChanges)
     TDocumentListener* Listener = nullptr;  // borrowed, may be null

@@ -75,7 +75,7 @@ bool TDocument::InsertFramedFile(const std::string& name) {
     if (text.size() > TransferLimit) return OutOfMemory();
     if (!WriteClipboardFile(text)) return false;
     EndTypingGroup();
-    const std::int16_t oldX = CurX;
+    const int oldX = CurX;
     const bool oldColumn = ColumnBlock;
     const bool oldShown = BlockShown;
     CurX = 0;

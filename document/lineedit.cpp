@@ -109,7 +109,7 @@ std::uint8_t TDocument::Backspace() {
         RecordTyping(LastUndoKind, TPoint{CurX, CurY}, tkBackspace, gone);
         FollowColumns(Block, CurY, x, x - CurX);
         if (inLine) w.erase(static_cast<std::size_t>(x), gone.size());
-        CurX = static_cast<std::int16_t>(x);
+        CurX = static_cast<int>(x);
         Lines.SetLine(CurY, w);
         WorkLine = w;
         return ufLine;
@@ -129,8 +129,8 @@ std::uint8_t TDocument::Backspace() {
     FollowJoin(Block, CurY, x, static_cast<int>(cut));
     Lines.SetLine(CurY - 1, joined);
     Lines.DeleteLine(CurY);
-    CurY = static_cast<std::int16_t>(CurY - 1);
-    CurX = static_cast<std::int16_t>(x);
+    CurY = static_cast<int>(CurY - 1);
+    CurX = static_cast<int>(x);
     WorkLine = joined;
     return ufLine | ufView;
 }
@@ -149,7 +149,7 @@ std::uint8_t TDocument::DeleteWordLeft() {
         }
         LastUndoKind = tkNone;
         FollowColumns(Block, CurY, p, p - CurX);
-        CurX = static_cast<std::int16_t>(p);
+        CurX = static_cast<int>(p);
         Modified = true;
         Lines.SetLine(CurY, w);
         WorkLine = w;
@@ -157,8 +157,8 @@ std::uint8_t TDocument::DeleteWordLeft() {
     }
     if (CurY > 1) {
         EndTypingGroup();
-        CurY = static_cast<std::int16_t>(CurY - 1);
-        CurX = static_cast<std::int16_t>(std::min<int>(static_cast<int>(Lines.GetLine(CurY).size()), MaxCursorColumn));
+        CurY = static_cast<int>(CurY - 1);
+        CurX = static_cast<int>(std::min<int>(static_cast<int>(Lines.GetLine(CurY).size()), MaxCursorColumn));
         Modified = true;
         WorkLine = Lines.GetLine(CurY);
     }
@@ -178,7 +178,7 @@ std::uint8_t TDocument::SplitLine() {
         }
         EndTypingGroup();
         Lines.SetLine(CurY, w);
-        CurY = static_cast<std::int16_t>(CurY + 1);
+        CurY = static_cast<int>(CurY + 1);
         CurX = 0;
         if (CurY > Lines.Count()) Lines.SetLine(CurY, U" ");
         WorkLine = Lines.GetLine(CurY);
@@ -224,9 +224,9 @@ std::uint8_t TDocument::SplitLine() {
     FollowSplit(Block, CurY, x, added, static_cast<int>(dropped));
 
     Lines.SetLine(CurY, w.substr(0, static_cast<std::size_t>(x)));
-    CurY = static_cast<std::int16_t>(CurY + 1);
+    CurY = static_cast<int>(CurY + 1);
     Lines.InsertLine(CurY, r);
-    CurX = static_cast<std::int16_t>(newX);
+    CurX = static_cast<int>(newX);
     WorkLine = r;
     return ufView;
 }

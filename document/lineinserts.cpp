@@ -65,7 +65,7 @@ bool TDocument::InsertCharacter(char32_t c) {
     WorkLine = line;
     Lines.SetLine(CurY, WorkLine);
     RecordInsertion(TPoint{CurX, CurY}, static_cast<int>(put.size()), false);
-    CurX = static_cast<std::int16_t>(CurX + static_cast<int>(put.size()));
+    CurX = static_cast<int>(CurX + static_cast<int>(put.size()));
     Modified = true;
     return true;
 }

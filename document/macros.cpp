@@ -69,7 +69,7 @@ void TDocument::InsertMacroText(const TText& text) {
     line.insert(static_cast<std::size_t>(CurX), text);
     Lines.SetLine(CurY, line);
     WorkLine = line;
-    CurX = static_cast<std::int16_t>(CurX + n);
+    CurX = static_cast<int>(CurX + n);
     Modified = true;
     Changed(ufView);
 }

@@ -28,7 +28,7 @@ void TDocument::FormatParagraphs(TAlignKind kind) {
     OrderBlock();
     Block.a.x = 0;
     if (Block.b.x != 0)
-        Block.b.x = static_cast<std::int16_t>(
+        Block.b.x = static_cast<int>(
             std::max<int>(kWholeLineColumn, static_cast<int>(Lines.GetLine(Block.b.y).size())));
     if (Block.a == Block.b) {
         ColumnBlock = column;
@@ -41,7 +41,7 @@ void TDocument::FormatParagraphs(TAlignKind kind) {
                         EditorOptions.LeftMargin, EditorOptions.RightMargin, kind);
     if (DeleteBlock(false, true)) {
         Modified = true;
-        CurY = static_cast<std::int16_t>(block.a.y);
+        CurY = static_cast<int>(block.a.y);
         CurX = 0;
         WorkLine = Lines.GetLine(CurY);
         const int before = UndoLog.Count();

@@ -36,7 +36,7 @@ bool TDocument::InsertPastedText(const TText& pasted, bool tooLong) {
     EndTypingGroup();
     LastUndoKind = tkNone;
     if (!InsertPieces(PastedLines(text), true)) return false;
-    CurX = static_cast<std::int16_t>(Block.b.x);
-    CurY = static_cast<std::int16_t>(Block.b.y);
+    CurX = static_cast<int>(Block.b.x);
+    CurY = static_cast<int>(Block.b.y);
     return true;
 }

@@ -15,8 +15,8 @@ bool TDocument::FindNextFrom(const TText& pattern, std::uint16_t flags, TPoint f
     const std::optional<TPoint> hit = FindOccurrence(Lines, pattern, flags, from);
     if (!hit) return false;
     const int n = static_cast<int>(pattern.size());
-    CurX = static_cast<std::int16_t>(hit->x + n);
-    CurY = static_cast<std::int16_t>(hit->y);
+    CurX = static_cast<int>(hit->x + n);
+    CurY = static_cast<int>(hit->y);
     Block = TRect(hit->x, hit->y, hit->x + n, hit->y);
     return true;
 }
@@ -46,7 +46,7 @@ bool TDocument::ReplaceHit(int n, const TText& replacement) {
 
     Lines.SetLine(CurY, replaced);
     WorkLine = replaced;
-    CurX = static_cast<std::int16_t>(c + newLength);
+    CurX = static_cast<int>(c + newLength);
     Block.b.x = CurX;
     Modified = true;
     return true;

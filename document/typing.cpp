@@ -81,7 +81,7 @@ bool JoinTypedMark(TDocument& doc, char32_t c) {
     doc.LastUndoKind = tkNone;
     TText w = line;
     w.replace(static_cast<std::size_t>(p), before.size(), joined);
-    doc.CurX = static_cast<std::int16_t>(p + static_cast<int>(joined.size()));
+    doc.CurX = static_cast<int>(p + static_cast<int>(joined.size()));
     Lines.SetLine(doc.CurY, w);
     WorkLine = w;
     return true;
@@ -134,7 +134,7 @@ std::uint8_t TDocument::TypeChar(char32_t c) {
             FollowColumns(Block, CurY, e.At + static_cast<int>(e.Abbrev.size()) - 1,
                           static_cast<int>(e.Expansion.size()) - static_cast<int>(e.Abbrev.size()));
     }
-    CurX = static_cast<std::int16_t>(newX);
+    CurX = static_cast<int>(newX);
     Lines.SetLine(CurY, w);
     WorkLine = w;
 
@@ -164,7 +164,7 @@ std::uint8_t TDocument::InsertTab() {
     RecordInsertion(TPoint{CurX, CurY}, n, false);
     if (!Overwrite) FollowColumns(Block, CurY, CurX, n);
     w.insert(static_cast<std::size_t>(CurX), static_cast<std::size_t>(n), U' ');
-    CurX = static_cast<std::int16_t>(CurX + n);
+    CurX = static_cast<int>(CurX + n);
     Lines.SetLine(CurY, w);
     WorkLine = w;
     return ufLine;

@@ -64,13 +64,13 @@ void TDocument::UndoLastStep() {
             const std::vector<TText> stored = StoredLines(index, rec.Count);
             if (!WriteClipboardFile(ClipboardTextOf(stored))) return;
             const TPoint cursor{CurX, CurY};
-            CurX = static_cast<std::int16_t>(rec.A.x);
-            CurY = static_cast<std::int16_t>(rec.A.y);
+            CurX = static_cast<int>(rec.A.x);
+            CurY = static_cast<int>(rec.A.y);
             WorkLine = Lines.GetLine(CurY);
             ColumnBlock = rec.Column;
             if (!InsertPieces(stored, false)) {
-                CurX = static_cast<std::int16_t>(cursor.x);
-                CurY = static_cast<std::int16_t>(cursor.y);
+                CurX = static_cast<int>(cursor.x);
+                CurY = static_cast<int>(cursor.y);
                 WorkLine = Lines.GetLine(CurY);
                 return;
             }
@@ -81,8 +81,8 @@ void TDocument::UndoLastStep() {
             DropNewest(1);
             break;
         }
-        CurX = static_cast<std::int16_t>(std::clamp(rec.A.x, 0, MaxCursorColumn));
-        CurY = static_cast<std::int16_t>(std::max(rec.A.y, 1));
+        CurX = static_cast<int>(std::clamp(rec.A.x, 0, MaxCursorColumn));
+        CurY = static_cast<int>(std::max(rec.A.y, 1));
         UnmarkBlock();
         WorkLine = Lines.GetLine(CurY);
         Modified = true;

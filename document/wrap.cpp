@@ -74,8 +74,8 @@ std::uint8_t TDocument::WrapStep() {
         FollowSplit(Block, y, p, left, 0);
         Lines.SetLine(y, first);
         Lines.InsertLine(y + 1, next);
-        CurY = static_cast<std::int16_t>(y + 1);
-        CurX = static_cast<std::int16_t>(newX);
+        CurY = static_cast<int>(y + 1);
+        CurX = static_cast<int>(newX);
         LastUndoKind = tkNone;
         WorkLine = next;
         return ufView | ufLeftEdge;
@@ -113,8 +113,8 @@ std::uint8_t TDocument::WrapStep() {
     else
         Lines.SetLine(y + 1, next);
     if (CurX > p) {
-        CurX = static_cast<std::int16_t>(CurX - p);
-        CurY = static_cast<std::int16_t>(y + 1);
+        CurX = static_cast<int>(CurX - p);
+        CurY = static_cast<int>(y + 1);
     }
     LastUndoKind = tkNone;
     WorkLine = Lines.GetLine(CurY);

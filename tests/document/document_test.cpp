@@ -63,8 +63,8 @@ protected:
         Lines.Clear();
         UndoLog.Clear();
         for (const std::string& line : lines) Lines.SetLine(Lines.Count() + 1, T(line));
-        doc.CurX = static_cast<std::int16_t>(x);
-        doc.CurY = static_cast<std::int16_t>(y);
+        doc.CurX = static_cast<int>(x);
+        doc.CurY = static_cast<int>(y);
         doc.Modified = false;
         doc.LastUndoKind = 0;
         doc.UnmarkBlock();
