@@ -11,8 +11,8 @@ namespace {
 constexpr std::size_t KeysWidth = 14;
 // The texts fit a 60-column terminal beside the keys.
 constexpr std::size_t TextWidth = 37;
-// Wide enough for the longest line, so a wide terminal shows no blank half.
-constexpr int MaxHelpWidth = 72;
+// The longest line and the frame: a wide terminal shows no empty half.
+constexpr int MaxHelpWidth = 60;
 
 std::string Entry(const std::string& keys, const std::string& text) {
     std::string line = "  " + keys;
