@@ -55,7 +55,7 @@ constexpr TKeyBinding kBindings[] = {
     {kbNoKey, kbAltR, 0, cmAlignRight, rtMenu, G::Paragraphs, "Alt-R", "Align them right"},
     {kbNoKey, kbAltL, 0, cmAlignLeft, rtMenu, G::Paragraphs, "Alt-L", "Align them left"},
     {kbNoKey, kbAltC, 0, cmAlignCenter, rtMenu, G::Paragraphs, "Alt-C", "Center them"},
-    {kbNoKey, kbAltZ, 0, cmDeleteQuotes, rtStatus, G::Paragraphs, "Alt-Z", "Delete the quotes below the cursor"},
+    {kbNoKey, kbAltZ, 0, cmDeleteQuotes, rtStatus, G::Paragraphs, "Alt-Z", "Delete the quoted text at the cursor"},
     // --- search ---
     {kbNoKey, kbF7, 0, cmFind, rtStatusMenu, G::Search, "F7", "Find"},
     {kbNoKey, kbCtrlF7, 0, cmReplace, rtMenu, G::Search, "Ctrl-F7", "Replace"},
