@@ -9,7 +9,8 @@
 #include "ui/statictext.h"
 
 // The document reads the dialogs' answers under its own names.
-static_assert(dlgAnswerOK == cmOK && dlgAnswerCancel == cmCancel && dlgAnswerYes == cmYes && dlgAnswerNo == cmNo);
+static_assert(int{dlgAnswerOK} == int{cmOK} && int{dlgAnswerCancel} == int{cmCancel} && int{dlgAnswerYes} == int{cmYes} &&
+              int{dlgAnswerNo} == int{cmNo});
 
 namespace {
 
@@ -58,9 +59,9 @@ std::uint16_t FileDialog(const TEditorDialogInfo& info) {
 std::uint16_t ReplacePrompt(const TEditorDialogInfo& info) {
     const TPoint* hit = std::get_if<TPoint>(&info);
     TDesktop* desktop = Application->desktop;
-    if (!hit || !desktop) return MessageBox("\x03Replace this occurence?", mfInformation | mfYesNoCancel);
+    if (!hit || !desktop) return MessageBox("\x03Replace this occurrence?", mfInformation | mfYesNoCancel);
     const TRect bounds = ReplacePromptBounds(*hit, desktop->MakeGlobal({0, 0}), desktop->size);
-    return MessageBoxRect(bounds, "\x03Replace this occurence?", mfInformation | mfYesNoCancel);
+    return MessageBoxRect(bounds, "\x03Replace this occurrence?", mfInformation | mfYesNoCancel);
 }
 
 std::uint16_t LoadReport(const TEditorDialogInfo& info) {

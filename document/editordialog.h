@@ -36,7 +36,7 @@ enum : int {
     dlgFind = 7,          // the Find dialog                                TFindDialogRec, in and out
     dlgSearchFailed = 8,  // "Search string not found."                     no info
     dlgReplace = 9,       // the Replace dialog                             TReplaceDialogRec, in and out
-    dlgReplacePrompt = 10,// "Replace this occurence?" Yes/No/Cancel        screen position of the hit's
+    dlgReplacePrompt = 10,// "Replace this occurrence?" Yes/No/Cancel        screen position of the hit's
                           //   first character (TPoint), to place the box clear of the hit's row
     dlgAsciiTable = 11,   // the ASCII table; a chosen code in the high byte, else cmCancel
     dlgLineTooLong = 12,  // "Line too long: the replacement was not made." no info

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/support/palvorpty.h"
 
@@ -107,4 +108,26 @@ TEST_F(PalvorPty, ResizeWhileRunningKeepsTheLayout) {
     ExpectLayout(100, 30);
     pty.Send(e2ekeys::Alt("x"));
     EXPECT_TRUE(ExitedCleanly());
+}
+
+// Ctrl-End and Ctrl-Home as xterm sends them, in a 900-line LF message the
+// way the mail reader starts the editor; F1 shows the key help over it.
+TEST_F(PalvorPty, CtrlEndAndCtrlHomeGoToTheEndsOfALongText) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 900; ++i) lines.push_back("line " + std::to_string(i));
+    lines.back() = "the last line of all";
+    WriteFile(dir / "msg.txt", Join(lines, "\n"));
+    ASSERT_TRUE(Start({(dir / "msg.txt").string(), "-N1", "/n"}));
+    ASSERT_TRUE(pty.WaitForText(" 1:1 ")) << pty.ScreenUtf8();
+    Press("\x1b[1;5F");
+    EXPECT_TRUE(pty.WaitForText(" 900:21 ")) << pty.ScreenUtf8();
+    EXPECT_TRUE(pty.ScreenContains("the last line of all")) << pty.ScreenUtf8();
+    Press("\x1b[1;5H");
+    EXPECT_TRUE(pty.WaitForText(" 1:1 ")) << pty.ScreenUtf8();
+    EXPECT_TRUE(pty.ScreenContains("line 1 ")) << pty.ScreenUtf8();
+    Press(e2ekeys::F(1));
+    EXPECT_TRUE(pty.WaitForText("Ctrl-Home      Start of the text")) << pty.ScreenUtf8();
+    Press(e2ekeys::Esc);
+    EXPECT_TRUE(pty.WaitForNoText("Ctrl-Home")) << pty.ScreenUtf8();
+    EXPECT_TRUE(Quit());
 }
