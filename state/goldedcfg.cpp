@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include <vector>
+
 #include "system/charset.h"
 #include "state/charsetchoice.h"
 #include "system/environment.h"
+#include "system/filereader.h"
 #include "system/files.h"
 #include "state/config.h"
 #include "state/globals.h"
@@ -52,41 +55,129 @@ std::string Unquoted(const std::string& value) {
     return value;
 }
 
-// IMPORTBEGIN / IMPORTEND: the keyword is taken to open the line, so its
-// length is cut off whatever stands there.
-void ApplyTemplateLine(const std::string& line, const std::string& upperLine, std::string_view keyword,
-                       std::string& target) {
-    if (upperLine.find(keyword) == std::string::npos) return;
+constexpr std::string_view CompletionKeyword = "EDITCOMPLETION";
+constexpr std::string_view BeginKeyword = "IMPORTBEGIN";
+constexpr std::string_view EndKeyword = "IMPORTEND";
+
+std::string_view AfterBlanks(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : line.substr(first);
+}
+
+bool IsCompletionLine(std::string_view line) { return StartsWithKeyword(AfterBlanks(line), CompletionKeyword); }
+
+// IMPORTBEGIN / IMPORTEND stand anywhere on a line that is no comment.
+bool IsTemplateLine(std::string_view line, std::string_view keyword) {
+    if (FindKeyword(line, keyword) == std::string_view::npos) return false;
+    const std::string_view stripped = AfterBlanks(line);
+    return stripped.empty() || stripped[0] != ';';
+}
+
+// The keyword is taken to open the line, so its length is cut off whatever
+// stands there.
+void ApplyTemplateLine(const std::string& line, std::string_view keyword, std::string& target) {
+    if (!IsTemplateLine(line, keyword)) return;
     const std::string stripped = WithoutLeadingBlanks(line);
-    if (!stripped.empty() && stripped[0] == ';') return;
     const std::string value = stripped.size() > keyword.size() ? stripped.substr(keyword.size()) : std::string();
     target = Unquoted(WithoutLeadingBlanks(value));
 }
 
+// The lines of a configuration the program uses, gathered while it is
+// read; a completion or template line's effect does not depend on the
+// lines around it, so the last template line of each kind is all that
+// counts of them.
+struct TUsedLines {
+    std::vector<std::string> Completions;  // at most MaxCompletions
+    std::string Begin, End;                // the last IMPORTBEGIN / IMPORTEND line
+    std::string XlatLocalSet;
+    bool Whole = true;                     // read to its end, not stopped at MaxCfgBytes
+};
+
+// A configuration of any size is read in bounded memory: only the lines
+// that are used are kept, and reading stops after MaxCfgBytes.
+constexpr std::size_t MaxCfgBytes = 64u << 20;
+constexpr std::size_t CfgPieceSize = 64u << 10;
+// The bytes kept of a raw line: room for a line of MaxCfgLineLength
+// characters in any set.
+constexpr std::size_t MaxRawLineBytes = 4 * MaxCfgLineLength;
+
+void KeepUsedLine(std::string& line, bool cut, bool searchCuts, TUsedLines& used, TUtf8Scan& scan) {
+    std::string value;
+    if (XlatLocalSetLine(line, value)) used.XlatLocalSet = value;
+    bool kept = false;
+    if (IsCompletionLine(line) && used.Completions.size() < MaxCompletions) {
+        used.Completions.push_back(line);
+        kept = true;
+    }
+    if (searchCuts && IsTemplateLine(line, BeginKeyword)) used.Begin = line, kept = true;
+    if (searchCuts && IsTemplateLine(line, EndKeyword)) used.End = line, kept = true;
+    if (!kept) return;
+    // The content rule goes by the text that is used.
+    scan.Feed(line);
+    scan.Feed("\n");
+    if (cut) scan.DropPending();
+}
+
+bool ReadUsedLines(const std::string& fileName, bool searchCuts, TUsedLines& used, TUtf8Scan& scan) {
+    TFileReader file(fileName);
+    if (!file.Open()) return false;
+    TTextReader reader(MaxRawLineBytes);
+    std::string piece, line;
+    std::size_t total = 0;
+    while (true) {
+        if (!file.Read(piece, CfgPieceSize)) return false;
+        if (piece.empty()) break;
+        if (total + piece.size() > MaxCfgBytes) {
+            piece.resize(MaxCfgBytes - total);
+            used.Whole = false;
+        }
+        total += piece.size();
+        reader.Feed(piece);
+        while (reader.Next(line)) KeepUsedLine(line, reader.LastCut(), searchCuts, used, scan);
+        if (!used.Whole || reader.AtEndMark()) break;
+    }
+    reader.Finish();
+    while (reader.Next(line)) KeepUsedLine(line, reader.LastCut(), searchCuts, used, scan);
+    return true;
+}
+
+// A configuration file that may be read: it settles the message's
+// character set and what typing expands to, so one that another user could
+// have planted or changed is passed over (with a note) and the search goes
+// on.
+bool Usable(const std::string& name, std::vector<std::string>* notes) {
+    if (!FileExists(name)) return false;
+    if (IsTrustedFile(name)) return true;
+    if (notes)
+        notes->push_back("Palvor: " + name +
+                         " is not used: it is not the user's or root's own, or others may write to it or its directory.");
+    return false;
+}
+
 // "golded.conf", then "golded.cfg", in dir.
-std::string CfgInDirectory(const std::string& dir) {
+std::string CfgInDirectory(const std::string& dir, std::vector<std::string>* notes) {
     for (const char* name : {GoldedConfName, GoldedCfgName})
-        if (FileExists(WithSlash(dir) + name)) return WithSlash(dir) + name;
+        if (Usable(WithSlash(dir) + name, notes)) return WithSlash(dir) + name;
     return {};
 }
 
 // A file named outright, or a directory holding one.
-std::string CfgNamedBy(const std::string& path) {
+std::string CfgNamedBy(const std::string& path, std::vector<std::string>* notes) {
     if (path.empty()) return {};
-    if (FileExists(path)) return path;
-    return IsDirectory(path) ? CfgInDirectory(path) : std::string();
+    if (FileExists(path)) return Usable(path, notes) ? path : std::string();
+    return IsDirectory(path) ? CfgInDirectory(path, notes) : std::string();
 }
 
 // The places GoldED itself reads on Unix.
-std::string FindUnixGoldedCfg() {
+std::string FindUnixGoldedCfg(std::vector<std::string>* notes) {
     for (const char* variable : {"GOLDED", "GED"}) {
-        const std::string found = CfgNamedBy(EnvironmentValue(variable));
+        const std::string found = CfgNamedBy(EnvironmentValue(variable), notes);
         if (!found.empty()) return found;
     }
-    const std::string home = EnvironmentValue("HOME");
+    const std::string home = HomeDirectory();
     if (home.empty()) return {};
     for (const char* dir : {"fido/etc/", "ftn/etc/", ".golded/"}) {
-        const std::string found = CfgInDirectory(WithSlash(home) + dir);
+        const std::string found = CfgInDirectory(WithSlash(home) + dir, notes);
         if (!found.empty()) return found;
     }
     return {};
@@ -95,14 +186,10 @@ std::string FindUnixGoldedCfg() {
 }  // namespace
 
 void ApplyGoldedCfgLine(const std::string& line, bool searchCuts) {
-    const std::string upperLine = UpperCase(line);
-    if (upperLine.find("EDITCOMPLETION") != std::string::npos) {
-        const std::string stripped = WithoutLeadingBlanks(line);
-        if (UpperCase(stripped).starts_with("EDITCOMPLETION")) AddCompletion(stripped);
-    }
+    if (IsCompletionLine(line)) AddCompletion(WithoutLeadingBlanks(line));
     if (!searchCuts) return;
-    ApplyTemplateLine(line, upperLine, "IMPORTBEGIN", ImportBegin);
-    ApplyTemplateLine(line, upperLine, "IMPORTEND", ImportEnd);
+    ApplyTemplateLine(line, BeginKeyword, ImportBegin);
+    ApplyTemplateLine(line, EndKeyword, ImportEnd);
 }
 
 void ApplyGoldedCfgText(const std::string& bytes, bool searchCuts) {
@@ -113,35 +200,48 @@ void ApplyGoldedCfgText(const std::string& bytes, bool searchCuts) {
     while (reader.Next(line)) ApplyGoldedCfgLine(line, searchCuts);
 }
 
-std::string FindGoldedCfg(const std::string& programDir) {
+std::string FindGoldedCfg(const std::string& programDir, std::vector<std::string>* notes) {
     std::string dir = WithSlash(programDir);
     while (true) {
-        if (FileExists(dir + GoldedCfgName)) return dir + GoldedCfgName;
+        if (Usable(dir + GoldedCfgName, notes)) return dir + GoldedCfgName;
         if (dir.size() <= 1) break;
         dir.pop_back();
         const std::size_t slash = dir.rfind('/');
         if (slash == std::string::npos) break;
         dir.erase(slash + 1);
     }
-    return FindUnixGoldedCfg();
+    return FindUnixGoldedCfg(notes);
 }
 
-void ImportGoldedCfg(const std::string& searchFrom) {
+std::vector<std::string> ImportGoldedCfg(const std::string& searchFrom) {
     ImportBegin = EditorOptions.CutBegin.Get();
     ImportEnd = EditorOptions.CutEnd.Get();
     CompletionTable = {};
     CompletionCount = 0;
-    const std::string fileName = FindGoldedCfg(searchFrom);
-    std::string bytes;
-    const bool read = !fileName.empty() && ReadFileBytes(fileName, bytes);
+    std::vector<std::string> notes;
+    const std::string fileName = FindGoldedCfg(searchFrom, &notes);
+    const bool searchCuts = (EditorOptions.EditorFlags & efSearchCuts) != 0;
+    TUsedLines used;
+    TUtf8Scan scan;
+    const bool read = !fileName.empty() && ReadUsedLines(fileName, searchCuts, used, scan);
     const TCharsetChoice choice = ChooseCharset(CharsetForced ? ChosenCharset : std::string(), !fileName.empty(),
-                                                XlatLocalSetValue(bytes), LocaleCharset());
+                                                used.XlatLocalSet, LocaleCharset());
     ChosenCharset = choice.Charset;
     CharsetForced = choice.Forced;
-    if (!read) return;
+    if (!read) return notes;
+    if (!used.Whole)
+        notes.push_back("Palvor: only the first " + IntToStr(static_cast<std::int32_t>(MaxCfgBytes >> 20)) +
+                        " MiB of " + fileName + " were read.");
     // The completions and import lines are text of the mail reader's, in
     // its character set like the message file.
-    std::size_t replaced = 0;
-    const std::string text = DecodeByContent(bytes, ChosenCharset, CharsetForced, replaced);
-    ApplyGoldedCfgText(text, (EditorOptions.EditorFlags & efSearchCuts) != 0);
+    const std::string charset = ContentCharset(ChosenCharset, CharsetForced, scan);
+    const auto decoded = [&](const std::string& raw) {
+        std::size_t replaced = 0;
+        const std::string text = DecodeToCp866(raw, charset, replaced);
+        return text.substr(0, MaxCfgLineLength);
+    };
+    for (const std::string& line : used.Completions) AddCompletion(WithoutLeadingBlanks(decoded(line)));
+    if (!used.Begin.empty()) ApplyTemplateLine(decoded(used.Begin), BeginKeyword, ImportBegin);
+    if (!used.End.empty()) ApplyTemplateLine(decoded(used.End), EndKeyword, ImportEnd);
+    return notes;
 }

@@ -49,6 +49,24 @@ std::string LowerCase(const std::string& s) {
     return r;
 }
 
+bool StartsWithKeyword(std::string_view s, std::string_view upperKeyword) {
+    if (s.size() < upperKeyword.size()) return false;
+    for (std::size_t i = 0; i < upperKeyword.size(); ++i) {
+        const char c = s[i];
+        if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upperKeyword[i]) return false;
+    }
+    return true;
+}
+
+std::size_t FindKeyword(std::string_view s, std::string_view upperKeyword) {
+    if (upperKeyword.empty()) return 0;
+    const char first = upperKeyword[0];
+    const char lower = first >= 'A' && first <= 'Z' ? static_cast<char>(first - 'A' + 'a') : first;
+    for (std::size_t i = 0; i + upperKeyword.size() <= s.size(); ++i)
+        if ((s[i] == first || s[i] == lower) && StartsWithKeyword(s.substr(i), upperKeyword)) return i;
+    return std::string_view::npos;
+}
+
 std::string RTrim(const std::string& s) {
     const std::size_t end = s.find_last_not_of(' ');
     return end == std::string::npos ? std::string() : s.substr(0, end + 1);
