@@ -73,6 +73,22 @@ bool IsTemplateLine(std::string_view line, std::string_view keyword) {
     return stripped.empty() || stripped[0] != ';';
 }
 
+// Both template keywords looked for in one pass over a line that is no
+// comment: every line of the file goes through this.
+void FindTemplateKeywords(std::string_view line, bool& begin, bool& end) {
+    constexpr std::string_view Common = "IMPORT";
+    begin = end = false;
+    const std::string_view stripped = AfterBlanks(line);
+    if (!stripped.empty() && stripped[0] == ';') return;
+    for (std::size_t at = FindKeyword(line, Common); at != std::string_view::npos;) {
+        const std::string_view rest = line.substr(at + Common.size());
+        begin = begin || StartsWithKeyword(rest, BeginKeyword.substr(Common.size()));
+        end = end || StartsWithKeyword(rest, EndKeyword.substr(Common.size()));
+        const std::size_t next = FindKeyword(line.substr(at + 1), Common);
+        at = next == std::string_view::npos ? next : at + 1 + next;
+    }
+}
+
 // The keyword is taken to open the line, so its length is cut off whatever
 // stands there.
 void ApplyTemplateLine(const std::string& line, std::string_view keyword, std::string& target) {
@@ -86,9 +102,13 @@ void ApplyTemplateLine(const std::string& line, std::string_view keyword, std::s
 // read; a completion or template line's effect does not depend on the
 // lines around it, so the last template line of each kind is all that
 // counts of them.
+struct TUsedLine {
+    std::string Text;
+    bool Cut = false;  // longer than the reader keeps
+};
 struct TUsedLines {
-    std::vector<std::string> Completions;  // at most MaxCompletions
-    std::string Begin, End;                // the last IMPORTBEGIN / IMPORTEND line
+    std::vector<TUsedLine> Completions;    // at most MaxCompletions
+    TUsedLine Begin, End;                  // the last IMPORTBEGIN / IMPORTEND line
     std::string XlatLocalSet;
     bool Whole = true;                     // read to its end, not stopped at MaxCfgBytes
 };
@@ -101,24 +121,33 @@ constexpr std::size_t CfgPieceSize = 64u << 10;
 // characters in any set.
 constexpr std::size_t MaxRawLineBytes = 4 * MaxCfgLineLength;
 
-void KeepUsedLine(std::string& line, bool cut, bool searchCuts, TUsedLines& used, TUtf8Scan& scan) {
+void KeepUsedLine(const std::string& line, bool cut, bool searchCuts, TUsedLines& used) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    const char opening = first == std::string::npos ? ' ' : static_cast<char>(line[first] | 0x20);
     std::string value;
-    if (XlatLocalSetLine(line, value)) used.XlatLocalSet = value;
-    bool kept = false;
-    if (IsCompletionLine(line) && used.Completions.size() < MaxCompletions) {
-        used.Completions.push_back(line);
-        kept = true;
-    }
-    if (searchCuts && IsTemplateLine(line, BeginKeyword)) used.Begin = line, kept = true;
-    if (searchCuts && IsTemplateLine(line, EndKeyword)) used.End = line, kept = true;
-    if (!kept) return;
-    // The content rule goes by the text that is used.
-    scan.Feed(line);
-    scan.Feed("\n");
-    if (cut) scan.DropPending();
+    if (opening == 'x' && XlatLocalSetLine(line, value)) used.XlatLocalSet = value;
+    if (opening == 'e' && IsCompletionLine(line) && used.Completions.size() < MaxCompletions)
+        used.Completions.push_back({line, cut});
+    if (!searchCuts) return;
+    bool begin = false, end = false;
+    FindTemplateKeywords(line, begin, end);
+    if (begin) used.Begin = {line, cut};
+    if (end) used.End = {line, cut};
 }
 
-bool ReadUsedLines(const std::string& fileName, bool searchCuts, TUsedLines& used, TUtf8Scan& scan) {
+// The content rule goes by the text that is used.
+void ScanUsedLines(const TUsedLines& used, TUtf8Scan& scan) {
+    const auto feed = [&](const TUsedLine& line) {
+        scan.Feed(line.Text);
+        if (line.Cut) scan.DropPending();
+        scan.Feed("\n");
+    };
+    for (const TUsedLine& line : used.Completions) feed(line);
+    feed(used.Begin);
+    feed(used.End);
+}
+
+bool ReadUsedLines(const std::string& fileName, bool searchCuts, TUsedLines& used) {
     TFileReader file(fileName);
     if (!file.Open()) return false;
     TTextReader reader(MaxRawLineBytes);
@@ -133,11 +162,11 @@ bool ReadUsedLines(const std::string& fileName, bool searchCuts, TUsedLines& use
         }
         total += piece.size();
         reader.Feed(piece);
-        while (reader.Next(line)) KeepUsedLine(line, reader.LastCut(), searchCuts, used, scan);
+        while (reader.Next(line)) KeepUsedLine(line, reader.LastCut(), searchCuts, used);
         if (!used.Whole || reader.AtEndMark()) break;
     }
     reader.Finish();
-    while (reader.Next(line)) KeepUsedLine(line, reader.LastCut(), searchCuts, used, scan);
+    while (reader.Next(line)) KeepUsedLine(line, reader.LastCut(), searchCuts, used);
     return true;
 }
 
@@ -223,7 +252,7 @@ std::vector<std::string> ImportGoldedCfg(const std::string& searchFrom) {
     const bool searchCuts = (EditorOptions.EditorFlags & efSearchCuts) != 0;
     TUsedLines used;
     TUtf8Scan scan;
-    const bool read = !fileName.empty() && ReadUsedLines(fileName, searchCuts, used, scan);
+    const bool read = !fileName.empty() && ReadUsedLines(fileName, searchCuts, used);
     const TCharsetChoice choice = ChooseCharset(CharsetForced ? ChosenCharset : std::string(), !fileName.empty(),
                                                 used.XlatLocalSet, LocaleCharset());
     ChosenCharset = choice.Charset;
@@ -234,14 +263,15 @@ std::vector<std::string> ImportGoldedCfg(const std::string& searchFrom) {
                         " MiB of " + fileName + " were read.");
     // The completions and import lines are text of the mail reader's, in
     // its character set like the message file.
+    ScanUsedLines(used, scan);
     const std::string charset = ContentCharset(ChosenCharset, CharsetForced, scan);
     const auto decoded = [&](const std::string& raw) {
         std::size_t replaced = 0;
         const std::string text = DecodeToCp866(raw, charset, replaced);
         return text.substr(0, MaxCfgLineLength);
     };
-    for (const std::string& line : used.Completions) AddCompletion(WithoutLeadingBlanks(decoded(line)));
-    if (!used.Begin.empty()) ApplyTemplateLine(decoded(used.Begin), BeginKeyword, ImportBegin);
-    if (!used.End.empty()) ApplyTemplateLine(decoded(used.End), EndKeyword, ImportEnd);
+    for (const TUsedLine& line : used.Completions) AddCompletion(WithoutLeadingBlanks(decoded(line.Text)));
+    if (!used.Begin.Text.empty()) ApplyTemplateLine(decoded(used.Begin.Text), BeginKeyword, ImportBegin);
+    if (!used.End.Text.empty()) ApplyTemplateLine(decoded(used.End.Text), EndKeyword, ImportEnd);
     return notes;
 }
