@@ -15,7 +15,8 @@
 #include "system/localnames.h"
 
 // How a file is reached. A file the user names is followed through
-// symbolic links. The program's own files in the settings directory never
+// symbolic links (the save keeps the kernel's rule for links in shared
+// directories, see RefusedLink). The program's own files in the settings directory never
 // are (a planted link must not turn a write into someone else's file), and
 // they are created with mode 0600.
 enum class TFileKind { User, Private };
