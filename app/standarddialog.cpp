@@ -105,6 +105,11 @@ std::uint16_t StandardEditorDialog(int dialog, TEditorDialogInfo info) {
         return MessageBox(CentredLines("This text was not loaded completely.\nSaving replaces the file and loses "
                                        "the rest.\nSave anyway?"),
                           mfWarning | mfYesButton | mfNoButton);
+    case dlgChangedOnDisk:
+        return MessageBox(CentredLines("The file was changed on disk since it was loaded.\nSaving replaces that "
+                                       "version.\nSave anyway?"),
+                          mfWarning | mfYesButton | mfNoButton | mfDefaultNo);
+    case dlgSaveRefused: return Message("%s", info, mfError | mfOKButton);
     default: return cmCancel;
     }
 }

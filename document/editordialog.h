@@ -46,6 +46,9 @@ enum : int {
                           //   separated by "\n"
     dlgSaveIncomplete = 16, // "This text was not loaded completely. ...     no info
                           //   Save anyway?" Yes/No
+    dlgChangedOnDisk = 17, // "The file was changed on disk since it was     no info
+                          //   loaded. ... Save anyway?" Yes/No, No the default
+    dlgSaveRefused = 18,  // why a save was refused (a planted link)       the message
 };
 
 // The longest search and replacement text.

@@ -21,9 +21,11 @@
 
 namespace {
 
-// The file-error message of a failed load or save, for the file's name.
-void ShowFileError(TFileError error, std::string name) {
+// The file-error message of a failed load or save, for the file's name
+// (a refused save brings its own message).
+void ShowFileError(TFileError error, std::string name, std::string message = {}) {
     switch (error) {
+    case TFileError::Refused: RunEditorDialog(dlgSaveRefused, &message); break;
     case TFileError::Read: RunEditorDialog(dlgReadError, &name); break;
     case TFileError::Write: RunEditorDialog(dlgWriteError, &name); break;
     case TFileError::Create: RunEditorDialog(dlgCreateError, &name); break;
@@ -61,6 +63,7 @@ void TMessageEditor::ShowStartMessages() {
 }
 
 bool TMessageEditor::MaySaveOver(const std::string& name) {
+    if (SaveReplacesNewer(name) && RunEditorDialog(dlgChangedOnDisk) != cmYes) return false;
     if (!SaveLosesText(name)) return true;
     if (RunEditorDialog(dlgSaveIncomplete) != cmYes) return false;
     IncompleteSource.clear();
@@ -136,7 +139,7 @@ bool TMessageEditor::SaveText() {
     if (CurFileName.empty()) return SaveTextAs();
     if (!MaySaveOver(CurFileName)) return false;
     const TSaveResult result = Doc.Save();
-    ShowFileError(result.Error, CurFileName);
+    ShowFileError(result.Error, CurFileName, result.Message);
     return result.Written;
 }
 
@@ -148,7 +151,7 @@ bool TMessageEditor::SaveTextAs() {
         return false;
     if (!MaySaveOver(name)) return false;
     const TSaveResult result = Doc.SaveAs(name);
-    ShowFileError(result.Error, name);
+    ShowFileError(result.Error, name, result.Message);
     if (result.Written) BroadcastTitle();
     return result.Written;
 }

@@ -16,6 +16,7 @@
 #include <ncursesw/curses.h>
 
 #include "system/clipboardtool.h"
+#include "system/controlescape.h"
 #include "system/cp866.h"
 #include "terminal/ncursesterminalcaps.h"
 #include "terminal/ncursesterminalglyphs.h"
@@ -420,9 +421,10 @@ void TNcursesTerminal::SetColors(const TColorTable& colors) {
 
 void TNcursesTerminal::SetTitle(const std::string& cp866Title) {
     if (!titleSupported_ || suspended_) return;
-    // The glyph conversion turns control bytes into symbols, so a title can
-    // never end the sequence early or smuggle one in.
-    const std::string text = Cp866ToUtf8(cp866Title);
+    // The glyph conversion turns control bytes into symbols, and what is
+    // left of them is written out, so a title can never end the sequence
+    // early or smuggle one in.
+    const std::string text = EscapeControlsUtf8(Cp866ToUtf8(cp866Title));
     const std::string tsl = TerminfoString("tsl"), fsl = TerminfoString("fsl");
     // Like the modes, sent with the next write: the title is set only at the
     // start, where the first paint follows.

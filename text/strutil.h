@@ -6,12 +6,19 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Upper and lower case by the CP866 rules, byte by byte.
 char UpCase(char c);
 char LoCase(char c);
 std::string UpperCase(const std::string& s);
 std::string LowerCase(const std::string& s);
+
+// Keywords of configuration files, matched in any case without copying the
+// text: upperKeyword is ASCII capitals. Where it first stands in s (npos
+// when nowhere), and whether s begins with it.
+std::size_t FindKeyword(std::string_view s, std::string_view upperKeyword);
+bool StartsWithKeyword(std::string_view s, std::string_view upperKeyword);
 
 // s without its trailing blanks (20h); tabs and other bytes stay.
 std::string RTrim(const std::string& s);
