@@ -13,6 +13,7 @@
 #include "terminal/frontbuffer.h"
 #include "terminal/ncursesterminalcaps.h"
 #include "terminal/termwriter.h"
+#include "tests/support/xtermmargins.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ struct TRecordingTerminal {
     TFrontBuffer front;
     std::unique_ptr<VTerm, decltype(&vterm_free)> vt{vterm_new(kH, kW), vterm_free};
     VTermScreen* vscreen = nullptr;
+    TXtermMargins margins;
 
     int colourBase = 0;
 
@@ -98,7 +100,7 @@ struct TRecordingTerminal {
         front.Update(screen, [&](int x, int y, const TCell*, int count) { writer.Put(x, y, &screen.At(0, y), count); });
         writer.PlaceCursor(screen.Cursor(), visible);
         const std::string out = writer.Take();
-        vterm_input_write(vt.get(), out.data(), out.size());
+        margins.Write(vt.get(), out);
         return out;
     }
 
