@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "document/editorview.h"
+#include "editor/drawnrows.h"
 #include "editor/indicator.h"
 #include "ui/program.h"
 #include "ui/scrollbar.h"
@@ -69,13 +70,24 @@ void TMessageEditor::DoUpdate() {
         // current column's band on every row.
         const bool lineMoved = EditorOptions.LineHighlight && CurY != HighlightedAt.y;
         if (EditorOptions.ColumnHighlight && CurX != HighlightedAt.x) UpdateFlags |= ufView;
+        // Rows away from the cursor change too when the block does, and when
+        // the text's length does (which lines are the closing ones).
+        const TDrawnFor drawnFor{Block, ColumnBlock, BlockShown, Lines.Count()};
+        if (drawnFor.lineCount != DrawnFor.lineCount) UpdateFlags |= ufView;
         if (UpdateFlags & ufView) {
             DrawView();
         } else {
             const int leftRow = HighlightedAt.y - DeltaY;
             if (lineMoved && leftRow >= 1 && leftRow <= size.y) DrawLine(HighlightedAt.y, leftRow);
             if (lineMoved || (UpdateFlags & ufLine)) DrawLine(CurY, CurY - DeltaY);
+            if (drawnFor != DrawnFor)
+                for (int row = 1; row <= size.y; ++row) {
+                    const int line = DeltaY + row;
+                    if (!SameBlockCells(DrawnFor, drawnFor, line, line == CurY || line == HighlightedAt.y))
+                        DrawLine(line, row);
+                }
         }
+        DrawnFor = drawnFor;
         HighlightedAt = TPoint{CurX, CurY};
         if (HScrollBar) HScrollBar->SetParams(CurX, 0, 255, 2, 1);
         // Also keeps WorkLine with the cursor for a store of it that follows.
