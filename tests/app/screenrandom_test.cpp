@@ -26,7 +26,8 @@
 namespace {
 
 // One thing pressed: a key (with a prefix's second key), typed text, a
-// notch of the wheel or a bracketed paste.
+// notch of the wheel, a bracketed paste, or a drag of the mouse from one
+// cell of the text to another (a click where both are the same).
 struct TRandomKey {
     const char* name;
     TKeyCode code = kbNoKey;
@@ -34,6 +35,7 @@ struct TRandomKey {
     const char* text = nullptr;   // the second key after code, or typed (code == kbNoKey); UTF-8
     std::uint8_t wheel = 0;
     bool paste = false;           // text comes as a paste
+    TPoint from{-1, -1}, to{-1, -1};
 };
 
 constexpr std::uint8_t S = kbLeftShift, C = kbCtrlShift;
@@ -66,6 +68,10 @@ const std::vector<TRandomKey>& Keys() {
         {"Alt-Z", kbAltZ}, {"Alt-J", kbAltJ}, {"Alt-L", kbAltL}, {"Alt-R", kbAltR}, {"Alt-C", kbAltC},
         {"Ctrl-K I", kbCtrlK, C, "i"}, {"Ctrl-K U", kbCtrlK, C, "u"}, {"Ctrl-K [", kbCtrlK, C, "["},
         {"Ctrl-K ]", kbCtrlK, C, "]"}, {"Ctrl-Q E", kbCtrlQ, C, "e"}, {"Ctrl-Q R", kbCtrlQ, C, "r"},
+        // the mouse, inside the text at every size
+        {"click", kbNoKey, 0, nullptr, 0, false, {12, 4}, {12, 4}},
+        {"drag", kbNoKey, 0, nullptr, 0, false, {5, 3}, {30, 7}},
+        {"drag back", kbNoKey, 0, nullptr, 0, false, {40, 9}, {3, 2}},
         // what is shown
         {"Ctrl-H", kbCtrlH, C}, {"F4", kbF4},
     };
@@ -148,18 +154,28 @@ class ScreenRandomTest : public EditorAppTest {
 protected:
     // Plays `keys` (indexes into Keys()) on a fresh start with the sample;
     // stops at the first key after which the screen is wrong.
-    TFault Play(const TSample& sample, TPoint size, const std::vector<int>& keys) {
+    // A session's set-up: the message, the terminal's size and the
+    // highlights of the cursor's line and column.
+    struct TSession {
+        const TSample* sample;
+        TPoint size;
+        bool lineHighlight, columnHighlight;
+    };
+
+    TFault Play(const TSession& session, const std::vector<int>& keys) {
         app.reset();
         EditorView = nullptr;
         ResetProgramState();
+        EditorOptions.LineHighlight = session.lineHighlight;
+        EditorOptions.ColumnHighlight = session.columnHighlight;
         Overwrite = false;
         std::error_code ignored;
         std::filesystem::remove(dir / "Block.tmp", ignored);
         std::string text;
-        for (const std::string& line : sample.lines) text += Utf8ToCp866(line) + "\r\n";
+        for (const std::string& line : session.sample->lines) text += Utf8ToCp866(line) + "\r\n";
         dir.Write("msg.txt", text);
         CurFileName = dir / "msg.txt";
-        auto* recorded = new TRecordedTerminal(size.x, size.y);
+        auto* recorded = new TRecordedTerminal(session.size.x, session.size.y);
         terminal.reset(recorded);
         app = std::make_unique<TScriptedEditorApp>(*terminal);
         app->clock = [this] { return now; };
@@ -191,6 +207,10 @@ protected:
             e.event.mouse.where = TPoint{10, 6};
             e.event.mouse.wheel = k.wheel;
             terminal->PushEvent(e);
+        } else if (k.from.x >= 0) {
+            terminal->PushMouse(evMouseDown, k.from, mbLeftButton);
+            if (k.to != k.from) terminal->PushMouse(evMouseMove, k.to, mbLeftButton);
+            terminal->PushMouse(evMouseUp, k.to, 0);
         } else if (k.paste) {
             TInputEvent e;
             e.event.what = evPaste;
@@ -248,14 +268,14 @@ protected:
 
     // The shortest sequence found that still shows a fault: the failing
     // prefix, then pieces of it left out while the fault stays.
-    std::vector<int> Shrink(const TSample& sample, TPoint size, std::vector<int> keys, int budget = 1500) {
+    std::vector<int> Shrink(const TSession& session, std::vector<int> keys, int budget = 1500) {
         for (std::size_t piece = keys.size() / 2; piece >= 1 && budget > 0; piece /= 2) {
             for (std::size_t at = 0; at + piece <= keys.size() && budget > 0;) {
                 std::vector<int> shorter = keys;
                 shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(at),
                               shorter.begin() + static_cast<std::ptrdiff_t>(at + piece));
                 --budget;
-                const TFault f = Play(sample, size, shorter);
+                const TFault f = Play(session, shorter);
                 if (f.key >= 0) {
                     keys.assign(shorter.begin(), shorter.begin() + f.key + 1);
                 } else {
@@ -275,21 +295,23 @@ protected:
         static const TPoint sizes[] = {{100, 30}, {60, 16}, {80, 25}};
         constexpr long kSession = 2000;
         std::mt19937 random(seed);
-        for (long session = 0, done = 0; done < count; ++session) {
-            const TSample& sample = samples[static_cast<std::size_t>(session) % samples.size()];
-            const TPoint size = sizes[static_cast<std::size_t>(session / 2) % std::size(sizes)];
+        for (long n = 0, done = 0; done < count; ++n) {
+            const auto i = static_cast<std::size_t>(n);
+            const TSession session{&samples[i % samples.size()], sizes[i / 2 % std::size(sizes)], i % 3 != 0, i % 5 == 4};
             std::vector<int> keys(static_cast<std::size_t>(std::min(kSession, count - done)));
             for (int& k : keys) k = static_cast<int>(random() % Keys().size());
             done += static_cast<long>(keys.size());
-            const TFault fault = Play(sample, size, keys);
+            const TFault fault = Play(session, keys);
             if (fault.key < 0) continue;
             keys.resize(static_cast<std::size_t>(fault.key) + 1);
-            const std::vector<int> shortest = Shrink(sample, size, keys);
-            const TFault again = Play(sample, size, shortest);
+            const std::vector<int> shortest = Shrink(session, keys);
+            const TFault again = Play(session, shortest);
             std::string names;
             for (const int k : shortest) names += std::string(names.empty() ? "" : ", ") + Keys()[static_cast<std::size_t>(k)].name;
-            FAIL() << "seed " << seed << ", session " << session << " (sample " << sample.name << ", " << size.x << "x"
-                   << size.y << "), after key " << fault.key + 1 << ": " << fault.what << "\nshortest sequence ("
+            FAIL() << "seed " << seed << ", session " << n << " (sample " << session.sample->name << ", "
+                   << session.size.x << "x" << session.size.y << ", line highlight " << session.lineHighlight
+                   << ", column highlight " << session.columnHighlight << "), after key " << fault.key + 1 << ": "
+                   << fault.what << "\nshortest sequence ("
                    << shortest.size() << " keys): " << names << "\nit shows: " << again.what;
         }
     }
