@@ -27,15 +27,20 @@ void ScanOccurrences(const std::string& pattern, const std::string& s, Visit vis
 
 }  // namespace
 
+// Ё (F0h) and ё (F1h) stand apart from the other Cyrillic letters.
+constexpr unsigned kCapitalYo = 0xF0, kSmallYo = 0xF1;
+
 char UpCase(char c) {
     if (InRange(c, 0x61, 0x7A) || InRange(c, 0xA0, 0xAF)) return Char(Byte(c) - 0x20);
     if (InRange(c, 0xE0, 0xEF)) return Char(Byte(c) - 0x50);
+    if (Byte(c) == kSmallYo) return Char(kCapitalYo);
     return c;
 }
 
 char LoCase(char c) {
     if (InRange(c, 0x41, 0x5A) || InRange(c, 0x80, 0x8F)) return Char(Byte(c) + 0x20);
     if (InRange(c, 0x90, 0x9F)) return Char(Byte(c) + 0x50);
+    if (Byte(c) == kCapitalYo) return Char(kSmallYo);
     return c;
 }
 

@@ -2,7 +2,7 @@
 
 // String helpers shared by every part of the editor. All strings are CP866
 // byte strings; the case rules are those of that code page (Latin letters
-// and the Cyrillic letters А..я; Ё and ё keep their case).
+// and the Cyrillic letters А..я with Ё and ё).
 
 #include <cstdint>
 #include <string>

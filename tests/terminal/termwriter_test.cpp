@@ -10,123 +10,27 @@
 #include <random>
 #include <string>
 
-#include "terminal/frontbuffer.h"
-#include "terminal/ncursesterminalcaps.h"
-#include "terminal/termwriter.h"
+#include "tests/support/vtermrecorder.h"
 
 namespace {
 
 constexpr int kW = 40, kH = 12;
 constexpr std::uint8_t kHLine = 0xC4;   // drawn from the line-drawing set
 
-// An xterm-like description, as terminfo spells it.
-TTermCaps XtermCaps() {
-    TTermCaps c;
-    c.cup = "\x1b[%i%p1%d;%p2%dH";
-    c.hpa = "\x1b[%i%p1%dG";
-    c.vpa = "\x1b[%i%p1%dd";
-    c.cuf = "\x1b[%p1%dC";
-    c.cuf1 = "\x1b[C";
-    c.cub = "\x1b[%p1%dD";
-    c.cub1 = "\b";
-    c.cud = "\x1b[%p1%dB";
-    c.cuu = "\x1b[%p1%dA";
-    c.cuu1 = "\x1b[A";
-    c.csr = "\x1b[%i%p1%d;%p2%dr";
-    c.ind = "\n";
-    c.ri = "\x1bM";
-    c.indn = "\x1b[%p1%dS";
-    c.rin = "\x1b[%p1%dT";
-    c.il = "\x1b[%p1%dL";
-    c.il1 = "\x1b[L";
-    c.dl = "\x1b[%p1%dM";
-    c.dl1 = "\x1b[M";
-    c.sgr0 = "\x1b(B\x1b[m";
-    c.op = "\x1b[39;49m";
-    c.bold = "\x1b[1m";
-    c.rev = "\x1b[7m";
-    c.smacs = "\x1b(0";
-    c.rmacs = "\x1b(B";
-    c.setaf = "\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m";
-    c.setab = "\x1b[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m";
-    c.civis = "\x1b[?25l";
-    c.cnorm = "\x1b[?12l\x1b[?25h";
-    c.ech = "\x1b[%p1%dX";
-    c.el = "\x1b[K";
-    c.sc = "\x1b" "7";
-    c.rc = "\x1b" "8";
-    c.savesRendition = true;
-    c.backColorErase = true;
-    c.format = FormatCapability;
-    return c;
+// The test's glyphs: ASCII as itself, the horizontal line from the
+// line-drawing set, anything else as '?'.
+TVtermRecorder TRecordingTerminal(TTermCaps caps = XtermCaps(), int base = 0) {
+    std::array<TGlyphBytes, 256> glyphs;
+    std::array<char32_t, 256> shown{};
+    for (int a = 0; a < 256; ++a) {
+        const char c = a >= 32 && a < 127 ? static_cast<char>(a) : '?';
+        glyphs[static_cast<std::size_t>(a)] = {std::string(1, c), false};
+        shown[static_cast<std::size_t>(a)] = static_cast<char32_t>(c);
+    }
+    glyphs[kHLine] = {"q", true};
+    shown[kHLine] = 0x2500;
+    return TVtermRecorder(kW, kH, glyphs, shown, std::move(caps), base);
 }
-
-// Colours straight from the attribute's nibbles, or from the 256-colour
-// indexes `colourBase` on; the glyphs as ASCII.
-struct TRecordingTerminal {
-    TTermWriter writer;
-    TFrontBuffer front;
-    std::unique_ptr<VTerm, decltype(&vterm_free)> vt{vterm_new(kH, kW), vterm_free};
-    VTermScreen* vscreen = nullptr;
-
-    int colourBase = 0;
-
-    explicit TRecordingTerminal(TTermCaps caps = XtermCaps(), int base = 0) : colourBase(base) {
-        writer.SetCaps(std::move(caps));
-        std::array<TCellLook, 256> looks;
-        std::array<TGlyphBytes, 256> glyphs;
-        for (int a = 0; a < 256; ++a) {
-            looks[static_cast<std::size_t>(a)] = {base + (a & 0x0F), base + (a >> 4), false, false};
-            glyphs[static_cast<std::size_t>(a)] = {std::string(1, a >= 32 && a < 127 ? static_cast<char>(a) : '?'), false};
-        }
-        glyphs[kHLine] = {"q", true};
-        writer.SetLooks(looks);
-        writer.SetGlyphs(glyphs);
-        writer.SetSize(kW, kH);
-        vterm_set_utf8(vt.get(), 1);
-        vscreen = vterm_obtain_screen(vt.get());
-        vterm_screen_reset(vscreen, 1);
-    }
-
-    // One update as the real terminal makes it; returns its bytes, which
-    // the model terminal has taken.
-    std::string Flush(TScreenBuffer& screen) {
-        const bool visible = screen.CursorShape() != TCursorShape::Hidden;
-        writer.Begin(screen.Cursor(), visible);
-        const TRowScroll scroll = front.FindScroll(screen);
-        if (scroll.by != 0 && writer.Scroll(scroll)) front.Scroll(scroll);
-        front.Update(screen, [&](int x, int y, const TCell*, int count) { writer.Put(x, y, &screen.At(0, y), count); });
-        writer.PlaceCursor(screen.Cursor(), visible);
-        const std::string out = writer.Take();
-        vterm_input_write(vt.get(), out.data(), out.size());
-        return out;
-    }
-
-    // The first difference between libvterm's screen and `screen`, empty when none.
-    std::string Difference(const TScreenBuffer& screen) const {
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                VTermScreenCell cell{};
-                vterm_screen_get_cell(vscreen, VTermPos{y, x}, &cell);
-                const TCell want = screen.At(x, y);
-                const std::uint32_t ch = cell.chars[0] == 0 ? ' ' : cell.chars[0];
-                const std::uint32_t wantCh = want.ch == kHLine ? 0x2500 : want.ch;
-                const bool fgOk = VTERM_COLOR_IS_INDEXED(&cell.fg) && cell.fg.indexed.idx == colourBase + (want.attr & 0x0F);
-                const bool bgOk = VTERM_COLOR_IS_INDEXED(&cell.bg) && cell.bg.indexed.idx == colourBase + (want.attr >> 4);
-                // An erased blank keeps no foreground.
-                if (ch != wantCh || !bgOk || (!fgOk && ch != ' '))
-                    return "cell " + std::to_string(x) + "," + std::to_string(y) + ": '" + std::string(1, static_cast<char>(ch)) +
-                           "' fg " + (VTERM_COLOR_IS_INDEXED(&cell.fg) ? std::to_string(cell.fg.indexed.idx) : "-") + " bg " +
-                           (VTERM_COLOR_IS_INDEXED(&cell.bg) ? std::to_string(cell.bg.indexed.idx) : "-");
-            }
-        if (screen.CursorShape() != TCursorShape::Hidden) {
-            VTermPos pos{};
-            vterm_state_get_cursorpos(vterm_obtain_state(vt.get()), &pos);
-            if (pos.col != screen.Cursor().x || pos.row != screen.Cursor().y) return "cursor";
-        }
-        return {};
-    }
-};
 
 void Fill(TScreenBuffer& s, std::uint8_t attr) {
     for (int y = 0; y < kH; ++y)
@@ -149,7 +53,7 @@ void PaintWindow(TScreenBuffer& s, int first, int thumb) {
 }
 
 TEST(TermWriter, UnchangedScreenSendsNothingAndOneCellOnlyItself) {
-    TRecordingTerminal t;
+    TVtermRecorder t = TRecordingTerminal();
     TScreenBuffer s(kW, kH);
     Fill(s, 0x17);
     s.SetCursor({0, 0}, TCursorShape::Hidden);
@@ -166,7 +70,7 @@ TEST(TermWriter, UnchangedScreenSendsNothingAndOneCellOnlyItself) {
 }
 
 TEST(TermWriter, TypedKeyAndIndicatorComeBackWithRestore) {
-    TRecordingTerminal t;
+    TVtermRecorder t = TRecordingTerminal();
     TScreenBuffer s(kW, kH);
     PaintWindow(s, 0, 0);
     s.SetCursor({7, 0}, TCursorShape::Normal);
@@ -188,7 +92,7 @@ TEST(TermWriter, TypedKeyAndIndicatorComeBackWithRestore) {
 }
 
 TEST(TermWriter, ScrollsKeepTheRegionAndShowTheScreen) {
-    TRecordingTerminal t;
+    TVtermRecorder t = TRecordingTerminal();
     TScreenBuffer s(kW, kH);
     PaintWindow(s, 0, 0);
     s.SetCursor({1, 5}, TCursorShape::Normal);
@@ -223,7 +127,7 @@ int ColourChanges(const std::string& out) {
 // change to each colour, and the blanks the scroll brought in are not sent
 // again.
 TEST(TermWriter, ScrolledLineChangesEachColourOnceAndSendsNoBlanks) {
-    TRecordingTerminal t(XtermCaps(), 16);
+    TVtermRecorder t = TRecordingTerminal(XtermCaps(), 16);
     TScreenBuffer s(kW, kH);
     PaintWindow(s, 0, 0);
     s.SetCursor({1, 5}, TCursorShape::Normal);
@@ -246,7 +150,7 @@ TEST(TermWriter, RandomScrollsShowTheScreen) {
     for (const bool bce : {true, false}) {
         TTermCaps caps = XtermCaps();
         caps.backColorErase = bce;
-        TRecordingTerminal t(caps);
+        TVtermRecorder t = TRecordingTerminal(caps);
         TScreenBuffer s(kW, kH);
         std::mt19937 random(11);
         const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -269,7 +173,7 @@ TEST(TermWriter, RandomScrollsShowTheScreen) {
 TEST(TermWriter, ScrollsWithLineInsertAndDeleteAlone) {
     TTermCaps caps = XtermCaps();
     caps.csr.clear();
-    TRecordingTerminal t(caps);
+    TVtermRecorder t = TRecordingTerminal(caps);
     TScreenBuffer s(kW, kH);
     PaintWindow(s, 10, 0);
     s.SetCursor({1, 5}, TCursorShape::Normal);
@@ -290,7 +194,7 @@ TEST(TermWriter, RandomUpdatesShowTheScreen) {
             caps.hpa = caps.vpa = caps.cuf = caps.cub = caps.ech = caps.el = caps.sc = caps.rc = caps.indn = caps.rin = "";
             caps.backColorErase = false;
         }
-        TRecordingTerminal t(caps);
+        TVtermRecorder t = TRecordingTerminal(caps);
         TScreenBuffer s(kW, kH);
         std::mt19937 random(7);
         const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -311,7 +215,7 @@ TEST(TermWriter, RandomUpdatesShowTheScreen) {
 }
 
 TEST(TermWriter, LeaveGivesBackColoursRegionAndCursor) {
-    TRecordingTerminal t;
+    TVtermRecorder t = TRecordingTerminal();
     TScreenBuffer s(kW, kH);
     PaintWindow(s, 0, 0);
     s.SetCursor({1, 1}, TCursorShape::Hidden);

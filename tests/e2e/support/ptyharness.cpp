@@ -111,6 +111,7 @@ bool TPtyHarness::Start(const std::string& program, const std::vector<std::strin
     exitStatus_ = 0;
     clipboardRequest_.clear();
     cutOff_.clear();
+    margins_.Reset();
     CloseIconv(fromCharset_);
     CloseIconv(toCharset_);
     if (!options.charset.empty()) {
@@ -217,7 +218,7 @@ bool TPtyHarness::Pump(TMs wait) {
     bytes.resize(bytes.size() - cutOff_.size());
     DropColourSpaceFields(bytes);
     if (fromCharset_) bytes = Convert(fromCharset_, bytes);
-    vterm_input_write(vt_, bytes.data(), bytes.size());
+    margins_.Write(vt_, bytes);
     return true;
 }
 
@@ -285,6 +286,7 @@ void TPtyHarness::Resize(int width, int height) {
     width_ = width;
     height_ = height;
     vterm_set_size(vt_, height, width);
+    margins_.Reset();
     winsize ws{};
     ws.ws_row = static_cast<unsigned short>(height);
     ws.ws_col = static_cast<unsigned short>(width);

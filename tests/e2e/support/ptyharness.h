@@ -16,8 +16,8 @@
 #include <sys/types.h>
 #include <vector>
 
-struct VTerm;
-struct VTermScreen;
+#include "tests/support/xtermmargins.h"
+
 
 struct TPtyRgb {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -118,6 +118,7 @@ private:
     void* fromCharset_ = nullptr;   // iconv descriptors (iconv_t), null for UTF-8
     void* toCharset_ = nullptr;
     std::string cutOff_;   // the start of an escape sequence the last read cut off
+    TXtermMargins margins_;
 };
 
 // Keys as an xterm (TERM=xterm-256color, normal cursor-key mode) sends them.
