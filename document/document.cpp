@@ -57,6 +57,10 @@ TStartLoad TDocument::Start(const std::string& fileName) {
     UnmarkBlock();
 
     int line = StartLineArgument(ProgramArgs);
+    // The mail reader counts the lines of the message it wrote; the
+    // identification kludge an earlier save of ours put in front of them
+    // is not one of those ("Continue writing" passes the same -N again).
+    if (loaded && Lines.Count() > 1 && Lines.GetLine(1) == MsgPidKludge) ++line;
     if (ReadHeaderBlock()) line -= HeaderBlockLines;
     CurX = 0;
     CurY = static_cast<std::int16_t>(std::max(1, std::min(line, Lines.Count())));
