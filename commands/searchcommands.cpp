@@ -42,6 +42,7 @@ bool ReplaceHit(TMessageEditor& editor, int n) {
     const std::string replaced = line.substr(0, static_cast<std::size_t>(c)) + ReplaceText +
                                  line.substr(static_cast<std::size_t>(c + n));
     if (replaced.size() > static_cast<std::size_t>(TLineStore::MaxLineLength)) {
+        editor.DoUpdate();   // the hit in view behind the message, also inside a Replace all
         RunEditorDialog(dlgLineTooLong);
         return false;
     }
@@ -68,6 +69,23 @@ TPoint HitScreenPosition(const TMessageEditor& editor, int n) {
     return editor.MakeGlobal({editor.CurX - n - editor.DeltaX, editor.CurY - editor.DeltaY - 1});
 }
 
+// Holds the view's updates back while it lives (when asked to), and
+// carries out what they asked for at its end.
+class TUpdateDeferral {
+public:
+    TUpdateDeferral(TMessageEditor& editor, bool defer) : editor_(defer ? &editor : nullptr) {
+        if (editor_) editor_->Lock();
+    }
+    ~TUpdateDeferral() {
+        if (editor_) editor_->Unlock();
+    }
+    TUpdateDeferral(const TUpdateDeferral&) = delete;
+    TUpdateDeferral& operator=(const TUpdateDeferral&) = delete;
+
+private:
+    TMessageEditor* editor_;
+};
+
 }  // namespace
 
 bool TMessageEditor::FindNext(const std::string& pattern, std::uint16_t flags) {
@@ -83,6 +101,9 @@ void TMessageEditor::DoSearchReplace(std::uint16_t extra) {
     const int n = static_cast<int>(FindText.size());
     TPoint from{CurX, CurY};
     bool anyHit = false;
+    // Without a prompt no hit is shown: the view is drawn once, at the end.
+    const bool quiet = replaceAll && (flags & srPromptOnReplace) == 0;
+    TUpdateDeferral deferral(*this, quiet);
 
     for (;;) {
         if (!FindNextFrom(*this, FindText, flags, from)) {
