@@ -275,7 +275,11 @@ bool TNcursesTerminal::WaitEvent(TInputEvent& out, std::chrono::milliseconds tim
     bool looked = false;
     for (;;) {
         if (TakeParsed(out)) return true;
-        if (TakeWindowChanged()) {
+        // A burst of size changes is one repaint, for the size the terminal
+        // has now; so is a continue (also after a stop nobody announced),
+        // as the screen may have been drawn over meanwhile.
+        const bool resized = TakeWindowChanged();
+        if (TakeContinued() || resized) {
             FollowResize();
             out = TInputEvent{};
             out.resized = true;
@@ -288,14 +292,6 @@ bool TNcursesTerminal::WaitEvent(TInputEvent& out, std::chrono::milliseconds tim
             Suspend();
             StopForShell();
             Resume();
-            out = TInputEvent{};
-            out.resized = true;
-            return true;
-        }
-        if (TakeContinued()) {
-            // Continued (also after a stop nobody announced): whatever is
-            // on the screen now, the next flush paints all of it.
-            FollowResize();
             out = TInputEvent{};
             out.resized = true;
             return true;
@@ -373,7 +369,9 @@ void TNcursesTerminal::SetLooks() {
 }
 
 void TNcursesTerminal::Flush(TScreenBuffer& screen) {
-    if (suspended_) return;
+    // A size change waiting to be taken: the next wait reports it and the
+    // screen is drawn whole at its size, so what stands now is not sent.
+    if (suspended_ || ScreenChangePending()) return;
     if (repaint_) {
         front_.Invalidate();
         writer_.Forget();
