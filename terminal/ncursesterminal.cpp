@@ -280,6 +280,7 @@ bool TNcursesTerminal::WaitEvent(TInputEvent& out, std::chrono::milliseconds tim
         // as the screen may have been drawn over meanwhile.
         const bool resized = TakeWindowChanged();
         if (TakeContinued() || resized) {
+            AwaitLastSize();
             FollowResize();
             out = TInputEvent{};
             out.resized = true;
@@ -335,6 +336,26 @@ bool TNcursesTerminal::WaitEvent(TInputEvent& out, std::chrono::milliseconds tim
                 return false;
             }
         }
+    }
+}
+
+// A terminal whose window is being dragged sends a size change for every
+// step: while they keep coming close together, only the last is drawn
+// (though at least every kResizeSettleMax, so a long drag shows progress).
+void TNcursesTerminal::AwaitLastSize() {
+    using std::chrono::milliseconds;
+    const int fd = SignalWakeFd();
+    if (fd < 0) return;
+    const auto until = TClock::now() + kResizeSettleMax;
+    for (;;) {
+        DrainSignalWakeups();
+        if (TakeWindowChanged()) continue;
+        const auto now = TClock::now();
+        if (now >= until) return;
+        const auto left = std::chrono::ceil<milliseconds>(until - now);
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(std::min(kResizeSettle, left).count())) <= 0) return;   // settled
+        if (!TakeWindowChanged()) return;   // another signal: the wait for input sees to it
     }
 }
 
