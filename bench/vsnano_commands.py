@@ -56,7 +56,7 @@ FIND, REPLACE = "ро", "ри"
 HELD_RATE, HELD_SECONDS = 30, 2
 RESIZES, RESIZE_GAP = 50, 0.0
 # Output this small after this long a pause is the clock, not an answer.
-TICK_GAP, TICK_BYTES = 0.05, 64
+TICK_GAP, TICK_BYTES = 0.005, 64
 
 CTRL_PGUP, CTRL_PGDN, PGDN = "\x1b[5;5~", "\x1b[6;5~", "\x1b[6~"
 F2, F7, CTRL_F7 = "\x1bOQ", "\x1b[18~", "\x1b[18;5~"
