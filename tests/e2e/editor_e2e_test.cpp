@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -130,4 +131,31 @@ TEST_F(PalvorPty, CtrlEndAndCtrlHomeGoToTheEndsOfALongText) {
     Press(e2ekeys::Esc);
     EXPECT_TRUE(pty.WaitForNoText("Ctrl-Home")) << pty.ScreenUtf8();
     EXPECT_TRUE(Quit());
+}
+
+// A burst of size changes, and the continue that comes with them, is drawn
+// once, at the last size. The burst is sent while the program is stopped,
+// so that all of it is there when it goes on.
+TEST_F(PalvorPty, ABurstOfResizesIsOneRepaintAtTheLastSize) {
+    ASSERT_TRUE(Start({}));
+    ASSERT_TRUE(pty.WaitForText("F10 Menu"));
+    pty.WaitSettled();
+    std::size_t before = pty.BytesReceived();
+    pty.Resize(132, 43);
+    pty.WaitSettled();
+    ExpectLayout(132, 43);
+    const std::size_t oneRepaint = pty.BytesReceived() - before;
+    pty.Resize(100, 30);
+    pty.WaitSettled();
+
+    pty.Signal(SIGSTOP);
+    ASSERT_TRUE(pty.WaitStopped());
+    for (auto [w, h] : {std::pair{90, 28}, std::pair{120, 40}, std::pair{60, 20}, std::pair{132, 43}}) pty.Resize(w, h);
+    before = pty.BytesReceived();
+    pty.Signal(SIGCONT);
+    pty.WaitSettled();
+    ExpectLayout(132, 43);
+    EXPECT_LT(pty.BytesReceived() - before, oneRepaint * 3 / 2) << "one repaint, not one per signal";
+    pty.Send(e2ekeys::Alt("x"));
+    EXPECT_TRUE(ExitedCleanly());
 }

@@ -253,17 +253,31 @@ bool TPtyHarness::WaitSettled(TMs quiet, TMs timeout) {
     return false;
 }
 
-// The scheduler's view of the process: R (running or waiting for a CPU)
-// and D (in the middle of a disk operation) mean more output may follow.
-bool TPtyHarness::Busy() const {
-    if (pid_ <= 0) return false;
+// The scheduler's state letter for the process (0 when it is gone).
+char TPtyHarness::State() const {
+    if (pid_ <= 0) return 0;
     std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
     std::string line;
-    if (!std::getline(stat, line)) return false;
+    if (!std::getline(stat, line)) return 0;
     const std::size_t paren = line.rfind(')');   // the name may hold blanks
-    if (paren == std::string::npos || paren + 2 >= line.size()) return false;
-    const char state = line[paren + 2];
+    if (paren == std::string::npos || paren + 2 >= line.size()) return 0;
+    return line[paren + 2];
+}
+
+// R (running or waiting for a CPU) and D (in the middle of a disk
+// operation) mean more output may follow.
+bool TPtyHarness::Busy() const {
+    const char state = State();
     return state == 'R' || state == 'D';
+}
+
+bool TPtyHarness::WaitStopped(TMs timeout) {
+    const auto deadline = TClock::now() + timeout;
+    while (State() != 'T') {
+        if (!Running() || TClock::now() >= deadline) return false;
+        Pump(TMs(5));
+    }
+    return true;
 }
 
 bool TPtyHarness::WaitExit(TMs timeout, int* status) {

@@ -74,6 +74,9 @@ public:
     void Kill();
     // Sends a signal to the program.
     void Signal(int sig);
+    // Waits until the program is stopped (after SIGSTOP); false when it
+    // was not within `timeout`.
+    bool WaitStopped(TMs timeout = kLongWait);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -101,6 +104,7 @@ private:
     bool Pump(TMs wait);
     // The program is running or about to (not asleep waiting for input).
     bool Busy() const;
+    char State() const;
     static int OnTermProp(int prop, void* value, void* self);
     static void OnOutput(const char* bytes, std::size_t len, void* self);
 
