@@ -6,8 +6,9 @@
 #include "app/editdesktop.h"
 #include "app/promptline.h"
 #include "app/standarddialog.h"
-#include "editor/editorcommands.h"
 #include "document/editordialog.h"
+#include "editor/editorcommands.h"
+#include "editor/keybindings.h"
 #include "custom/vgaregisters.h"
 #include "editor/editorview.h"
 #include "document/rescue.h"
@@ -21,20 +22,29 @@ namespace {
 // messages appear on the screen.
 void InstallEditorDialog() { EditorDialog = StandardEditorDialog; }
 
+// A status-line item; its key is the key table's when the table has the
+// status line catch it, else the item is for the mouse only.
+TStatusItem StatusKey(const char* text, std::uint16_t command) {
+    const TKeyBinding* binding = FindBinding(command, rtStatus);
+    return {text, binding ? binding->key : TKeyCode{kbNoKey}, command};
+}
+
 }  // namespace
 
 std::vector<TStatusDef> EditorStatusDefs() {
     std::vector<TStatusItem> editorKeys = {
-        {"~F1~ Help", kbF1, cmAbout},
-        {"~F2~ Save", kbNoKey, cmSave},
-        {"~F3~ Paste From", kbF3, cmPasteFrom},
-        {"~F5~ Block", kbF5, cmBlockMode},
-        {"~F6~ Dupe", kbF6, cmDuplicateLine},
-        {"~F7~ Search", kbF7, cmFind},
-        {"~F10~ Menu", kbF10, cmMenu},
-        {"", kbAltZ, cmDeleteQuotes},
-        {"", kbCtrlQ, cmCtrlQ},
+        StatusKey("~F1~ Help", cmHelp),         StatusKey("~F2~ Save", cmSave),
+        StatusKey("~F3~ Paste From", cmPasteFrom), StatusKey("~F5~ Block", cmBlockMode),
+        StatusKey("~F6~ Dupe", cmDuplicateLine), StatusKey("~F7~ Search", cmFind),
+        StatusKey("~F10~ Menu", cmMenu),
     };
+    // The table's other status-line keys, without text.
+    for (const TKeyBinding& binding : KeyBindings()) {
+        if ((binding.route & rtStatus) == 0) continue;
+        bool listed = false;
+        for (const TStatusItem& item : editorKeys) listed = listed || item.command == binding.command;
+        if (!listed) editorKeys.push_back({"", binding.key, binding.command});
+    }
     std::vector<TStatusItem> aboutKeys = {{"~I~ About Author", 0x1769, cmAboutAuthor}};
     for (const TStatusItem& key : StandardStatusKeys()) {
         editorKeys.push_back(key);

@@ -5,6 +5,7 @@
 #include "app/clockview.h"
 #include "app/editframe.h"
 #include "app/editmenubar.h"
+#include "app/keyhelp.h"
 #include "app/windowdialogs.h"
 #include "editor/editorcommands.h"
 #include "editor/editorview.h"
@@ -110,6 +111,7 @@ bool TEditWindow::HandleDialogCommand(std::uint16_t command) {
     case cmMargins: OpenMarginsDialog(); return true;
     case cmMacros: OpenMacrosDialog(); return true;
     case cmOptions: OpenOptionsDialog(); return true;
+    case cmHelp: RunKeyHelp(); return true;
     case cmAbout:
         OpenAboutDialog();
         if (Application && Application->statusLine) Application->statusLine->Update();

@@ -6,17 +6,17 @@
 
 namespace {
 
+bool HasXdgConfigHome(const TProgramDirEnv& env) {
+    return env.XdgConfigHome && !env.XdgConfigHome->empty() && env.XdgConfigHome->front() == '/';
+}
+
+bool HasConfigHome(const TProgramDirEnv& env) { return HasXdgConfigHome(env) || (env.Home && !env.Home->empty()); }
+
 // $XDG_CONFIG_HOME/palvor/ or ~/.config/palvor/, created as needed; empty
 // when there is no home to put it in or it cannot be made.
 std::string ConfigHomeDir(const TProgramDirEnv& env) {
-    std::string base;
-    if (env.XdgConfigHome && !env.XdgConfigHome->empty() && env.XdgConfigHome->front() == '/') {
-        base = ExpandPath(*env.XdgConfigHome);
-    } else if (env.Home && !env.Home->empty()) {
-        base = ExpandPath(*env.Home + "/.config");
-    } else {
-        return {};
-    }
+    if (!HasConfigHome(env)) return {};
+    const std::string base = HasXdgConfigHome(env) ? ExpandPath(*env.XdgConfigHome) : ExpandPath(*env.Home + "/.config");
     MakeDirectory(base, 0700);
     const std::string dir = WithSlash(base) + "palvor";
     return MakeDirectory(dir, 0700) ? WithSlash(dir) : std::string();
@@ -31,7 +31,10 @@ std::string Refusal(const std::string& dir) {
 }  // namespace
 
 TProgramDirEnv CurrentProgramDirEnv() {
-    return {EnvironmentVariable("PALVOR_DIR"), EnvironmentVariable("XDG_CONFIG_HOME"), EnvironmentVariable("HOME")};
+    // Without a usable $HOME the user database still knows the home.
+    const std::string home = HomeDirectory();
+    return {EnvironmentVariable("PALVOR_DIR"), EnvironmentVariable("XDG_CONFIG_HOME"),
+            home.empty() ? std::nullopt : std::optional<std::string>(home)};
 }
 
 std::string InvokedDirectory(const std::string& argv0) {
@@ -65,8 +68,13 @@ TSettingsPlace ComputeProgramDir(const std::string& argv0, const TProgramDirEnv&
         return place;
     }
     std::string why;
-    if (!chosen.empty()) why = Refusal(chosen) + "; ";
-    why += fallback.empty() ? "no settings directory could be made in the home directory" : Refusal(fallback);
-    place.Warning = "Palvor: the settings directory " + why + "; the built-in settings are used and nothing is saved.";
+    if (!chosen.empty()) why = "the settings directory " + Refusal(chosen) + "; ";
+    if (!fallback.empty())
+        why += "the settings directory " + Refusal(fallback);
+    else if (HasConfigHome(env))
+        why += "no settings directory could be made in the home directory";
+    else
+        why += "there is no home directory to make a settings directory in";
+    place.Warning = "Palvor: " + why + "; the built-in settings are used and nothing is saved.";
     return place;
 }

@@ -7,6 +7,7 @@
 
 #include "app/editorapp.h"
 #include "terminal/ncursesterminal.h"
+#include "system/controlescape.h"
 #include "system/signals.h"
 
 TRunResult RunApplication() {
@@ -15,7 +16,8 @@ TRunResult RunApplication() {
     std::string error;
     std::unique_ptr<TNcursesTerminal> terminal = TNcursesTerminal::Open(error);
     if (!terminal) {
-        std::fprintf(stderr, "Palvor: %s\n", error.c_str());
+        // The reason may hold the value of TERM.
+        std::fprintf(stderr, "Palvor: %s\n", EscapeControls(error).c_str());
         return result;
     }
     result.Started = true;

@@ -12,7 +12,8 @@
 #include "ui/statictext.h"
 
 // The document reads the dialogs' answers under its own names.
-static_assert(dlgAnswerOK == cmOK && dlgAnswerCancel == cmCancel && dlgAnswerYes == cmYes && dlgAnswerNo == cmNo);
+static_assert(int{dlgAnswerOK} == int{cmOK} && int{dlgAnswerCancel} == int{cmCancel} && int{dlgAnswerYes} == int{cmYes} &&
+              int{dlgAnswerNo} == int{cmNo});
 
 namespace {
 
@@ -61,9 +62,9 @@ std::uint16_t FileDialog(const TEditorDialogInfo& info) {
 std::uint16_t ReplacePrompt(const TEditorDialogInfo& info) {
     const TPoint* hit = std::get_if<TPoint>(&info);
     TDesktop* desktop = Application->desktop;
-    if (!hit || !desktop) return MessageBox("\x03Replace this occurence?", mfInformation | mfYesNoCancel);
+    if (!hit || !desktop) return MessageBox("\x03Replace this occurrence?", mfInformation | mfYesNoCancel);
     const TRect bounds = ReplacePromptBounds(*hit, desktop->MakeGlobal({0, 0}), desktop->size);
-    return MessageBoxRect(bounds, "\x03Replace this occurence?", mfInformation | mfYesNoCancel);
+    return MessageBoxRect(bounds, "\x03Replace this occurrence?", mfInformation | mfYesNoCancel);
 }
 
 std::uint16_t LoadReport(const TEditorDialogInfo& info) {
@@ -90,7 +91,7 @@ std::uint16_t SaveUnwritable(const TEditorDialogInfo& info) {
     const std::string set = charset && *charset ? **charset : std::string();
     return MessageBox(CentredLines(count + " be written in " + set +
                                    ".\nThey will be replaced by the closest ones.\nSave anyway?"),
-                      mfWarning | mfYesButton | mfNoButton);
+                      mfWarning | mfYesButton | mfNoButton | mfDefaultNo);
 }
 
 }  // namespace
@@ -127,8 +128,13 @@ std::uint16_t StandardEditorDialog(int dialog, TEditorDialogInfo info) {
     case dlgSaveIncomplete:
         return MessageBox(CentredLines("This text was not loaded completely.\nSaving replaces the file and loses "
                                        "the rest.\nSave anyway?"),
-                          mfWarning | mfYesButton | mfNoButton);
+                          mfWarning | mfYesButton | mfNoButton | mfDefaultNo);
     case dlgSaveUnwritable: return SaveUnwritable(info);
+    case dlgChangedOnDisk:
+        return MessageBox(CentredLines("The file was changed on disk since it was loaded.\nSaving replaces that "
+                                       "version.\nSave anyway?"),
+                          mfWarning | mfYesButton | mfNoButton | mfDefaultNo);
+    case dlgSaveRefused: return Message("%s", info, mfError | mfOKButton);
     default: return cmCancel;
     }
 }

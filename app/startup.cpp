@@ -12,6 +12,7 @@
 #include "document/linedraw.h"
 #include "system/charset.h"
 #include "system/console.h"
+#include "system/controlescape.h"
 #include "terminal/consoletext.h"
 #include "system/cp866.h"
 #include "system/files.h"
@@ -61,10 +62,10 @@ const char* WriteFailureText(TWriteResult result) {
 }
 
 // A line for standard error in the locale's encoding; kept bytes of a name
-// in it come out as they were given.
+// in it come out as they were given, control characters written out.
 void ErrorLine(const std::string& cp866) {
     const std::string local = NameToLocale(cp866);
-    Print(stderr, (local.empty() ? Cp866ToUtf8(cp866) : local) + "\n");
+    Print(stderr, (local.empty() ? EscapeControlsUtf8(Cp866ToUtf8(cp866)) : EscapeControls(local)) + "\n");
 }
 
 std::string ProgramPath(const std::string& argv0) { return InvokedDirectory(argv0) + BaseName(argv0); }
@@ -124,7 +125,7 @@ TStartupResult StartUp(int argc, char** argv) {
 
     SetDefaultPalettes(EditorOptions);
     ReadConfig();
-    ImportGoldedCfg(place.GoldedSearchStart);
+    for (const std::string& note : ImportGoldedCfg(place.GoldedSearchStart)) ErrorLine(note);
     ImportPalettes();
     StartDir = CurrentDirectory();
     return {};

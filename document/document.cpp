@@ -7,6 +7,7 @@
 
 #include "document/documentstate.h"
 #include "document/headerblock.h"
+#include "system/cp866.h"
 #include "state/cmdargs.h"
 #include "state/globals.h"
 #include "state/undojournal.h"
@@ -57,6 +58,10 @@ TStartLoad TDocument::Start(const std::string& fileName) {
     UnmarkBlock();
 
     int line = StartLineArgument(ProgramArgs);
+    // The mail reader counts the lines of the message it wrote; the
+    // identification kludge an earlier save of ours put in front of them
+    // is not one of those ("Continue writing" passes the same -N again).
+    if (loaded && Lines.Count() > 1 && Lines.GetLine(1) == TextFromCp866(MsgPidKludge)) ++line;
     if (ReadHeaderBlock()) line -= HeaderBlockLines;
     CurX = 0;
     CurY = static_cast<int>(std::max(1, std::min(line, Lines.Count())));

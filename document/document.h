@@ -212,8 +212,8 @@ public:
     bool FindNextFrom(const TText& pattern, std::uint16_t flags, TPoint from);
     bool FindNext(const TText& pattern, std::uint16_t flags);
     // Replaces the marked hit of length n (the cursor behind it) by
-    // replacement, as one undo step. A result longer than a line can hold
-    // is refused with a message rather than cut. False: nothing replaced.
+    // replacement, as one undo step. False (nothing replaced) when the
+    // result would be longer than a line can hold.
     bool ReplaceHit(int n, const TText& replacement);
 
     // --- undo (state/undojournal.h; document/undostep.cpp) ---

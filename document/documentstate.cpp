@@ -9,6 +9,7 @@ TLineEnd MessageLineEnd = TLineEnd::Lf;
 // came from no file.
 std::string MessageCharset = "CP866";
 std::string IncompleteSource;
+TKnownFile MessageOnDisk;
 TEditorDialogFunction EditorDialog = NullEditorDialog;
 TText FindText;
 TText ReplaceText;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "document/editordialog.h"
+#include "system/fileidentity.h"
 #include "text/text.h"
 #include "text/textreader.h"
 
@@ -20,6 +21,7 @@ extern TLineEnd MessageLineEnd;          // the line end every line is written w
 extern std::string MessageCharset;       // the set the text is written in (a name CharsetName gave)
 extern std::string IncompleteSource;     // full name of the file the text was not loaded from
                                          //   completely (or not at all), until saving over it is agreed
+extern TKnownFile MessageOnDisk;         // the message file as it was when last loaded or saved
 extern TEditorDialogFunction EditorDialog;  // how commands ask; NullEditorDialog until the application installs its own
 extern TText FindText;             // the last search text, at most 80 characters
 extern TText ReplaceText;          // the last replacement text, at most 80 characters

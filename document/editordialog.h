@@ -37,7 +37,7 @@ enum : int {
     dlgFind = 7,          // the Find dialog                                TFindDialogRec, in and out
     dlgSearchFailed = 8,  // "Search string not found."                     no info
     dlgReplace = 9,       // the Replace dialog                             TReplaceDialogRec, in and out
-    dlgReplacePrompt = 10,// "Replace this occurence?" Yes/No/Cancel        screen position of the hit's
+    dlgReplacePrompt = 10,// "Replace this occurrence?" Yes/No/Cancel        screen position of the hit's
                           //   first character (TPoint), to place the box clear of the hit's row
     dlgAsciiTable = 11,   // the ASCII table: cmOK with the chosen character     char32_t*, out
     dlgLineTooLong = 12,  // "Line too long: the replacement was not made." no info
@@ -47,7 +47,10 @@ enum : int {
                           //   separated by "\n"
     dlgSaveIncomplete = 16, // "This text was not loaded completely. ...     no info
                           //   Save anyway?" Yes/No
-    dlgSaveUnwritable = 17, // "N characters cannot be written in %s." /    the set's name
+    dlgChangedOnDisk = 17, // "The file was changed on disk since it was     no info
+                          //   loaded. ... Save anyway?" Yes/No, No the default
+    dlgSaveRefused = 18,  // why a save was refused (a planted link)       the message
+    dlgSaveUnwritable = 19, // "N characters cannot be written in %s." /    the set's name
                           //   "They will be replaced by the closest ones." / "Save anyway?"
                           //   Yes/No, No the default; N is UnwritableCharacters()
 };

@@ -42,6 +42,15 @@ TLoadResult LoadFrom(const TPieceSource& source) {
     return result;
 }
 
+// A backup beside the file (or in ProgramDir) means a save was cut short:
+// the user is told where the old text is.
+void AddBackupNote(const std::string& fileName, std::string& message) {
+    const std::string backup = FoundBackup(fileName, ProgramDir);
+    if (backup.empty()) return;
+    message += (message.empty() ? "" : "\n") + std::string("A save of this file was cut short;") +
+               "\nthe old text may be in " + backup + ".";
+}
+
 bool NeedsMsgPidKludge() {
     if (WriteTearline) return false;
     for (int i = 1; i <= Lines.Count() && !Lines.LineRef(i).empty() && Lines.LineRef(i)[0] == KludgeMark; ++i)
@@ -66,6 +75,7 @@ std::string FileErrorMessage(TFileError error, const std::string& fileName) {
     case TFileError::Read: return "Error reading file " + fileName + ".";
     case TFileError::Write: return "Error writing file " + fileName + ".";
     case TFileError::Create: return "Error creating file " + fileName + ".";
+    case TFileError::Refused: break;
     }
     return {};
 }
@@ -83,8 +93,12 @@ bool SaveLosesText(const std::string& fileName) {
     return !IncompleteSource.empty() && ExpandPath(fileName) == IncompleteSource;
 }
 
+bool SaveReplacesNewer(const std::string& fileName) { return ChangedOnDisk(MessageOnDisk, fileName); }
+
 TLoadResult LoadFile(const std::string& fileName) {
     TLoadResult result;
+    // Taken before the read: a change made while it runs shows at the save.
+    const TFileIdentity before = fileName.empty() ? TFileIdentity() : FileIdentityOf(fileName);
     if (fileName.empty()) {
         Lines.Clear();
         Lines.SetLine(1, U" ");
@@ -101,10 +115,12 @@ TLoadResult LoadFile(const std::string& fileName) {
         }
         WriteTearline = !NoTearlineArgument(ProgramArgs);
         if (WriteTearline) ReplaceTearline();
+        AddBackupNote(fileName, result.Message);
     }
     UndoLog.Clear();
     DeletedLines.Clear();
     CurFileName = fileName;
+    MessageOnDisk = {fileName.empty() ? std::string() : ExpandPath(fileName), before};
     IncompleteSource = result.Complete ? std::string() : ExpandPath(fileName);
     return result;
 }
@@ -141,9 +157,16 @@ std::string MessageFileBytes() {
 
 TSaveResult WriteFile(const std::string& fileName) {
     TSaveResult result;
-    result.Error = ErrorOf(WriteFileSafely(fileName, MessageFileBytes()));
+    if (const std::optional<TRefusedLink> link = RefusedLink(fileName)) {
+        result.Error = TFileError::Refused;
+        result.Message = "Not saved: " + link->Link + " is a link of " + link->Owner +
+                         " in a directory others may write to.";
+        return result;
+    }
+    result.Error = ErrorOf(WriteFileSafely(fileName, MessageFileBytes(), TFileKind::User, ProgramDir));
     result.Written = result.Error == TFileError::None;
     result.Message = FileErrorMessage(result.Error, fileName);
+    if (result.Written) RememberFile(MessageOnDisk, fileName);
     return result;
 }
 

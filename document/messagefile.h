@@ -30,7 +30,9 @@ inline constexpr const char* MsgPidKludge = "\x01MSGPID: Palvor v1.60";
 // set it is written in (MessageCharset) and the file it was not loaded from
 // completely (IncompleteSource): document/documentstate.h.
 
-enum class TFileError { None, Read, Write, Create };
+// Refused: the save would have gone through a link that another user may
+// have planted (RefusedLink); the message says which.
+enum class TFileError { None, Read, Write, Create, Refused };
 
 // The editor's message for a file error, with the name put in: "Error
 // reading file %s.", "Error writing file %s.", "Error creating file %s.".
@@ -51,8 +53,9 @@ struct TLoadResult {
 // Loads the message file fileName (a full path) into Lines: the three line
 // stores are emptied first, WriteTearline is set (false when an argument is
 // exactly "/n"), a mail reader's tearline is replaced when it is true,
-// CurFileName := fileName and IncompleteSource := fileName when the load
-// was not Complete, else empty. An empty name gives a new text of one line
+// CurFileName := fileName, MessageOnDisk := the file as it was read, and
+// IncompleteSource := fileName when the load was not Complete, else empty.
+// The load's Message also names a backup a cut-short save left (FoundBackup). An empty name gives a new text of one line
 // holding a blank. When the file cannot be read, nothing at all changes.
 // The caller clears the block and LastUndoKind, sets FileName and clears
 // Modified when Loaded is true; the cursor is the caller's as well.
@@ -66,6 +69,11 @@ TLoadResult LoadLines(const std::string& bytes);
 // Whether saving to fileName replaces the file the text was not loaded
 // from completely (IncompleteSource), so the user must agree first.
 bool SaveLosesText(const std::string& fileName);
+
+// Whether saving to fileName replaces a version of the file that someone
+// else put there since it was loaded or last saved (MessageOnDisk), so the
+// user must agree first.
+bool SaveReplacesNewer(const std::string& fileName);
 
 // The last line, then the one before it: a line beginning with "---"
 // becomes Tearline. An empty text gets one empty line.
@@ -91,6 +99,8 @@ struct TSaveResult {
 
 // Writes the text to fileName without ever losing the file's old content:
 // on failure the old file is as it was and nothing in the program changes.
+// Never through a link RefusedLink names (Refused). Once written,
+// MessageOnDisk := the file as it is now.
 TSaveResult WriteFile(const std::string& fileName);
 
 // Save: writes to CurFileName, or answers NeedsName when it is empty. The

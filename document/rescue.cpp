@@ -10,9 +10,6 @@
 
 namespace {
 
-// Enough numbered rescues for any run of hang-ups; beyond it the search ends.
-constexpr int MaxRescueNumber = 999;
-
 // The mode of a rescue of a text without a file: only its owner reads it.
 constexpr unsigned UnnamedRescueMode = 0600;
 
@@ -29,15 +26,7 @@ bool WriteRescue(const std::string& base, const std::string& bytes, unsigned mod
 
 }  // namespace
 
-std::string RescueFileName(const std::string& base) {
-    const std::string first = base + RescueSuffix;
-    if (!PathExists(first)) return first;
-    for (int n = 1; n <= MaxRescueNumber; ++n) {
-        const std::string name = first + IntToStr(n);
-        if (!PathExists(name)) return name;
-    }
-    return {};
-}
+std::string RescueFileName(const std::string& base) { return FirstFreeName(base + RescueSuffix); }
 
 TRescueResult RescueText(const std::string& textName) {
     TRescueResult result;

@@ -4,7 +4,6 @@
 
 #include "document/document.h"
 #include "document/documentstate.h"
-#include "document/editordialog.h"
 #include "document/search.h"
 #include "state/undojournal.h"
 #include "text/linestore.h"
@@ -25,17 +24,14 @@ bool TDocument::FindNext(const TText& pattern, std::uint16_t flags) {
     return FindNextFrom(pattern, flags, {CurX, CurY});
 }
 
-// A result longer than a line can hold is refused with a message rather
-// than cut, so no text is lost.
+// A result longer than a line can hold is refused rather than cut, so no
+// text is lost.
 bool TDocument::ReplaceHit(int n, const TText& replacement) {
     const int c = CurX - n;
     const TText line = Lines.GetLine(CurY);
     const TText replaced = line.substr(0, static_cast<std::size_t>(c)) + replacement +
                                  line.substr(static_cast<std::size_t>(c + n));
-    if (replaced.size() > static_cast<std::size_t>(TLineStore::MaxLineLength)) {
-        RunEditorDialog(dlgLineTooLong);
-        return false;
-    }
+    if (replaced.size() > static_cast<std::size_t>(TLineStore::MaxLineLength)) return false;
 
     const int newLength = static_cast<int>(replacement.size());
     RecordDeletion(CurY, c, line.substr(static_cast<std::size_t>(c), static_cast<std::size_t>(n)), false);

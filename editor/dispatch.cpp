@@ -4,10 +4,11 @@
 // key event completes them, recognised by its physical key.
 
 #include "document/clipboard.h"
-#include "editor/editorcommands.h"
-#include "editor/editorview.h"
 #include "document/formatblock.h"
 #include "document/keyboardlayout.h"
+#include "editor/editorcommands.h"
+#include "editor/editorview.h"
+#include "editor/keybindings.h"
 #include "ui/group.h"
 #include "ui/typedchar.h"
 #include "ui/program.h"
@@ -15,13 +16,6 @@
 #include "text/linestore.h"
 
 namespace {
-
-// Scan codes of the prefixes' second keys.
-enum : std::uint8_t {
-    scE = 0x12, scR = 0x13, scT = 0x14, scY = 0x15, scU = 0x16, scI = 0x17,
-    scLeftBracket = 0x1A, scRightBracket = 0x1B, scD = 0x20, scH = 0x23, scK = 0x25,
-    scC = 0x2E, scV = 0x2F, scB = 0x30,
-};
 
 // The physical key of a key event: the scan code the terminal reported,
 // else the high byte of the key code.
@@ -116,15 +110,13 @@ void TMessageEditor::DispatchKey(TEvent& event) {
         ClearEvent(event);
         return;
     }
+    if (const std::uint16_t command = EditorKeyCommand(code); command != 0) {
+        SendCommand(command);
+        ClearEvent(event);
+        return;
+    }
     switch (code) {
     case kbIns: ToggleOverwrite(); break;
-    case kbEsc: SendCommand(cmQuit); break;
-    case kbF2: SendCommand(cmSave); break;
-    case kbF5: SendCommand(cmBlockMode); break;
-    case kbCtrlC: SendCommand(cmCopy); break;
-    case kbCtrlV: SendCommand(cmPaste); break;
-    case kbCtrlX: SendCommand(cmCut); break;
-    case kbCtrlL: SendCommand(cmSearchAgain); break;
     case kbCtrlY: Update(Doc.DeleteLine()); break;
     case kbCtrlU: Update(Doc.RestoreLine()); break;
     case kbCtrlK: PendingPrefix = TKeyPrefix::CtrlK; break;
@@ -144,30 +136,11 @@ void TMessageEditor::DispatchKey(TEvent& event) {
 }
 
 void TMessageEditor::CtrlKKey(std::uint8_t scanCode) {
-    switch (scanCode) {
-    case scB: Doc.Block.a = TPoint{Doc.CurX, Doc.CurY}; break;
-    case scK: Doc.Block.b = TPoint{Doc.CurX, Doc.CurY}; break;
-    case scH: Doc.BlockShown = !Doc.BlockShown; break;
-    case scC: Doc.DuplicateBlock(); break;
-    case scV: Doc.MoveBlock(); break;
-    case scY: SendCommand(cmCut); break;
-    case scR: SendCommand(cmPasteFrom); break;
-    case scI: SendCommand(cmIndent); break;
-    case scU: SendCommand(cmUnindent); break;
-    case scLeftBracket: SendCommand(cmUpperCase); break;
-    case scRightBracket: SendCommand(cmLowerCase); break;
-    default: break;
-    }
+    if (const std::uint16_t command = PrefixKeyCommand(kbCtrlK, scanCode); command != 0) SendCommand(command);
 }
 
 void TMessageEditor::CtrlQKey(std::uint8_t scanCode) {
-    switch (scanCode) {
-    case scE: Doc.ConvertLayout(TLayoutDirection::ToLatin); break;
-    case scR: Doc.ConvertLayout(TLayoutDirection::ToCyrillic); break;
-    case scT: SendCommand(cmInsertTime); break;
-    case scD: SendCommand(cmInsertDate); break;
-    default: break;
-    }
+    if (const std::uint16_t command = PrefixKeyCommand(kbCtrlQ, scanCode); command != 0) SendCommand(command);
 }
 
 void TMessageEditor::DispatchCommand(TEvent& event) {
@@ -234,6 +207,24 @@ void TMessageEditor::DispatchCommand(TEvent& event) {
         break;
     case cmCtrlQ:
         PendingPrefix = TKeyPrefix::CtrlQ;
+        break;
+    case cmMarkBlockStart:
+        Doc.Block.a = TPoint{Doc.CurX, Doc.CurY};
+        flags = ufView;
+        break;
+    case cmMarkBlockEnd:
+        Doc.Block.b = TPoint{Doc.CurX, Doc.CurY};
+        flags = ufView;
+        break;
+    case cmHideBlock:
+        Doc.BlockShown = !Doc.BlockShown;
+        flags = ufView;
+        break;
+    case cmLayoutToLatin:
+    case cmLayoutToCyrillic:
+        Doc.ConvertLayout(event.message.command == cmLayoutToLatin ? TLayoutDirection::ToLatin
+                                                               : TLayoutDirection::ToCyrillic);
+        flags = ufView;
         break;
     // --- transforms ---
     case cmInsertDate:

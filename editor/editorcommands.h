@@ -47,10 +47,15 @@ enum : std::uint16_t {
     cmUnindent = 153,
     cmUpperCase = 155,
     cmLowerCase = 156,
+    cmMarkBlockStart = 157,    // Ctrl-K B
+    cmMarkBlockEnd = 158,      // Ctrl-K K
+    cmHideBlock = 159,         // Ctrl-K H: the block hidden or shown
     cmUpdateTitle = 523,       // broadcast to the desktop: the window retitles itself
     cmAsciiTable = 524,
     cmBlockMode = 700,
     cmDeleteQuotes = 701,
+    cmLayoutToLatin = 702,     // Ctrl-Q E
+    cmLayoutToCyrillic = 703,  // Ctrl-Q R
     cmCtrlQ = 792,
     cmVgaPalette = 1000,       // the Colors dialog's "~P~alette" button
     cmDefaultPalette = 1050,   // the "Vga Palette" dialog's Default button

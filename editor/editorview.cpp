@@ -23,9 +23,11 @@
 
 namespace {
 
-// The file-error message of a failed load or save, for the file's name.
-void ShowFileError(TFileError error, std::string name) {
+// The file-error message of a failed load or save, for the file's name
+// (a refused save brings its own message).
+void ShowFileError(TFileError error, std::string name, std::string message = {}) {
     switch (error) {
+    case TFileError::Refused: RunEditorDialog(dlgSaveRefused, &message); break;
     case TFileError::Read: RunEditorDialog(dlgReadError, &name); break;
     case TFileError::Write: RunEditorDialog(dlgWriteError, &name); break;
     case TFileError::Create: RunEditorDialog(dlgCreateError, &name); break;
@@ -63,6 +65,7 @@ void TMessageEditor::ShowStartMessages() {
 }
 
 bool TMessageEditor::MaySaveOver(const std::string& name) {
+    if (SaveReplacesNewer(name) && RunEditorDialog(dlgChangedOnDisk) != cmYes) return false;
     if (SaveLosesText(name)) {
         if (RunEditorDialog(dlgSaveIncomplete) != cmYes) return false;
         IncompleteSource.clear();
@@ -144,7 +147,7 @@ bool TMessageEditor::SaveText() {
     if (CurFileName.empty()) return SaveTextAs();
     if (!MaySaveOver(CurFileName)) return false;
     const TSaveResult result = Doc.Save();
-    ShowFileError(result.Error, CurFileName);
+    ShowFileError(result.Error, CurFileName, result.Message);
     return result.Written;
 }
 
@@ -156,7 +159,7 @@ bool TMessageEditor::SaveTextAs() {
         return false;
     if (!MaySaveOver(name)) return false;
     const TSaveResult result = Doc.SaveAs(name);
-    ShowFileError(result.Error, name);
+    ShowFileError(result.Error, name, result.Message);
     if (result.Written) BroadcastTitle();
     return result.Written;
 }

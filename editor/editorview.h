@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "editor/drawnrows.h"
 #include "editor/editorstate.h"
 #include "system/clipboardtool.h"
 #include "terminal/event.h"
@@ -40,6 +41,7 @@ public:
     std::uint8_t LockCount = 0;          // update deferral depth
     std::uint8_t UpdateFlags = 0;        // pending uf* work
     TPoint HighlightedAt{-1, -1};        // cursor (column, line) the highlights were last updated for
+    TDrawnFor DrawnFor;                  // the block and text length the rows were last drawn for
     TKeyPrefix PendingPrefix = TKeyPrefix::None;  // a prefix key waits for its second key
     // --- lifecycle and routing (editor/editorview.cpp) ---
 

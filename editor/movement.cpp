@@ -19,6 +19,7 @@ bool IsMovementKey(TKeyCode key) {
     switch (key) {
     case kbHome: case kbEnd: case kbLeft: case kbRight: case kbUp: case kbDown:
     case kbPgUp: case kbPgDn: case kbCtrlPgUp: case kbCtrlPgDn: case kbCtrlLeft: case kbCtrlRight:
+    case kbCtrlHome: case kbCtrlEnd:
         return true;
     default:
         return false;
@@ -69,11 +70,14 @@ std::uint8_t TMessageEditor::MovementKey(TKeyCode key) {
             DeltaY = static_cast<int>(std::max(0, Doc.CurY - 1));
         }
         return ufView;
+    // Ctrl-Home and Ctrl-End as well: where Linux programs put the text's ends.
     case kbCtrlPgUp:
+    case kbCtrlHome:
         Doc.CurY = 1;
         Doc.CurX = 0;
         return ufView;
     case kbCtrlPgDn:
+    case kbCtrlEnd:
         Doc.CurY = static_cast<int>(Lines.Count());
         DeltaX = 0;
         DeltaY = static_cast<int>(std::max(0, Doc.CurY - height));

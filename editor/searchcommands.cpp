@@ -19,6 +19,23 @@ TText CutSearchText(const TText& s) { return s.substr(0, MaxSearchTextLength); }
 // new text containing the search text is never found again.
 TPoint BackwardOriginAfterReplacement(int c, int line) { return {c + 1, line}; }
 
+// Holds the view's updates back while it lives (when asked to), and
+// carries out what they asked for at its end.
+class TUpdateDeferral {
+public:
+    TUpdateDeferral(TMessageEditor& editor, bool defer) : editor_(defer ? &editor : nullptr) {
+        if (editor_) editor_->Lock();
+    }
+    ~TUpdateDeferral() {
+        if (editor_) editor_->Unlock();
+    }
+    TUpdateDeferral(const TUpdateDeferral&) = delete;
+    TUpdateDeferral& operator=(const TUpdateDeferral&) = delete;
+
+private:
+    TMessageEditor* editor_;
+};
+
 }  // namespace
 
 // The hit becomes the cursor and the block, scrolled to the middle of the
@@ -50,6 +67,9 @@ void TMessageEditor::DoSearchReplace(std::uint16_t extra) {
     const int n = static_cast<int>(FindText.size());
     TPoint from{Doc.CurX, Doc.CurY};
     bool anyHit = false;
+    // Without a prompt no hit is shown: the view is drawn once, at the end.
+    const bool quiet = replaceAll && (flags & srPromptOnReplace) == 0;
+    TUpdateDeferral deferral(*this, quiet);
 
     for (;;) {
         if (!FindNextFrom(FindText, flags, from)) {
@@ -68,7 +88,11 @@ void TMessageEditor::DoSearchReplace(std::uint16_t extra) {
         from = {Doc.CurX, Doc.CurY};
         if (answer == cmYes) {
             const int c = Doc.CurX - n;
-            if (!Doc.ReplaceHit(n, ReplaceText)) return;
+            if (!Doc.ReplaceHit(n, ReplaceText)) {
+                DoUpdate();  // the hit in view behind the message, also inside a Replace all
+                RunEditorDialog(dlgLineTooLong);
+                return;
+            }
             Update(ufView);
             from = (flags & srForward) != 0 ? TPoint{Doc.CurX, Doc.CurY} : BackwardOriginAfterReplacement(c, Doc.CurY);
         }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "document/columnlimits.h"
+#include "editor/drawnrows.h"
 #include "editor/editorview.h"
 #include "document/documentstate.h"
 #include "editor/indicator.h"
@@ -70,13 +71,24 @@ void TMessageEditor::DoUpdate() {
         // current column's band on every row.
         const bool lineMoved = EditorOptions.LineHighlight && Doc.CurY != HighlightedAt.y;
         if (EditorOptions.ColumnHighlight && Doc.CurX != HighlightedAt.x) UpdateFlags |= ufView;
+        // Rows away from the cursor change too when the block does, and when
+        // the text's length does (which lines are the closing ones).
+        const TDrawnFor drawnFor{Doc.Block, Doc.ColumnBlock, Doc.BlockShown, Lines.Count()};
+        if (drawnFor.lineCount != DrawnFor.lineCount) UpdateFlags |= ufView;
         if (UpdateFlags & ufView) {
             DrawView();
         } else {
             const int leftRow = HighlightedAt.y - DeltaY;
             if (lineMoved && leftRow >= 1 && leftRow <= size.y) DrawLine(HighlightedAt.y, leftRow);
             if (lineMoved || (UpdateFlags & ufLine)) DrawLine(Doc.CurY, Doc.CurY - DeltaY);
+            if (drawnFor != DrawnFor)
+                for (int row = 1; row <= size.y; ++row) {
+                    const int line = DeltaY + row;
+                    if (!SameBlockCells(DrawnFor, drawnFor, line, line == Doc.CurY || line == HighlightedAt.y))
+                        DrawLine(line, row);
+                }
         }
+        DrawnFor = drawnFor;
         HighlightedAt = TPoint{Doc.CurX, Doc.CurY};
         if (HScrollBar) HScrollBar->SetParams(Doc.CurX, 0, MaxCursorColumn, 2, 1);
         // Also keeps WorkLine with the cursor for a store of it that follows.

@@ -11,11 +11,12 @@ constexpr std::string_view Keyword = "XLATLOCALSET";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The value of one line when it is an XLATLOCALSET line.
-bool LineValue(const std::string& line, std::string& value) {
+}  // namespace
+
+bool XlatLocalSetLine(const std::string& line, std::string& value) {
     std::size_t at = 0;
     while (at < line.size() && IsBlank(line[at])) ++at;
-    if (UpperCase(line.substr(at, Keyword.size())) != Keyword) return false;
+    if (!StartsWithKeyword(std::string_view(line).substr(at), Keyword)) return false;
     at += Keyword.size();
     if (at >= line.size() || !IsBlank(line[at])) return false;
     while (at < line.size() && IsBlank(line[at])) ++at;
@@ -29,8 +30,6 @@ bool LineValue(const std::string& line, std::string& value) {
     value = line.substr(at, end - at);
     return true;
 }
-
-}  // namespace
 
 TCharsetChoice ChooseCharset(const std::string& argument, bool goldedCfgFound, const std::string& xlatLocalSet,
                              const std::string& localeCharset) {
@@ -46,6 +45,6 @@ std::string XlatLocalSetValue(const std::string& cfgBytes) {
     reader.Finish();
     std::string line, value, found;
     while (reader.Next(line))
-        if (LineValue(line, value)) found = value;
+        if (XlatLocalSetLine(line, value)) found = value;
     return found;
 }

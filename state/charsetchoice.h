@@ -25,3 +25,5 @@ TCharsetChoice ChooseCharset(const std::string& argument, bool goldedCfgFound, c
 // bytes (the keyword opening the line after blanks, any case; one pair of
 // double quotes around the value dropped); empty when there is none.
 std::string XlatLocalSetValue(const std::string& cfgBytes);
+// One line of it: true with the value when it is an XLATLOCALSET line.
+bool XlatLocalSetLine(const std::string& line, std::string& value);

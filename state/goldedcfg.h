@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "text/text.h"
 
@@ -31,17 +32,20 @@ using TCompletionTable = std::array<TCompletion, MaxCompletions>;
 
 // Resets the completions and templates from EditorOptions, finds GoldED's
 // configuration (FindGoldedCfg from searchFrom), completes the choice of
-// ChosenCharset (unless CharsetForced) and applies every line of it,
-// decoded in the set ContentCharset picks from that choice. A file that
-// cannot be read leaves the defaults.
-void ImportGoldedCfg(const std::string& searchFrom);
+// ChosenCharset (unless CharsetForced) and applies its lines, decoded from
+// that set by the content of the lines used. The file is read line by line
+// keeping only the lines used, and at most its first 64 MiB. A file that
+// cannot be read leaves the defaults. Returns the notes for standard error
+// (CP866): configurations passed over, a file not read to its end.
+std::vector<std::string> ImportGoldedCfg(const std::string& searchFrom);
 
 // The GoldED configuration file to read, empty when there is none: the
 // first "golded.cfg" in programDir (ending in "/") or a directory above it
 // up to "/"; then the file or directory named by $GOLDED, then $GED, then
 // ~/fido/etc/, ~/ftn/etc/, ~/.golded/, looking in each directory for
-// "golded.conf" before "golded.cfg".
-std::string FindGoldedCfg(const std::string& programDir);
+// "golded.conf" before "golded.cfg". A file that is not IsTrustedFile is
+// passed over, with a line about it added to notes when given.
+std::string FindGoldedCfg(const std::string& programDir, std::vector<std::string>* notes = nullptr);
 
 // Applies the rules to every line of a configuration file's bytes, each
 // line decoded from `charset` (a name CharsetName gave).

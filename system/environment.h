@@ -12,3 +12,6 @@ std::optional<std::string> EnvironmentVariable(const char* name);
 std::string EnvironmentValue(const char* name);
 // Where temporary files go: $TMPDIR when set and not empty, else /tmp.
 std::string TemporaryDirectory();
+// The user's home directory: $HOME when it is an absolute name of a
+// directory, else the one the user database gives; empty when neither is.
+std::string HomeDirectory();

@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "system/fdio.h"
 
 namespace {
 
@@ -23,139 +23,6 @@ int OpenFlags(int access, TFileKind kind) {
 
 // Local name of a CP866 name, for the system calls.
 std::string Local(const std::string& name) { return NameToLocale(name); }
-
-std::string DirectoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The path that a write to path changes: symlinks followed to their target
-// (which need not exist yet). Works on local names.
-std::string FollowLinks(std::string path) {
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st;
-        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-        std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
-        const ssize_t n = readlink(path.c_str(), target.data(), target.size());
-        if (n < 0) return path;
-        target.resize(static_cast<std::size_t>(n));
-        path = target.front() == '/' ? target : DirectoryOf(path) + "/" + target;
-    }
-    return path;
-}
-
-// Writes all of bytes at the file's current offset; false on any short or
-// failed write.
-bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool ReadAll(int fd, std::string& out) {
-    out.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
-}
-
-mode_t CurrentUmask() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return mask;
-}
-
-// Whether a file of `size` bytes may be written under the process's
-// file-size limit (with SIGXFSZ ignored, passing it is a write error).
-bool FitsSizeLimit(std::size_t size) {
-    struct rlimit limit;
-    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
-    return static_cast<rlim_t>(size) <= limit.rlim_cur;
-}
-
-// The new content in a temporary file beside target, renamed over it.
-// Returns false when that cannot be done or would break what the user set
-// up (a hard-linked file, an owner or group the new file cannot take), so
-// the caller writes in place; result is set when true is returned.
-bool ReplaceByRename(const std::string& target, const std::string& bytes, TFileKind kind, TWriteResult& result) {
-    struct stat old;
-    const bool exists = lstat(target.c_str(), &old) == 0;
-    if (exists && old.st_nlink > 1) return false;
-    const mode_t fresh = kind == TFileKind::Private ? 0600 : (0666 & ~CurrentUmask());
-    const mode_t mode = exists ? (old.st_mode & 07777) : fresh;
-    const std::size_t slash = target.rfind('/');
-    const std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temp = dir + "." + base + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) return false;
-    if (exists) {
-        // Only root may give a file away, and only a member may pass it to
-        // a group; what does not hold is caught below.
-        [[maybe_unused]] const int owner = fchown(fd, old.st_uid, old.st_gid);
-        struct stat made;
-        if (fstat(fd, &made) != 0 || made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
-            close(fd);
-            unlink(temp.c_str());
-            return false;
-        }
-    }
-    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
-    ok = fchmod(fd, mode) == 0 && ok;
-    ok = close(fd) == 0 && ok;
-    if (!ok) {
-        unlink(temp.c_str());
-        result = TWriteResult::WriteFailed;
-        return true;
-    }
-    if (rename(temp.c_str(), target.c_str()) != 0) {
-        unlink(temp.c_str());
-        return false;
-    }
-    const int dirFd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-        fsync(dirFd);
-        close(dirFd);
-    }
-    result = TWriteResult::Ok;
-    return true;
-}
-
-// Overwrites target in place. The old content is read first and written
-// back when the new content cannot be written completely; a file-size
-// limit either content passes is refused before anything is written, as
-// the old content could then not be put back.
-TWriteResult OverwriteInPlace(const std::string& target, const std::string& bytes, TFileKind kind) {
-    const int fd = open(target.c_str(), OpenFlags(O_RDWR | O_CREAT, kind), kind == TFileKind::Private ? 0600 : 0666);
-    if (fd < 0) return TWriteResult::CreateFailed;
-    struct stat st;
-    std::string old;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !ReadAll(fd, old)) {
-        close(fd);
-        return TWriteResult::CreateFailed;
-    }
-    if (!FitsSizeLimit(bytes.size()) || !FitsSizeLimit(old.size())) {
-        close(fd);
-        return TWriteResult::WriteFailed;
-    }
-    bool ok = lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes) &&
-              ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && fsync(fd) == 0;
-    if (!ok && lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, old))
-        ftruncate(fd, static_cast<off_t>(old.size()));
-    ok = close(fd) == 0 && ok;
-    return ok ? TWriteResult::Ok : TWriteResult::WriteFailed;
-}
 
 // "." and ".." steps and doubled slashes removed from an absolute path.
 std::string Normalize(const std::string& absolute) {
@@ -242,37 +109,6 @@ bool ReadFileHead(const std::string& name, std::size_t limit, std::string& out) 
     return ok;
 }
 
-TWriteResult WriteFileSafely(const std::string& name, const std::string& bytes, TFileKind kind) {
-    const std::string local = Local(name);
-    if (local.empty()) return TWriteResult::CreateFailed;
-    const std::string target = kind == TFileKind::Private ? local : FollowLinks(local);
-    struct stat st;
-    if (lstat(target.c_str(), &st) == 0) {
-        // Only a regular file is saved into: a pipe, device or directory
-        // (or, for a private file, a symlink) under the name stays as it is.
-        if (!S_ISREG(st.st_mode)) return TWriteResult::CreateFailed;
-        // A file the user may not write stays as it is: replacing it by
-        // rename would get round its read-only mark.
-        if (access(target.c_str(), W_OK) != 0) return TWriteResult::CreateFailed;
-    }
-    TWriteResult result = TWriteResult::CreateFailed;
-    if (ReplaceByRename(target, bytes, kind, result)) return result;
-    return OverwriteInPlace(target, bytes, kind);
-}
-
-TWriteResult CreateNewFile(const std::string& name, const std::string& bytes, unsigned mode) {
-    const std::string local = Local(name);
-    if (local.empty()) return TWriteResult::CreateFailed;
-    const int fd = open(local.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0600);
-    if (fd < 0) return TWriteResult::CreateFailed;
-    bool ok = fchmod(fd, static_cast<mode_t>(mode & 0777)) == 0;
-    ok = WriteAll(fd, bytes) && fsync(fd) == 0 && ok;
-    ok = close(fd) == 0 && ok;
-    if (ok) return TWriteResult::Ok;
-    unlink(local.c_str());
-    return TWriteResult::WriteFailed;
-}
-
 int FilePermissions(const std::string& name) {
     struct stat st;
     if (name.empty() || stat(Local(name).c_str(), &st) != 0) return -1;
@@ -288,6 +124,23 @@ bool IsPrivateDirectory(const std::string& name) {
     // nothing; a shared group such as the FidoNet users' does.
     const passwd* user = getpwuid(geteuid());
     return user && user->pw_gid == st.st_gid;
+}
+
+bool IsTrustedFile(const std::string& name) {
+    const std::string local = Local(name);
+    struct stat st;
+    if (local.empty() || stat(local.c_str(), &st) != 0) return false;
+    if ((st.st_uid != geteuid() && st.st_uid != 0) || (st.st_mode & S_IWOTH)) return false;
+    const auto closed = [](const std::string& path) {
+        const std::size_t slash = path.rfind('/');
+        const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+        struct stat d;
+        return stat(dir.c_str(), &d) == 0 && (!(d.st_mode & S_IWOTH) || (d.st_mode & S_ISVTX));
+    };
+    char* real = realpath(local.c_str(), nullptr);
+    const bool realClosed = real && closed(real);
+    std::free(real);
+    return realClosed && closed(local);
 }
 
 bool RemoveFile(const std::string& name) {

@@ -8,13 +8,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "system/localnames.h"
 
 // How a file is reached. A file the user names is followed through
-// symbolic links. The program's own files in the settings directory never
+// symbolic links (the save keeps the kernel's rule for links in shared
+// directories, see RefusedLink). The program's own files in the settings directory never
 // are (a planted link must not turn a write into someone else's file), and
 // they are created with mode 0600.
 enum class TFileKind { User, Private };
@@ -50,16 +52,50 @@ enum class TWriteResult { Ok, CreateFailed, WriteFailed };
 // content on failure: a temporary file in the same directory is written,
 // flushed to disk and renamed over the old one, keeping the old file's
 // permission bits (a User file's symlink is followed and its target
-// replaced; a Private name that is a symlink is refused). When no temporary
-// file can be made there, or a rename would split a hard-linked file or
-// lose its owner or group, the file is overwritten in place with every
-// write checked and the old content put back on failure; a file-size limit
-// the old or the new content passes refuses that before anything is
-// written. Only regular files are written into: any other node under the
-// name is refused. CreateFailed: nothing could be opened (the old file is
-// untouched); WriteFailed: writing failed (the old content stays). No
-// temporary file is left behind.
-TWriteResult WriteFileSafely(const std::string& name, const std::string& bytes, TFileKind kind = TFileKind::User);
+// replaced, unless RefusedLink names a link on the way; a Private name that
+// is a symlink is refused). When no temporary file can be made there, or a
+// rename would split a hard-linked file or lose its owner or group, the
+// file is overwritten in place: its old content goes first to a new backup
+// file beside it (name + BackupSuffix, numbered when taken; in spareDir
+// when the file's directory takes none), flushed to disk, so that a kill
+// at any moment leaves the old content whole in the file or the backup;
+// the backup is removed once the file is whole again, and without one
+// nothing is written. Every write is checked and the old content put back
+// on failure; a file-size limit the old or the new content passes refuses
+// that before anything is written. Only regular files are written into:
+// any other node under the name is refused. CreateFailed: nothing could be
+// opened (the old file is untouched); WriteFailed: writing failed (the old
+// content stays). No temporary file is left behind.
+TWriteResult WriteFileSafely(const std::string& name, const std::string& bytes, TFileKind kind = TFileKind::User,
+                             const std::string& spareDir = {});
+
+inline constexpr const char* BackupSuffix = ".bak";
+
+// The backup an in-place save of name left when it was cut short, beside
+// the file or in spareDir; empty when there is none.
+std::string FoundBackup(const std::string& name, const std::string& spareDir);
+
+// A symbolic link that a save through it would follow against the
+// kernel's rule for shared directories: one standing in a sticky directory
+// others may write to, owned neither by the user nor by the directory's
+// owner (anyone may plant a link there).
+struct TRefusedLink {
+    std::string Link;   // the link's name
+    std::string Owner;  // its owner's user name (the number when it has none)
+};
+// The first such link on the way from name to the file a save writes.
+std::optional<TRefusedLink> RefusedLink(const std::string& name);
+
+// The steps of an in-place save, and a seam for tests that end the process
+// at one of them; no hook (the default) does nothing.
+enum class TSaveStep { BackupWritten, FileHalfWritten, FileWritten, FileSynced };
+using TSaveStepHook = void (*)(TSaveStep step);
+void SetSaveStepHook(TSaveStepHook hook);
+
+// The first of name, name + "1", name + "2", ... up to 999 that no
+// directory entry has (a dangling symlink counts); empty when all are
+// taken.
+std::string FirstFreeName(const std::string& name);
 
 // Creates name as a new file holding bytes, with exactly the permission
 // bits mode (read, write and execute bits only; the umask does not
@@ -77,6 +113,12 @@ int FilePermissions(const std::string& name);
 // user's own primary group. Whoever else could write there could plant
 // files the program trusts.
 bool IsPrivateDirectory(const std::string& name);
+
+// A file another user cannot have planted or changed: owned by the user or
+// by root, and neither it nor its directory (the one of the name and the
+// one it is in after links) writable by others; a sticky directory counts
+// as closed, as others cannot replace what is in it.
+bool IsTrustedFile(const std::string& name);
 
 // Removes a file; true when it is gone afterwards.
 bool RemoveFile(const std::string& name);

@@ -129,6 +129,8 @@ void RequestTermination() {
 
 bool TakeWindowChanged() { return gWindowChanged.exchange(false); }
 
+bool ScreenChangePending() { return gWindowChanged || gContinued; }
+
 bool TakeStopRequested() { return gStopRequested.exchange(false); }
 
 bool TakeContinued() { return gContinued.exchange(false); }

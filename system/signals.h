@@ -40,6 +40,9 @@ void RequestTermination();
 
 // True once after each SIGWINCH.
 bool TakeWindowChanged();
+// Whether a SIGWINCH or SIGCONT came that nobody has taken yet: the screen
+// is about to be drawn whole again, so drawing it now would be wasted.
+bool ScreenChangePending();
 
 // True once after a SIGTSTP, and after a SIGCONT.
 bool TakeStopRequested();

@@ -1,6 +1,7 @@
 #include "terminal/consoletext.h"
 
 #include "terminal/colormapper.h"
+#include "system/controlescape.h"
 #include "system/files.h"
 #include "terminal/vgapalette.h"
 
@@ -20,7 +21,7 @@ std::string FormatConsoleLines(const std::vector<TConsoleLine>& lines, bool colo
     std::string out;
     for (const TConsoleLine& line : lines) {
         if (colour) out += Sgr(line.Attr);
-        out += NameToLocale(line.Text);
+        out += EscapeControls(NameToLocale(line.Text));
         if (colour) out += "\x1b[0m";
         out += '\n';
     }

@@ -16,6 +16,7 @@
 #include <ncursesw/curses.h>
 
 #include "system/clipboardtool.h"
+#include "system/controlescape.h"
 #include "system/cp866.h"
 #include "terminal/ncursesterminalcaps.h"
 #include "terminal/localeglyphs.h"
@@ -273,7 +274,12 @@ bool TNcursesTerminal::WaitEvent(TInputEvent& out, std::chrono::milliseconds tim
     bool looked = false;
     for (;;) {
         if (TakeParsed(out)) return true;
-        if (TakeWindowChanged()) {
+        // A burst of size changes is one repaint, for the size the terminal
+        // has now; so is a continue (also after a stop nobody announced),
+        // as the screen may have been drawn over meanwhile.
+        const bool resized = TakeWindowChanged();
+        if (TakeContinued() || resized) {
+            AwaitLastSize();
             FollowResize();
             out = TInputEvent{};
             out.resized = true;
@@ -286,14 +292,6 @@ bool TNcursesTerminal::WaitEvent(TInputEvent& out, std::chrono::milliseconds tim
             Suspend();
             StopForShell();
             Resume();
-            out = TInputEvent{};
-            out.resized = true;
-            return true;
-        }
-        if (TakeContinued()) {
-            // Continued (also after a stop nobody announced): whatever is
-            // on the screen now, the next flush paints all of it.
-            FollowResize();
             out = TInputEvent{};
             out.resized = true;
             return true;
@@ -340,6 +338,26 @@ bool TNcursesTerminal::WaitEvent(TInputEvent& out, std::chrono::milliseconds tim
     }
 }
 
+// A terminal whose window is being dragged sends a size change for every
+// step: while they keep coming close together, only the last is drawn
+// (though at least every kResizeSettleMax, so a long drag shows progress).
+void TNcursesTerminal::AwaitLastSize() {
+    using std::chrono::milliseconds;
+    const int fd = SignalWakeFd();
+    if (fd < 0) return;
+    const auto until = TClock::now() + kResizeSettleMax;
+    for (;;) {
+        DrainSignalWakeups();
+        if (TakeWindowChanged()) continue;
+        const auto now = TClock::now();
+        if (now >= until) return;
+        const auto left = std::chrono::ceil<milliseconds>(until - now);
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(std::min(kResizeSettle, left).count())) <= 0) return;   // settled
+        if (!TakeWindowChanged()) return;   // another signal: the wait for input sees to it
+    }
+}
+
 void TNcursesTerminal::FollowResize() {
     winsize ws{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
@@ -371,7 +389,9 @@ void TNcursesTerminal::SetLooks() {
 }
 
 void TNcursesTerminal::Flush(TScreenBuffer& screen) {
-    if (suspended_) return;
+    // A size change waiting to be taken: the next wait reports it and the
+    // screen is drawn whole at its size, so what stands now is not sent.
+    if (suspended_ || ScreenChangePending()) return;
     if (repaint_) {
         front_.Invalidate();
         writer_.Forget();
@@ -418,9 +438,10 @@ void TNcursesTerminal::SetColors(const TColorTable& colors) {
 
 void TNcursesTerminal::SetTitle(const std::string& cp866Title) {
     if (!titleSupported_ || suspended_) return;
-    // The glyph conversion turns control bytes into symbols, so a title can
-    // never end the sequence early or smuggle one in.
-    const std::string text = Cp866ToUtf8(cp866Title);
+    // The glyph conversion turns control bytes into symbols, and what is
+    // left of them is written out, so a title can never end the sequence
+    // early or smuggle one in.
+    const std::string text = EscapeControlsUtf8(Cp866ToUtf8(cp866Title));
     const std::string tsl = TerminfoString("tsl"), fsl = TerminfoString("fsl");
     // Like the modes, sent with the next write: the title is set only at the
     // start, where the first paint follows.

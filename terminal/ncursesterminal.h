@@ -11,6 +11,9 @@
 // like the keys, in the locale's character set, every character kept. A
 // SIGTSTP from outside restores the terminal before the job stops; after
 // SIGCONT the screen is painted whole (WaitEvent reports it as a resize).
+// Size changes that come close together (a window being dragged) are
+// reported once, for the last size, and a flush while one waits to be
+// taken sends nothing.
 // Terminals do not report double clicks or repeat while a button is held,
 // so: a press soon after one at the same cell is marked doubleClick, and
 // while a button is held WaitEvent delivers evMouseAuto at the last mouse
@@ -51,6 +54,9 @@ class TNcursesTerminal : public TTerminal {
 public:
     static constexpr std::chrono::milliseconds kMouseAutoFirst{400};
     static constexpr std::chrono::milliseconds kMouseAutoRepeat{60};
+    // A size change is drawn once no other came for kResizeSettle.
+    static constexpr std::chrono::milliseconds kResizeSettle{10};
+    static constexpr std::chrono::milliseconds kResizeSettleMax{100};
 
     // Starts full-screen mode on stdin/stdout. Returns null with `error`
     // set when they are not a terminal or the terminal cannot be driven.
@@ -86,6 +92,7 @@ private:
     void WriteRaw(const std::string& bytes);
     bool TakeParsed(TInputEvent& out);
     bool ReadInput();
+    void AwaitLastSize();
     void FollowResize();
     std::vector<TKeySequence> TerminfoKeys() const;
     void SetLooks();

@@ -210,8 +210,11 @@ const std::string& TTermWriter::Motion(int x, int y, const TCell* row) const {
         take(Format(caps_.hpa, x));
     } else if (x == x_) {
         take(Format(caps_.vpa, y));
-        if (y > y_) take(Format(caps_.cud, y - y_));
-        else take(Repeat(caps_.cuu1, caps_.cuu, y_ - y));
+        // A relative move stops at the margin of the scroll region it would
+        // cross (xterm, tmux and the Linux console do; not every emulator).
+        const bool known = top_ != kUnknown && bottom_ != kUnknown;
+        if (y > y_ && known && (y <= bottom_ || y_ > bottom_)) take(Format(caps_.cud, y - y_));
+        if (y < y_ && known && (y >= top_ || y_ < top_)) take(Repeat(caps_.cuu1, caps_.cuu, y_ - y));
     }
     return *best;
 }

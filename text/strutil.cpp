@@ -1,7 +1,9 @@
 #include "text/strutil.h"
 
+
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -25,15 +27,20 @@ void ScanOccurrences(const std::string& pattern, const std::string& s, Visit vis
 
 }  // namespace
 
+// Ё (F0h) and ё (F1h) stand apart from the other Cyrillic letters.
+constexpr unsigned kCapitalYo = 0xF0, kSmallYo = 0xF1;
+
 char UpCase(char c) {
     if (InRange(c, 0x61, 0x7A) || InRange(c, 0xA0, 0xAF)) return Char(Byte(c) - 0x20);
     if (InRange(c, 0xE0, 0xEF)) return Char(Byte(c) - 0x50);
+    if (Byte(c) == kSmallYo) return Char(kCapitalYo);
     return c;
 }
 
 char LoCase(char c) {
     if (InRange(c, 0x41, 0x5A) || InRange(c, 0x80, 0x8F)) return Char(Byte(c) + 0x20);
     if (InRange(c, 0x90, 0x9F)) return Char(Byte(c) + 0x50);
+    if (Byte(c) == kCapitalYo) return Char(kSmallYo);
     return c;
 }
 
@@ -47,6 +54,36 @@ std::string LowerCase(const std::string& s) {
     std::string r = s;
     std::transform(r.begin(), r.end(), r.begin(), LoCase);
     return r;
+}
+
+bool StartsWithKeyword(std::string_view s, std::string_view upperKeyword) {
+    if (s.size() < upperKeyword.size()) return false;
+    for (std::size_t i = 0; i < upperKeyword.size(); ++i) {
+        const char c = s[i];
+        if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upperKeyword[i]) return false;
+    }
+    return true;
+}
+
+std::size_t FindKeyword(std::string_view s, std::string_view upperKeyword) {
+    if (upperKeyword.empty()) return 0;
+    if (s.size() < upperKeyword.size()) return std::string_view::npos;
+    const char first = upperKeyword[0];
+    const char lower = first >= 'A' && first <= 'Z' ? static_cast<char>(first - 'A' + 'a') : first;
+    const std::size_t last = s.size() - upperKeyword.size();
+    // memchr finds the candidates of either case; most lines have none.
+    const auto next = [&](char c, std::size_t from) {
+        const void* hit = from <= last ? std::memchr(s.data() + from, c, last + 1 - from) : nullptr;
+        return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - s.data()) : std::string_view::npos;
+    };
+    std::size_t up = next(first, 0), low = lower == first ? std::string_view::npos : next(lower, 0);
+    while (up != std::string_view::npos || low != std::string_view::npos) {
+        const std::size_t at = std::min(up, low);
+        if (StartsWithKeyword(s.substr(at), upperKeyword)) return at;
+        if (at == up) up = next(first, at + 1);
+        if (at == low) low = next(lower, at + 1);
+    }
+    return std::string_view::npos;
 }
 
 std::string RTrim(const std::string& s) {

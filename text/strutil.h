@@ -2,10 +2,11 @@
 
 // String helpers shared by every part of the editor. All strings are CP866
 // byte strings; the case rules are those of that code page (Latin letters
-// and the Cyrillic letters А..я; Ё and ё keep their case).
+// and the Cyrillic letters А..я with Ё and ё).
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "text/text.h"
 
@@ -14,6 +15,12 @@ char UpCase(char c);
 char LoCase(char c);
 std::string UpperCase(const std::string& s);
 std::string LowerCase(const std::string& s);
+
+// Keywords of configuration files, matched in any case without copying the
+// text: upperKeyword is ASCII capitals. Where it first stands in s (npos
+// when nowhere), and whether s begins with it.
+std::size_t FindKeyword(std::string_view s, std::string_view upperKeyword);
+bool StartsWithKeyword(std::string_view s, std::string_view upperKeyword);
 
 // s without its trailing blanks (20h); tabs and other bytes stay.
 std::string RTrim(const std::string& s);

@@ -80,11 +80,15 @@ TDialog* MakeMessageBox(const TRect& bounds, const std::string& text, std::uint1
     const int h = dialog->size.y;
     dialog->Insert(new TStaticText(TRect(3, 2, w - 2, h - 3), text));
     int x = (w - ButtonRowWidth(flags)) / 2;
+    const bool noDefault = (flags & mfDefaultNo) && (flags & mfNoButton);
     bool first = true;
     for (const auto& kind : kButtons) {
         if ((flags & kind.flag) == 0) continue;
-        dialog->Insert(new TButton(TRect(x, h - 3, x + kButtonWidth, h - 1), kind.title, kind.command,
-                                   first ? bfDefault : bfNormal));
+        const bool isDefault = noDefault ? kind.flag == mfNoButton : first;
+        auto* button = new TButton(TRect(x, h - 3, x + kButtonWidth, h - 1), kind.title, kind.command,
+                                   isDefault ? bfDefault : bfNormal);
+        dialog->Insert(button);
+        if (isDefault) button->Select();
         first = false;
         x += kButtonWidth + kButtonGap;
     }

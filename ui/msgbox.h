@@ -3,7 +3,7 @@
 // Message boxes: a modal dialog with a title by kind ("Warning", "Error",
 // "Information", "Confirm"), a text (lines centred with the mark 03h,
 // broken with CR) and a row of buttons ("Yes", "No", "OK", "Cancel", in
-// that order, the first one the default). They answer the command of the
+// that order, the first one the default unless mfDefaultNo). They answer the command of the
 // button pressed, cmCancel for Esc or the close icon, and cmCancel when
 // no program runs.
 
@@ -22,6 +22,10 @@ enum : std::uint16_t {
     mfNoButton = 0x0200,
     mfOKButton = 0x0400,
     mfCancelButton = 0x0800,
+
+    // The No button is the default and has the focus (for a question whose
+    // Yes loses something).
+    mfDefaultNo = 0x1000,
 
     mfYesNoCancel = mfYesButton | mfNoButton | mfCancelButton,
     mfOKCancel = mfOKButton | mfCancelButton,

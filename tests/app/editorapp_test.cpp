@@ -122,7 +122,7 @@ TEST_F(EditorAppTest, MenusOpenWithAltLettersAndListTheirItems) {
         {kbAltM, {"Insert date", "Insert time", "Duplicate line", "ASCII Table", "Line Drawing"}},
         {kbAltO, {"Colors...", "Macros...", "Options...", "Auto wrap", "Justify on wrap", "Line highlight",
                   "Column highlight", "Header", "Clock"}},
-        {kbAltH, {"About..."}},
+        {kbAltH, {"Keys...", "About..."}},
     };
     for (const auto& menu : menus) {
         SCOPED_TRACE(menu.items.front());

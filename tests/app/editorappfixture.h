@@ -47,7 +47,15 @@ public:
 
 class EditorAppTest : public ::testing::Test {
 protected:
-    EditorAppTest() {
+    EditorAppTest() { ResetProgramState(); }
+    ~EditorAppTest() override {
+        app.reset();
+        EditorView = nullptr;
+        EditorDialog = NullEditorDialog;
+    }
+
+    // The program-wide state as a fresh start finds it.
+    void ResetProgramState() {
         ProgramDir = dir.Path() + "/";
         ConfigFileName = ProgramDir + "Palvor.cfg";
         StartDir = "/home/point";
@@ -55,11 +63,6 @@ protected:
         ProgramArgs.clear();
         ClearHeaderValues();
         EditorOptions = DefaultEditorOptions();
-        EditorDialog = NullEditorDialog;
-    }
-    ~EditorAppTest() override {
-        app.reset();
-        EditorView = nullptr;
         EditorDialog = NullEditorDialog;
     }
 

@@ -97,7 +97,10 @@ TEST_F(ProgramDirTest, DirectoryOthersMayWriteIsPassedOver) {
     EXPECT_NE(place.Warning.find("nothing is saved"), std::string::npos) << place.Warning;
     env.PalvorDir.reset();
     env.Home.reset();
-    EXPECT_EQ(ComputeProgramDir(dir_ + "/bin/palvor", env).Dir, "") << "no home, no portable install";
+    place = ComputeProgramDir(dir_ + "/bin/palvor", env);
+    EXPECT_EQ(place.Dir, "") << "no home, no portable install";
+    EXPECT_EQ(place.Warning, "Palvor: there is no home directory to make a settings directory in; the built-in "
+                             "settings are used and nothing is saved.");
 }
 
 TEST_F(ProgramDirTest, GroupWritableOnlyForTheOwnPrimaryGroup) {

@@ -69,7 +69,7 @@ TEST_F(StandardDialogTest, MessagesAndTheirAnswers) {
         {dlgSaveModified, "msg.txt", "Information", "msg.txt has been modified. Save?", {kbEnter}, cmYes},
         {dlgSaveUntitled, nullptr, "Information", "Save untitled file?", {kbEsc}, cmCancel},
         {dlgSearchFailed, nullptr, "Error", "Search string not found.", {kbEnter}, cmOK},
-        {dlgReplacePrompt, nullptr, "Information", "Replace this occurence?", {'y'}, cmYes},
+        {dlgReplacePrompt, nullptr, "Information", "Replace this occurrence?", {'y'}, cmYes},
         {dlgLineTooLong, nullptr, "Error", "Line too long: the replacement was not made.", {kbEnter}, cmOK},
     };
     for (const auto& c : cases) {
@@ -171,13 +171,13 @@ TEST_F(StandardDialogTest, ReplacePromptKeepsClearOfTheHit) {
 
     int row = -1;
     EXPECT_EQ(Show(dlgReplacePrompt, TPoint{10, 3}, [&] {
-                  row = app.RowOf("Replace this occurence?");
+                  row = app.RowOf("Replace this occurrence?");
                   Keys({'n'});
               }),
               cmNo);
     EXPECT_GT(row, 15);
     EXPECT_EQ(Show(dlgReplacePrompt, TPoint{10, 12}, [&] {
-                  row = app.RowOf("Replace this occurence?");
+                  row = app.RowOf("Replace this occurrence?");
                   Keys({kbEsc});
               }),
               cmCancel);
@@ -270,7 +270,7 @@ TEST_F(SearchThroughDialogsTest, ReplaceAllWithPrompts) {
         app.Then([&] { Keys({'c', 'a', 't', kbAltN, 'c', 'o', 'w', kbAltR, kbEnter}); });
         for (TKeyCode answer : c.answers) {
             app.Then([&, answer] {
-                if (app.Shows("Replace this occurence?")) ++prompts;
+                if (app.Shows("Replace this occurrence?")) ++prompts;
                 Keys({answer});
             });
         }

@@ -357,9 +357,9 @@ TEST_F(DocumentTest, CaseChangesFollowTheMessagesSet) {
         {"UTF-8", false, "ЁЛКА ІНШІ ҐАНОК ÉLAN", "ёлка інші ґанок élan"},
         {"KOI8-U", true, "їжак є", "ЇЖАК Є"},
         {"UTF-8", true, "cafe\xCC\x81", "CAFE\xCC\x81"},
-        // CP866 keeps the DOS pairs: Ё and ё keep their case.
-        {"CP866", true, "ёлка", "ёЛКА"},
-        {"CP866", false, "ЁЛКА", "Ёлка"},
+        // CP866 keeps the DOS pairs, with Ё and ё paired as well.
+        {"CP866", true, "ёлка", "ЁЛКА"},
+        {"CP866", false, "ЁЛКА", "ёлка"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.charset) + " " + c.line);
@@ -383,7 +383,7 @@ TEST_F(DocumentTest, CaseInsensitiveSearchFoldsByTheMessagesSet) {
         {"KOI8-U", "Ґанок", "ґАНОК", true},
         {"UTF-8", "Élan", "éLAN", true},
         {"CP866", "ЛЕС", "лес", true},
-        {"CP866", "ёлка", "ЁЛКА", false},  // the DOS rule: Ё and ё do not pair
+        {"CP866", "ёлка", "ЁЛКА", true},  // Ё and ё pair in CP866 too
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.charset) + " " + c.pattern + " in " + c.text);

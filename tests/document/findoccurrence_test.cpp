@@ -10,16 +10,19 @@
 
 namespace {
 
-// CP866 spellings of "ПРИВЕТ привет" and of "ё".
+// CP866 spellings of "ПРИВЕТ привет", of "ё" and "Ё", of "ЁЛКА" and "Ёлка",
+// of "ёжик" and "ЁЖИК".
 const std::string CyrillicLine = "\x8F\x90\x88\x82\x85\x92 \xAF\xE0\xA8\xA2\xA5\xE2";
 const std::string SmallPrivet = "\xAF\xE0\xA8\xA2\xA5\xE2";
 const std::string CapitalYo = "\xF0";
 const std::string SmallYo = "\xF1";
+const std::string YolkaCapitals = "\xF0\x8B\x8A\x80", Yolka = "\xF0\xAB\xAA\xA0";
+const std::string Yozhik = "\xF1\xA6\xA8\xAA", YozhikCapitals = "\xF0\x86\x88\x8A";
 
 TLineStore SampleText() {
     TLineStore lines(100);
     for (const std::string& s : {std::string("abc abc"), std::string("this is"), std::string("there the"),
-                                 std::string("aaaa"), CyrillicLine, SmallYo})
+                                 std::string("aaaa"), CyrillicLine, SmallYo, YolkaCapitals, Yozhik})
         lines.SetLine(lines.Count() + 1, TextFromCp866(s));
     return lines;
 }
@@ -55,7 +58,10 @@ TEST(FindOccurrence, DirectionsAndFlags) {
         {"case sensitive", "ABC", Fwd | srCaseSensitive, {0, 1}, std::nullopt},
         {"Cyrillic capitals find small letters", SmallPrivet, Fwd, {0, 1}, TPoint{0, 5}},
         {"Cyrillic case sensitive", SmallPrivet, Fwd | srCaseSensitive, {0, 1}, TPoint{7, 5}},
-        {"Yo does not fold", CapitalYo, Fwd, {0, 1}, std::nullopt},
+        {"Yo folds like the other letters", CapitalYo, Fwd, {0, 1}, TPoint{0, 6}},
+        {"Yo case sensitive", CapitalYo, Fwd | srCaseSensitive, {0, 1}, TPoint{0, 7}},
+        {"a word with Yo finds its capitals", Yolka, Fwd, {0, 1}, TPoint{0, 7}},
+        {"capitals with Yo find the small word", YozhikCapitals, Fwd, {0, 1}, TPoint{0, 8}},
         {"whole word after a rejected one in the same line", "is", Fwd | srWholeWords, {0, 1}, TPoint{5, 2}},
         {"whole word: not the start of a longer word", "the", Fwd | srWholeWords, {0, 1}, TPoint{6, 3}},
         {"whole word backward", "is", Back | srWholeWords, {0, 1}, TPoint{5, 2}},

@@ -90,6 +90,16 @@ TEST_F(MacroKeyTest, TextBeyondTheLineEndAndTheLineLimit) {
     EXPECT_EQ(terminal.BellCount(), 1);
 }
 
+// A macro on Ctrl-Home or Ctrl-End takes the key from the movement.
+TEST_F(MacroKeyTest, AMacroOnCtrlHomeOrCtrlEndTakesTheKey) {
+    MacroTable = Table({{kbCtrlEnd, "E"}, {kbCtrlHome, "H"}});
+    SetText({"one", "two", "three"}, 1, 2);
+    Key(kbCtrlEnd);
+    Key(kbCtrlHome);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"one", "tEHwo", "three"}));
+    EXPECT_EQ(editor->Doc.CurY, 2);
+}
+
 TEST_F(MacroKeyTest, OtherKeysStillReachTheEditor) {
     MacroTable = Table({{kbF4, "abc"}, {0, ""}, {'x', "hidden"}});
     SetText({""});

@@ -62,9 +62,9 @@ TEST_F(Transforms, CaseChangesConvertTheBlock) {
         {"StreamOnOneLine", {"abcdef"}, {4, 1}, {1, 1}, false, cmUpperCase, {"aBCDef"}},
         {"ColumnCornersInAnyOrder", {"abcdef", "ghij", "k"}, {4, 1}, {1, 2}, true, cmUpperCase,
          {"aBCDef", "gHIJ", "k"}},
-        {"YoKeepsItsCase", {"\xF1\xA6"}, {0, 1}, {2, 1}, false, cmUpperCase, {"\xF1\x86"}},  // ёж -> ёЖ
+        {"YoPairsUp", {"\xF1\xA6"}, {0, 1}, {2, 1}, false, cmUpperCase, {"\xF0\x86"}},  // ёж -> ЁЖ
         {"LowerCyrillicAndLatin", {"\x90\x8F\x9F ABC \xF0"}, {0, 1}, {9, 1}, false, cmLowerCase,
-         {"\xE0\xAF\xEF abc \xF0"}},  // РПЯ ABC Ё -> рпя abc Ё
+         {"\xE0\xAF\xEF abc \xF1"}},  // РПЯ ABC Ё -> рпя abc ё
         {"BlockPastTheText", {"ab"}, {0, 1}, {5, 4}, false, cmUpperCase, {"AB"}},
     };
     for (const TBlockCase& c : cases) {

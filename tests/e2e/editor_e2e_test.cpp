@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/support/palvorpty.h"
 
@@ -105,6 +107,55 @@ TEST_F(PalvorPty, ResizeWhileRunningKeepsTheLayout) {
     pty.Resize(100, 30);
     pty.WaitSettled();
     ExpectLayout(100, 30);
+    pty.Send(e2ekeys::Alt("x"));
+    EXPECT_TRUE(ExitedCleanly());
+}
+
+// Ctrl-End and Ctrl-Home as xterm sends them, in a 900-line LF message the
+// way the mail reader starts the editor; F1 shows the key help over it.
+TEST_F(PalvorPty, CtrlEndAndCtrlHomeGoToTheEndsOfALongText) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 900; ++i) lines.push_back("line " + std::to_string(i));
+    lines.back() = "the last line of all";
+    WriteFile(dir / "msg.txt", Join(lines, "\n"));
+    ASSERT_TRUE(Start({(dir / "msg.txt").string(), "-N1", "/n"}));
+    ASSERT_TRUE(pty.WaitForText(" 1:1 ")) << pty.ScreenUtf8();
+    Press("\x1b[1;5F");
+    EXPECT_TRUE(pty.WaitForText(" 900:21 ")) << pty.ScreenUtf8();
+    EXPECT_TRUE(pty.ScreenContains("the last line of all")) << pty.ScreenUtf8();
+    Press("\x1b[1;5H");
+    EXPECT_TRUE(pty.WaitForText(" 1:1 ")) << pty.ScreenUtf8();
+    EXPECT_TRUE(pty.ScreenContains("line 1 ")) << pty.ScreenUtf8();
+    Press(e2ekeys::F(1));
+    EXPECT_TRUE(pty.WaitForText("Ctrl-Home      Start of the text")) << pty.ScreenUtf8();
+    Press(e2ekeys::Esc);
+    EXPECT_TRUE(pty.WaitForNoText("Ctrl-Home")) << pty.ScreenUtf8();
+    EXPECT_TRUE(Quit());
+}
+
+// A burst of size changes, and the continue that comes with them, is drawn
+// once, at the last size. The burst is sent while the program is stopped,
+// so that all of it is there when it goes on.
+TEST_F(PalvorPty, ABurstOfResizesIsOneRepaintAtTheLastSize) {
+    ASSERT_TRUE(Start({}));
+    ASSERT_TRUE(pty.WaitForText("F10 Menu"));
+    pty.WaitSettled();
+    std::size_t before = pty.BytesReceived();
+    pty.Resize(132, 43);
+    pty.WaitSettled();
+    ExpectLayout(132, 43);
+    const std::size_t oneRepaint = pty.BytesReceived() - before;
+    pty.Resize(100, 30);
+    pty.WaitSettled();
+
+    pty.Signal(SIGSTOP);
+    ASSERT_TRUE(pty.WaitStopped());
+    for (auto [w, h] : {std::pair{90, 28}, std::pair{120, 40}, std::pair{60, 20}, std::pair{132, 43}}) pty.Resize(w, h);
+    before = pty.BytesReceived();
+    pty.Signal(SIGCONT);
+    pty.WaitSettled();
+    ExpectLayout(132, 43);
+    EXPECT_LT(pty.BytesReceived() - before, oneRepaint * 3 / 2) << "one repaint, not one per signal";
     pty.Send(e2ekeys::Alt("x"));
     EXPECT_TRUE(ExitedCleanly());
 }

@@ -120,6 +120,24 @@ TEST_F(MessageFilePty, LfReplyWithSlashNKeepsItsLinesAndGetsTheKludgeOnce) {
     EXPECT_EQ(ReadFile(dir / "reply.msg"), Join(saved, "\n"));
 }
 
+// GoldED's "Continue writing" starts the editor again on the file it saved
+// with /n, with the same -N: the kludge put in front is not counted.
+TEST_F(MessageFilePty, ContinueWritingStartsOnTheSameLine) {
+    WriteFile(dir / "again.msg", "one\ntwo\nthree\nfour\nfive\nsix\n");
+    ASSERT_NO_FATAL_FAILURE(Run({(dir / "again.msg").string(), "-N5", "/n"}));
+    EXPECT_TRUE(Indicator("5:1")) << pty.RowUtf8(BottomRow);
+    Press("x");
+    Press(e2ekeys::F(2));
+    ASSERT_TRUE(Quit()) << pty.ScreenUtf8();
+    pty.Kill();
+    ASSERT_EQ(ReadFile(dir / "again.msg").rfind("\x01MSGPID: Palvor v1.60\none\n", 0), 0u);
+
+    ASSERT_NO_FATAL_FAILURE(Run({(dir / "again.msg").string(), "-N5", "/n"}));
+    EXPECT_TRUE(Indicator("6:1")) << "line 6 of the file is line 5 of the message: " << pty.RowUtf8(BottomRow);
+    EXPECT_TRUE(pty.RowUtf8(BottomRow).find("6:1") != std::string::npos);
+    ASSERT_TRUE(Quit());
+}
+
 TEST_F(MessageFilePty, DosLineEndsComeBackAsCrLfWithThePalvorTearline) {
     for (const std::string eol : {"\r\n", "\r"}) {
         SCOPED_TRACE(eol.size());

@@ -43,15 +43,15 @@ TEST_F(SearchPty, F7FindsTheWordAndCtrlF7ReplacesWithAPrompt) {
     pty.Send("cow");
     pty.Send(e2ekeys::Alt("r"));
     pty.Send(e2ekeys::Enter);
-    ASSERT_TRUE(pty.WaitForText("Replace this occurence?")) << pty.ScreenUtf8();
+    ASSERT_TRUE(pty.WaitForText("Replace this occurrence?")) << pty.ScreenUtf8();
     pty.Send("y");
     pty.WaitSettled();
-    ASSERT_TRUE(pty.ScreenContains("Replace this occurence?")) << pty.ScreenUtf8();
+    ASSERT_TRUE(pty.ScreenContains("Replace this occurrence?")) << pty.ScreenUtf8();
     pty.Send("n");
     pty.WaitSettled();
-    ASSERT_TRUE(pty.ScreenContains("Replace this occurence?")) << pty.ScreenUtf8();
+    ASSERT_TRUE(pty.ScreenContains("Replace this occurrence?")) << pty.ScreenUtf8();
     pty.Send("y");
-    EXPECT_TRUE(pty.WaitForNoText("Replace this occurence?")) << pty.ScreenUtf8();
+    EXPECT_TRUE(pty.WaitForNoText("Replace this occurrence?")) << pty.ScreenUtf8();
     ASSERT_TRUE(pty.WaitSettled());
     EXPECT_FALSE(pty.ScreenContains("Search string not found.")) << "replace all ends quietly";
 

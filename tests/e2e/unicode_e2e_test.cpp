@@ -156,15 +156,12 @@ TEST_F(UnicodePty, SearchAndCaseFollowUnicode) {
         EXPECT_TRUE(At(s.line, 5)) << pty.RowUtf8(29);
     }
     // Ctrl-K ] lowers the marked Ukrainian and accented letters.
-    Press("\x1b[1;5H");
-    Press(e2ekeys::Down);
-    for (int i = 0; i < 2; ++i) Press("\x1b[1;2B");  // Shift-Down twice: lines 2 and 3
-    Press(e2ekeys::Ctrl('k'));
-    Press("[");
+    const std::string ctrlK = e2ekeys::Ctrl('k');
+    SendKeysSettled({"\x1b[1;5H", e2ekeys::Down, ctrlK, "b", e2ekeys::Down, e2ekeys::End, ctrlK, "k"});  // lines 2 and 3
+    SendKeysSettled({ctrlK, "["});
     EXPECT_TRUE(pty.ScreenContains("ІНШІ СЛОВА")) << pty.ScreenUtf8();
     EXPECT_TRUE(pty.ScreenContains("ÉCOLE")) << pty.ScreenUtf8();
-    Press(e2ekeys::Ctrl('k'));
-    Press("]");
+    SendKeysSettled({ctrlK, "]"});
     EXPECT_TRUE(pty.ScreenContains("інші слова")) << pty.ScreenUtf8();
     EXPECT_TRUE(pty.ScreenContains("école")) << pty.ScreenUtf8();
     ASSERT_TRUE(Quit());

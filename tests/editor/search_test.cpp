@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ struct TDialogScript {
     std::optional<TFindDialogRec> find;
     std::optional<TReplaceDialogRec> replace;
     std::deque<std::uint16_t> promptAnswers;
+    // Runs when a message is shown (to look at the view behind it).
+    std::function<void(int)> atMessage;
 
     std::vector<int> asked;
     TFindDialogRec offeredFind;
@@ -66,6 +69,7 @@ struct TDialogScript {
             return answer;
         }
         default:
+            if (atMessage) atMessage(dialog);
             return cmOK;
         }
     }
@@ -257,6 +261,32 @@ TEST_F(SearchCommands, ReplaceAllWithoutPromptAndReplacementContainingTheText) {
     // The "a" right behind the cursor is not taken: a backward hit ends
     // before the cursor column.
     EXPECT_EQ(Text(), (std::vector<std::string>{"aaaaXaaaa", "aaa"}));
+}
+
+// The view follows a Replace all without prompt only at its end, but then
+// to the last hit; a refusal on the way shows its hit behind the message.
+TEST_F(SearchCommands, ReplaceAllWithoutPromptEndsWithTheLastHitInView) {
+    std::vector<std::string> lines(100, "text");
+    lines[1] = "ab";
+    lines[79] = "ab";
+    SetText(lines);
+    ReplaceWord("ab", "cd", srReplaceAll);
+    ExpectHit(0, 80, 2);
+    EXPECT_LT(editor.DeltaY, 80);
+    EXPECT_GE(editor.DeltaY + editor.size.y, 80);
+
+    lines[79] = std::string(TLineStore::MaxLineLength - 4, 'x') + " ab";
+    SetText(lines);
+    editor.DeltaY = 0;
+    int shownTop = -1;
+    script.atMessage = [&](int dialog) {
+        if (dialog == dlgLineTooLong) shownTop = editor.DeltaY;
+    };
+    ReplaceWord("ab", "abcdef", srReplaceAll);
+    EXPECT_EQ(script.Count(dlgLineTooLong), 1);
+    EXPECT_EQ(Text()[1], "abcdef");
+    EXPECT_LT(shownTop, 80);
+    EXPECT_GE(shownTop + editor.size.y, 80);
 }
 
 TEST_F(SearchCommands, ReplaceAllThatFindsNothingSaysSo) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -229,6 +233,48 @@ TEST_F(GoldedCfgTest, UnixPlacesAreTriedInOrder) {
     // The program's own search comes first.
     const std::string up = dir.Write("fido/golded.cfg", "");
     EXPECT_EQ(FindGoldedCfg(ProgramDir), up);
+}
+
+// A configuration someone else could have planted or changed decides
+// nothing: it is passed over with a note and the search goes on.
+TEST_F(GoldedCfgTest, ConfigurationOthersMayChangeIsPassedOver) {
+    const std::string own = dir.Write("fido/golded.cfg", "EditCompletion \"own\" \"x\"\n");
+    const std::string planted = dir.Write("fido/golded/golded.cfg", "EditCompletion \"planted\" \"x\"\n");
+    chmod(planted.c_str(), 0666);
+    std::vector<std::string> notes = ImportGoldedCfg(ProgramDir);
+    EXPECT_EQ(Completions(), (std::vector<TWords>{{"own", "x"}}));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find(planted + " is not used"), std::string::npos) << notes[0];
+
+    // Its own bits closed, but in a directory others may write to.
+    chmod(planted.c_str(), 0644);
+    chmod((dir / "fido/golded").c_str(), 0777);
+    EXPECT_EQ(FindGoldedCfg(ProgramDir), own);
+    // A sticky one is closed: others cannot replace what is in it.
+    chmod((dir / "fido/golded").c_str(), 01777);
+    EXPECT_EQ(FindGoldedCfg(ProgramDir), planted);
+
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give the file to another user";
+    chmod((dir / "fido/golded").c_str(), 0755);
+    ASSERT_EQ(chown(planted.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(FindGoldedCfg(ProgramDir), own) << "another user's file";
+}
+
+// Read in pieces, keeping only the lines used: what stands past 64 MiB is
+// not read, with a note; a long line is cut, and the lines after it count.
+TEST_F(GoldedCfgTest, HugeConfigurationIsReadToItsLimit) {
+    const std::string name = dir.Write("fido/golded.cfg", "EditCompletion \"a\" \"b\"\n" +
+                                                              std::string(3 << 20, 'x') + "\nImportEnd end\n");
+    ASSERT_EQ(truncate(name.c_str(), 70 << 20), 0);
+    {
+        std::ofstream out(name, std::ios::binary | std::ios::app);
+        out << "\nEditCompletion \"past\" \"limit\"\n";
+    }
+    const std::vector<std::string> notes = ImportGoldedCfg(ProgramDir);
+    EXPECT_EQ(Completions(), (std::vector<TWords>{{"a", "b"}}));
+    EXPECT_EQ(ImportEnd, U"end");
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], "Palvor: only the first 64 MiB of " + name + " were read.");
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "system/environment.h"
 #include "tests/support/envvar.h"
 
@@ -39,6 +44,18 @@ TEST(Environment, TemporaryDirectory) {
         TEnvVar set("TMPDIR", "/var/tmp");
         EXPECT_EQ(TemporaryDirectory(), "/var/tmp");
     }
+}
+
+// Without a usable $HOME the user database names the home.
+TEST(Environment, HomeDirectoryFallsBackToTheUserDatabase) {
+    const passwd* user = getpwuid(geteuid());
+    if (!user || !user->pw_dir || !std::filesystem::is_directory(user->pw_dir)) GTEST_SKIP() << "no home in the database";
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative/dir", "/nonexistent/home"}) {
+        TEnvVar variable("HOME", home);
+        EXPECT_EQ(HomeDirectory(), user->pw_dir) << (home ? home : "unset");
+    }
+    TEnvVar own("HOME", "/tmp");
+    EXPECT_EQ(HomeDirectory(), "/tmp");
 }
 
 }  // namespace

@@ -13,54 +13,13 @@
 #include "terminal/frontbuffer.h"
 #include "terminal/ncursesterminalcaps.h"
 #include "terminal/termwriter.h"
+#include "tests/support/vtermrecorder.h"
 #include "text/unicode.h"
 
 namespace {
 
 constexpr int kW = 40, kH = 12;
 constexpr char32_t kHLine = U'─';   // drawn from the line-drawing set
-
-// An xterm-like description, as terminfo spells it.
-TTermCaps XtermCaps() {
-    TTermCaps c;
-    c.cup = "\x1b[%i%p1%d;%p2%dH";
-    c.hpa = "\x1b[%i%p1%dG";
-    c.vpa = "\x1b[%i%p1%dd";
-    c.cuf = "\x1b[%p1%dC";
-    c.cuf1 = "\x1b[C";
-    c.cub = "\x1b[%p1%dD";
-    c.cub1 = "\b";
-    c.cud = "\x1b[%p1%dB";
-    c.cuu = "\x1b[%p1%dA";
-    c.cuu1 = "\x1b[A";
-    c.csr = "\x1b[%i%p1%d;%p2%dr";
-    c.ind = "\n";
-    c.ri = "\x1bM";
-    c.indn = "\x1b[%p1%dS";
-    c.rin = "\x1b[%p1%dT";
-    c.il = "\x1b[%p1%dL";
-    c.il1 = "\x1b[L";
-    c.dl = "\x1b[%p1%dM";
-    c.dl1 = "\x1b[M";
-    c.sgr0 = "\x1b(B\x1b[m";
-    c.op = "\x1b[39;49m";
-    c.bold = "\x1b[1m";
-    c.rev = "\x1b[7m";
-    c.smacs = "\x1b(0";
-    c.rmacs = "\x1b(B";
-    c.setaf = "\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m";
-    c.setab = "\x1b[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m";
-    c.civis = "\x1b[?25l";
-    c.cnorm = "\x1b[?12l\x1b[?25h";
-    c.ech = "\x1b[%p1%dX";
-    c.el = "\x1b[K";
-    c.sc = "\x1b" "7";
-    c.rc = "\x1b" "8";
-    c.savesRendition = true;
-    c.backColorErase = true;
-    c.format = FormatCapability;
-    return c;
-}
 
 // The glyphs: the line from the line-drawing set, control characters as
 // "?", the rest in UTF-8.
@@ -84,72 +43,11 @@ std::u32string ShownAt(const TScreenBuffer& s, int x, int y) {
     return CodePointsOf(e);
 }
 
-// Colours straight from the attribute's nibbles, or from the 256-colour
-// indexes `colourBase` on.
-struct TRecordingTerminal {
-    TTermWriter writer;
-    TFrontBuffer front;
-    std::unique_ptr<VTerm, decltype(&vterm_free)> vt{vterm_new(kH, kW), vterm_free};
-    VTermScreen* vscreen = nullptr;
-
-    int colourBase = 0;
-
-    explicit TRecordingTerminal(TTermCaps caps = XtermCaps(), int base = 0) : colourBase(base) {
-        writer.SetCaps(std::move(caps));
-        std::array<TCellLook, 256> looks;
-        for (int a = 0; a < 256; ++a) looks[static_cast<std::size_t>(a)] = {base + (a & 0x0F), base + (a >> 4), false, false};
-        writer.SetLooks(looks);
-        writer.SetGlyphSource(TestGlyph);
-        writer.SetSize(kW, kH);
-        vterm_set_utf8(vt.get(), 1);
-        vscreen = vterm_obtain_screen(vt.get());
-        vterm_screen_reset(vscreen, 1);
-    }
-
-    // One update as the real terminal makes it; returns its bytes, which
-    // the model terminal has taken.
-    std::string Flush(TScreenBuffer& screen) {
-        const bool visible = screen.CursorShape() != TCursorShape::Hidden;
-        writer.Begin(screen.Cursor(), visible);
-        const TRowScroll scroll = front.FindScroll(screen);
-        if (scroll.by != 0 && writer.Scroll(scroll)) front.Scroll(scroll);
-        front.Update(screen, [&](int x, int y, const TCell*, int count) { writer.Put(x, y, &screen.At(0, y), count); });
-        writer.PlaceCursor(screen.Cursor(), visible);
-        const std::string out = writer.Take();
-        vterm_input_write(vt.get(), out.data(), out.size());
-        return out;
-    }
-
-    // The first difference between libvterm's screen and `screen`, empty when none.
-    std::string Difference(const TScreenBuffer& screen) const {
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                VTermScreenCell cell{};
-                vterm_screen_get_cell(vscreen, VTermPos{y, x}, &cell);
-                const TCell want = screen.At(x, y);
-                std::u32string shown;
-                for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) shown += cell.chars[i];
-                if (shown.empty()) shown = U" ";
-                if (shown[0] == static_cast<char32_t>(-1)) shown.clear();   // the second column of a wide character
-                const std::u32string wanted = ShownAt(screen, x, y);
-                // The second column of a wide character is drawn in the
-                // colours of the first (libvterm keeps none of its own there).
-                const bool fgOk = VTERM_COLOR_IS_INDEXED(&cell.fg) && cell.fg.indexed.idx == colourBase + (want.attr & 0x0F);
-                const bool bgOk = VTERM_COLOR_IS_INDEXED(&cell.bg) && cell.bg.indexed.idx == colourBase + (want.attr >> 4);
-                // An erased blank keeps no foreground.
-                if (shown != wanted || (!wanted.empty() && (!bgOk || (!fgOk && shown != U" "))))
-                    return "cell " + std::to_string(x) + "," + std::to_string(y) + ": '" + Utf8FromText(shown) + "' for '" +
-                           Utf8FromText(wanted) +
-                           "' fg " + (VTERM_COLOR_IS_INDEXED(&cell.fg) ? std::to_string(cell.fg.indexed.idx) : "-") + " bg " +
-                           (VTERM_COLOR_IS_INDEXED(&cell.bg) ? std::to_string(cell.bg.indexed.idx) : "-");
-            }
-        if (screen.CursorShape() != TCursorShape::Hidden) {
-            VTermPos pos{};
-            vterm_state_get_cursorpos(vterm_obtain_state(vt.get()), &pos);
-            if (pos.col != screen.Cursor().x || pos.row != screen.Cursor().y) return "cursor";
-        }
-        return {};
-    }
+// The shared recorder (xterm's stop at the scroll region's edges
+// included) with this file's glyphs, at this file's size.
+struct TRecordingTerminal : TVtermRecorder {
+    explicit TRecordingTerminal(TTermCaps caps = XtermCaps(), int base = 0)
+        : TVtermRecorder(kW, kH, TestGlyph, ShownAt, std::move(caps), base) {}
 };
 
 void Fill(TScreenBuffer& s, std::uint8_t attr) {

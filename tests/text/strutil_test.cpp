@@ -21,14 +21,14 @@ TEST(StrUtil, CaseRulesOfCp866) {
     const TStringCase upper[] = {
         {"abc xyz", "ABC XYZ"},
         {"\xA0\xAF\xE0\xEF", "\x80\x8F\x90\x9F"},  // а п р я -> А П Р Я
-        {"\xF1\xAB\xAA\xA0", "\xF1\x8B\x8A\x80"},  // ёлка: ё stays
+        {"\xF1\xAB\xAA\xA0", "\xF0\x8B\x8A\x80"},  // ёлка -> ЁЛКА
         {"{}@[`", "{}@[`"},
     };
     for (const auto& c : upper) EXPECT_EQ(UpperCase(c.In), c.Expected) << c.In;
     const TStringCase lower[] = {
         {"ABC XYZ", "abc xyz"},
         {"\x80\x8F\x90\x9F", "\xA0\xAF\xE0\xEF"},
-        {"\xF0\x85", "\xF0\xA5"},  // Ё stays
+        {"\xF0\x85", "\xF1\xA5"},  // Ёе -> ёе
     };
     for (const auto& c : lower) EXPECT_EQ(LowerCase(c.In), c.Expected) << c.In;
 }
@@ -37,8 +37,8 @@ TEST(StrUtil, CaseMappingTouchesOnlyLetters) {
     const std::string all = AllBytes();
     const std::string up = UpperCase(all), low = LowerCase(all);
     for (int b = 0; b < 256; ++b) {
-        const bool small = (b >= 0x61 && b <= 0x7A) || (b >= 0xA0 && b <= 0xAF) || (b >= 0xE0 && b <= 0xEF);
-        const bool capital = (b >= 0x41 && b <= 0x5A) || (b >= 0x80 && b <= 0x9F);
+        const bool small = (b >= 0x61 && b <= 0x7A) || (b >= 0xA0 && b <= 0xAF) || (b >= 0xE0 && b <= 0xEF) || b == 0xF1;
+        const bool capital = (b >= 0x41 && b <= 0x5A) || (b >= 0x80 && b <= 0x9F) || b == 0xF0;
         EXPECT_EQ(up[b] != all[b], small) << b;
         EXPECT_EQ(low[b] != all[b], capital) << b;
         if (small) {

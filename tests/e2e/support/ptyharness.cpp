@@ -113,6 +113,7 @@ bool TPtyHarness::Start(const std::string& program, const std::vector<std::strin
     exitStatus_ = 0;
     clipboardRequest_.clear();
     cutOff_.clear();
+    margins_.Reset();
     CloseIconv(fromCharset_);
     CloseIconv(toCharset_);
     if (!options.charset.empty()) {
@@ -219,7 +220,7 @@ bool TPtyHarness::Pump(TMs wait) {
     bytes.resize(bytes.size() - cutOff_.size());
     DropColourSpaceFields(bytes);
     if (fromCharset_) bytes = Convert(fromCharset_, bytes);
-    vterm_input_write(vt_, bytes.data(), bytes.size());
+    margins_.Write(vt_, bytes);
     return true;
 }
 
@@ -254,17 +255,31 @@ bool TPtyHarness::WaitSettled(TMs quiet, TMs timeout) {
     return false;
 }
 
-// The scheduler's view of the process: R (running or waiting for a CPU)
-// and D (in the middle of a disk operation) mean more output may follow.
-bool TPtyHarness::Busy() const {
-    if (pid_ <= 0) return false;
+// The scheduler's state letter for the process (0 when it is gone).
+char TPtyHarness::State() const {
+    if (pid_ <= 0) return 0;
     std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
     std::string line;
-    if (!std::getline(stat, line)) return false;
+    if (!std::getline(stat, line)) return 0;
     const std::size_t paren = line.rfind(')');   // the name may hold blanks
-    if (paren == std::string::npos || paren + 2 >= line.size()) return false;
-    const char state = line[paren + 2];
+    if (paren == std::string::npos || paren + 2 >= line.size()) return 0;
+    return line[paren + 2];
+}
+
+// R (running or waiting for a CPU) and D (in the middle of a disk
+// operation) mean more output may follow.
+bool TPtyHarness::Busy() const {
+    const char state = State();
     return state == 'R' || state == 'D';
+}
+
+bool TPtyHarness::WaitStopped(TMs timeout) {
+    const auto deadline = TClock::now() + timeout;
+    while (State() != 'T') {
+        if (!Running() || TClock::now() >= deadline) return false;
+        Pump(TMs(5));
+    }
+    return true;
 }
 
 bool TPtyHarness::WaitExit(TMs timeout, int* status) {
@@ -287,6 +302,7 @@ void TPtyHarness::Resize(int width, int height) {
     width_ = width;
     height_ = height;
     vterm_set_size(vt_, height, width);
+    margins_.Reset();
     winsize ws{};
     ws.ws_row = static_cast<unsigned short>(height);
     ws.ws_col = static_cast<unsigned short>(width);

@@ -16,8 +16,8 @@
 #include <sys/types.h>
 #include <vector>
 
-struct VTerm;
-struct VTermScreen;
+#include "tests/support/xtermmargins.h"
+
 
 struct TPtyRgb {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -74,6 +74,9 @@ public:
     void Kill();
     // Sends a signal to the program.
     void Signal(int sig);
+    // Waits until the program is stopped (after SIGSTOP); false when it
+    // was not within `timeout`.
+    bool WaitStopped(TMs timeout = kLongWait);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -101,6 +104,7 @@ private:
     bool Pump(TMs wait);
     // The program is running or about to (not asleep waiting for input).
     bool Busy() const;
+    char State() const;
     static int OnTermProp(int prop, void* value, void* self);
     static void OnOutput(const char* bytes, std::size_t len, void* self);
 
@@ -118,6 +122,7 @@ private:
     void* fromCharset_ = nullptr;   // iconv descriptors (iconv_t), null for UTF-8
     void* toCharset_ = nullptr;
     std::string cutOff_;   // the start of an escape sequence the last read cut off
+    TXtermMargins margins_;
 };
 
 // Keys as an xterm (TERM=xterm-256color, normal cursor-key mode) sends them.
