@@ -4,7 +4,8 @@
 Both editors run in the same 80x25 pseudo-terminal set-up (TERM=xterm-256color,
 LANG=C.UTF-8) on a 900-line message: code page 866 with CR LF for palvor, the
 same text in UTF-8 for nano, which shows it alike. (900 lines, not 1000: at the
-line store's limit of 1000 lines an Enter while typing would be refused.)
+line store's old limit of 1000 lines an Enter while typing was refused.)
+With --utf8 palvor edits the same UTF-8 file as nano.
 The editors take turns, one repetition each, so that a change in the
 machine's load falls on both. Prints a table of medians for each editor and palvor's ratio to nano; lower is
 better for every figure.
@@ -48,7 +49,8 @@ def run(bench, palvor, args, work):
     sets = {
         "nano": ["nano", "--file", os.path.join(work, f"msg{LINES}-utf8.txt")],
         "palvor": ["--name", "palvor", "--cmd", palvor + " {file}", "--quit", r"\x1b", "--answer", "n",
-                   "--env", "PALVOR_DIR=" + work, "--file", os.path.join(work, f"msg{LINES}.txt")],
+                   "--env", "PALVOR_DIR=" + work,
+                   "--file", os.path.join(work, f"msg{LINES}-utf8.txt" if args.utf8 else f"msg{LINES}.txt")],
     }
     results = {name: [] for name in sets}
     for rep in range(args.reps):
@@ -82,6 +84,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("palvor", nargs="?", default=os.path.join(HERE, "..", "build", "test", "app", "palvor"))
     ap.add_argument("--reps", type=int, default=3)
+    ap.add_argument("--utf8", action="store_true", help="palvor edits the UTF-8 message too (default: the CP866 one)")
     ap.add_argument("--json", help="write both editors' runs to this file")
     args = ap.parse_args()
     bench = os.environ.get("TERMBENCH_DIR", "/work/shared/bench")

@@ -77,13 +77,6 @@ std::string_view AfterBlanks(std::string_view line) {
 
 bool IsCompletionLine(std::string_view line) { return StartsWithKeyword(AfterBlanks(line), CompletionKeyword); }
 
-// IMPORTBEGIN / IMPORTEND stand anywhere on a line that is no comment.
-bool IsTemplateLine(std::string_view line, std::string_view keyword) {
-    if (FindKeyword(line, keyword) == std::string_view::npos) return false;
-    const std::string_view stripped = AfterBlanks(line);
-    return stripped.empty() || stripped[0] != ';';
-}
-
 // Both template keywords looked for in one pass over a line that is no
 // comment: every line of the file goes through this.
 void FindTemplateKeywords(std::string_view line, bool& begin, bool& end) {
