@@ -402,6 +402,9 @@ void TNcursesTerminal::Flush(TScreenBuffer& screen) {
     const TPoint at = screen.Cursor();
     const bool inside = at.x >= 0 && at.y >= 0 && at.x < size_.x && at.y < size_.y;
     const bool visible = screen.CursorShape() != TCursorShape::Hidden && inside;
+    // A screen not yet fitted to a new size is drawn as far as both reach
+    // (the output stage looks at a cell's neighbours).
+    writer_.SetSize(std::min(size_.x, screen.Width()), std::min(size_.y, screen.Height()));
     writer_.Begin(at, visible);
     const TRowScroll scroll = front_.FindScroll(screen);
     if (scroll.by != 0 && writer_.Scroll(scroll)) front_.Scroll(scroll);

@@ -84,8 +84,9 @@ public:
     // cannot, and nothing was sent.
     bool Scroll(const TRowScroll& s);
 
-    // Cells [x, x + count) of the row `row` (row y, from column 0) are to
-    // be sent; they go out with PlaceCursor. `row` must stay valid until then.
+    // Cells [x, x + count) of the row `row` (row y, from column 0, as wide
+    // as the size set) are to be sent; they go out with PlaceCursor. `row`
+    // must stay valid until then.
     void Put(int x, int y, const TCell* row, int count);
 
     // Sends the cells put since Begin and leaves the cursor at `at`, shown
