@@ -10,7 +10,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -80,12 +79,7 @@ protected:
         options.env["GED"] = options.env["XDG_CONFIG_HOME"] = "";
         options.env["GOLDED"] = withGoldedCfg ? (dir / "golded").string() : "";
         options.workDir = (dir / "reader").string();
-        std::vector<std::string> argv = {Binary()};
-        argv.insert(argv.end(), args.begin(), args.end());
-        const auto oldHandler = std::signal(SIGINT, SIG_IGN);
-        const bool started = pty.Start(Binary(), argv, options);
-        std::signal(SIGINT, oldHandler);
-        ASSERT_TRUE(started);
+        ASSERT_TRUE(StartAsMailReader(args, options));
         ASSERT_TRUE(pty.WaitForText("F10 Menu")) << pty.ScreenUtf8();
         pty.WaitSettled();
     }
