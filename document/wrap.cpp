@@ -65,8 +65,10 @@ std::uint8_t TDocument::WrapStep() {
         const int left = n > 0 ? n : EditorOptions.LeftMargin;
         TText first = RTrim(w.substr(0, static_cast<std::size_t>(p)));
         if (EditorOptions.JustifyOnWrap)
-            first = prefix + JustifyLine(first.substr(prefix.size()), std::min<int>(margin, TLineStore::MaxLineLength) - n);
-        const TText next = (n > 0 ? prefix : TText(static_cast<std::size_t>(left), U' ')) + w.substr(static_cast<std::size_t>(p));
+            first = prefix + JustifyLine(first.substr(prefix.size()),
+                                         std::min<int>(margin, TLineStore::MaxLineLength) - n);
+        const TText indent = n > 0 ? prefix : TText(static_cast<std::size_t>(left), U' ');
+        const TText next = indent + w.substr(static_cast<std::size_t>(p));
         const int newX = CurX - p + left;
         if (Lines.Full() || static_cast<int>(next.size()) > TLineStore::MaxLineLength || newX > MaxCursorColumn) {
             RefuseEdit();
