@@ -169,8 +169,9 @@ public:
     // The wrap after a typed character (AutoWrap on); ufView when the line
     // passed the right margin, else 0. Pre: WorkLine is the stored line.
     std::uint8_t WrapStep();
-    // Justify, Right, Left or Center on the marked block's whole lines;
-    // nothing without a block.
+    // Justify, Right, Left or Center on the marked block's whole lines, or
+    // without a block on the paragraph at the cursor (document/paragraphat.h),
+    // the cursor kept on its word; nothing where there is no paragraph.
     void FormatParagraphs(TAlignKind kind);
     // Replaces the quoted block at the cursor (with the empty lines in it
     // and right after it) by one empty line for the reply.

@@ -32,6 +32,8 @@ TLoadResult LoadFrom(const TPieceSource& source) {
     result.Loaded = true;
     Lines.Clear();
     for (TText& line : text.Lines) Lines.SetLine(Lines.Count() + 1, std::move(line));
+    // What was read is the file's own: saved as it came until edited.
+    Lines.ForgetChanges();
     MessageLineEnd = text.LineEnd;
     MessageCharset = text.Charset;
     result.LinesLeftOut = text.LinesLeftOut;
@@ -148,8 +150,11 @@ std::string MessageFileBytes() {
     std::string bytes;
     // The kludge and the line ends are ASCII, which every set keeps.
     if (NeedsMsgPidKludge()) bytes = MsgPidKludge + lineEnd;
+    // A line edited here loses the blanks at its end (the padding typing
+    // leaves, the ends of reflowed and wrapped lines); the others keep
+    // their bytes.
     for (int i = 1; i <= Lines.Count(); ++i) {
-        codec.Encode(Lines.LineRef(i), bytes);
+        codec.Encode(Lines.Changed(i) ? RTrim(Lines.LineRef(i)) : Lines.LineRef(i), bytes);
         bytes += lineEnd;
     }
     return bytes;

@@ -82,7 +82,10 @@ void ReplaceTearline();
 // The bytes the text is saved as: the kludge line first when WriteTearline
 // is false and no leading kludge line (01h ...) is a MSGPID one, then every
 // line of Lines, each ended by MessageLineEnd, all in MessageCharset (a
-// character it lacks in its closest form, see UnwritableCharacters).
+// character it lacks in its closest form, see UnwritableCharacters). A line
+// changed since the load (TLineStore::Changed) goes without the blanks at
+// its end; an untouched one as it was read, so an unedited file saves byte
+// for byte.
 std::string MessageFileBytes();
 
 // How many characters of the text the message's set has no form for

@@ -284,10 +284,11 @@ void TMessageEditor::UpdateCommands() {
     const bool marked = Doc.BlockMarked();
     set(cmUndo, UndoLog.Count() > 0);
     set(cmPaste, ClipboardAvailable());
-    const std::uint16_t blockCommands[] = {cmCut,       cmCopy,       cmClear,  cmJustify,  cmAlignRight,
-                                           cmAlignLeft, cmAlignCenter, cmBlockMove, cmBlockCopy, cmIndent,
-                                           cmUnindent,  cmUpperCase,  cmLowerCase};
+    const std::uint16_t blockCommands[] = {cmCut,       cmCopy,     cmClear,     cmBlockMove, cmBlockCopy,
+                                           cmIndent,    cmUnindent, cmUpperCase, cmLowerCase};
     for (std::uint16_t command : blockCommands) set(command, marked);
+    // Without a block they take the paragraph at the cursor.
+    for (std::uint16_t command : {cmJustify, cmAlignRight, cmAlignLeft, cmAlignCenter}) set(command, true);
     set(cmSave, true);
     set(cmSaveAs, true);
     // This runs after every key: the window's views hear of changes only.

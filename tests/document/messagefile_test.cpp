@@ -269,6 +269,29 @@ TEST_F(MessageFileTest, FilesRoundTripWithTheirOwnLineEnds) {
     }
 }
 
+// Lines edited since the load lose their trailing blanks on the save (the
+// padding typing leaves, the ends a wrap or a reflow writes); the others
+// keep every byte, blanks at their ends too, also after they were stored
+// back unchanged. A new load starts the count again.
+TEST_F(MessageFileTest, OnlyEditedLinesLoseTheirTrailingBlanks) {
+    const std::string file = "kept  \nedited \nsame \n  \n";
+    const std::string name = dir.Write("reply.msg", file);
+    ASSERT_TRUE(LoadFile(name).Loaded);
+    EXPECT_EQ(MessageFileBytes(), file) << "an unedited file saves byte for byte";
+    Lines.SetLine(2, U"edited  and typed ");
+    Lines.SetLine(3, Lines.GetLine(3));
+    Lines.InsertLine(4, U"inserted   ");
+    Lines.SetLine(Lines.Count() + 1, U"   ");
+    const std::string saved = "kept  \nedited  and typed\nsame \ninserted\n  \n\n";
+    EXPECT_EQ(MessageFileBytes(), saved);
+    ASSERT_TRUE(SaveFile().Written);
+    EXPECT_EQ(TTestDir::Read(name), saved);
+    EXPECT_EQ(MessageFileBytes(), saved) << "a second save trims the same lines";
+    ASSERT_TRUE(LoadFile(name).Loaded);
+    Lines.SetLine(1, U"kept ");
+    EXPECT_EQ(MessageFileBytes(), "kept" + saved.substr(6));
+}
+
 TEST_F(MessageFileTest, SaveWithoutANameAsksForOne) {
     SetText({"x"});
     const TSaveResult result = SaveFile();

@@ -1,4 +1,5 @@
-// The paragraph commands on a marked block.
+// The paragraph commands on a marked block, and without one on the
+// paragraph at the cursor.
 
 #include <filesystem>
 
@@ -67,11 +68,96 @@ TEST_F(Paragraph, OneUndoBringsTheLinesBack) {
     EXPECT_FALSE(editor->Doc.BlockMarked());
 }
 
-TEST_F(Paragraph, NothingWithoutABlock) {
-    Load({"abc"}, 0, 1);
-    editor->Doc.FormatParagraphs(TAlignKind::Right);
-    EXPECT_EQ(Text(), (std::vector<std::string>{"abc"}));
-    EXPECT_FALSE(editor->Doc.Modified);
+// Without a block the commands take the paragraph at the cursor: the lines
+// around it with its quote prefix (or none) and text after it, as marking
+// those lines would. The lines around it stay as they were.
+TEST_F(Paragraph, WithoutABlockTheParagraphAtTheCursorIsFormattedAsItsMarkedLines) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        int y;             // the cursor's line
+        int first, last;   // the paragraph's lines
+    } cases[] = {
+        {"a ragged quote", {"Hi!", "", " SI> one two three four", " SI> five", " SI> six seven eight nine ten", "",
+                            "reply"}, 4, 3, 5},
+        {"another prefix ends it", {" AB> above", " SI> one two", " SI> three four five six", " SI>> deeper",
+                                    "AB> below"}, 2, 2, 3},
+        {"the quote's empty line ends it", {" SI> one", " SI>", " SI> two three four five six seven", " SI> eight"},
+         4, 3, 4},
+        {"an unquoted paragraph", {"> quoted", "one two three four five six", "seven", "eight nine", "> quoted"},
+         3, 2, 4},
+        {"kludge, tearline and origin end it",
+         {"\x01MSGID: 1", "one two three", "four five six seven eight", "--- Palvor", " * Origin: x (1:2/3)"}, 2, 2,
+         3},
+        {"a tagline ends it", {"one two three", "four five six seven eight", "... tagline", "--- Palvor"}, 1, 1, 2},
+        {"the last line of the text", {"", "one two three four five six", "seven"}, 3, 2, 3},
+    };
+    for (const std::uint16_t command : {cmJustify, cmAlignLeft, cmAlignRight, cmAlignCenter}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", command " + std::to_string(command));
+            EditorOptions.RightMargin = 20;
+            Load(c.lines, 0, c.first);
+            Mark({0, c.first}, {static_cast<int>(c.lines[static_cast<std::size_t>(c.last - 1)].size()), c.last});
+            Command(command);
+            const std::vector<std::string> marked = Text();
+
+            Load(c.lines, 2, c.y);
+            Command(command);
+            EXPECT_EQ(Text(), marked);
+            EXPECT_NE(Text(), c.lines);
+            EXPECT_FALSE(editor->Doc.BlockMarked());
+            EXPECT_TRUE(editor->Doc.Modified);
+            Command(cmUndo);
+            EXPECT_EQ(Text(), c.lines) << "one undo";
+            EXPECT_EQ(Cursor(), (TPoint{2, c.y}));
+        }
+    }
+}
+
+TEST_F(Paragraph, TheReflowedQuoteKeepsItsPrefixOnEveryLine) {
+    EditorOptions.RightMargin = 22;
+    Load({"before", " SI> one two three four five", " SI> six", " SI> seven eight nine ten eleven", "after"}, 0, 3);
+    Command(cmJustify);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"before", " SI> one    two  three", " SI> four    five  six",
+                                                " SI> seven  eight nine", " SI> ten eleven", "after"}));
+}
+
+// The cursor stays on its word: on the same character of it, or, from a
+// blank or the end of a line, just behind the word before.
+TEST_F(Paragraph, TheCursorStaysOnItsWord) {
+    const std::vector<std::string> lines{" SI> alpha beta", " SI> gamma delta epsilon", " SI> zeta"};
+    struct Case {
+        const char* name;
+        TPoint at, after;
+    } cases[] = {
+        {"inside a word", {8, 2}, {19, 1}},             // the second "m" of gamma
+        {"on a word's first letter", {11, 2}, {22, 1}},  // delta
+        {"on a blank", {10, 2}, {21, 1}},               // behind gamma
+        {"past the line's end", {30, 2}, {12, 2}},      // behind epsilon
+        {"in the prefix", {1, 1}, {5, 1}},              // alpha
+        {"the last letter", {8, 3}, {16, 2}},           // the "a" of zeta
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorOptions.RightMargin = 30;
+        Load(lines, c.at.x, c.at.y);
+        Command(cmAlignLeft);
+        ASSERT_EQ(Text(), (std::vector<std::string>{" SI> alpha beta gamma delta ", " SI> epsilon zeta "}));
+        EXPECT_EQ(Cursor(), c.after);
+    }
+}
+
+TEST_F(Paragraph, NothingWhereThereIsNoParagraph) {
+    const std::vector<std::string> lines{"one", "", " SI>", "\x01MSGID: 1", "--- Palvor"};
+    for (int y = 2; y <= 5; ++y) {
+        SCOPED_TRACE(y);
+        Load(lines, 0, y);
+        Command(cmJustify);
+        EXPECT_EQ(Text(), lines);
+        EXPECT_FALSE(editor->Doc.Modified);
+        EXPECT_EQ(UndoLog.Count(), 0);
+        EXPECT_EQ(Cursor(), (TPoint{0, y}));
+    }
 }
 
 // The formatting needs no file: it works without a settings directory and

@@ -119,6 +119,74 @@ TEST_F(Wrap, ALongParagraphTypedKeyByKeyKeepsItsWords) {
     }
 }
 
+// A quote line breaks into lines of the same quote: the carried text
+// starts with the prefix, whose columns count towards the margin, and the
+// undo of the wrap takes the prefix back with the break.
+TEST_F(Wrap, TypingAtTheEndOfAQuoteLineStartsALineOfTheSameQuote) {
+    EditorOptions.RightMargin = 20;
+    Load({" SI> aaaa bbbb cccc"}, 19, 1);
+    Type(" dd");
+    EXPECT_EQ(Trimmed(), (std::vector<std::string>{" SI> aaaa bbbb cccc", " SI> dd"}));
+    EXPECT_EQ(Cursor(), (TPoint{7, 2}));
+    Command(cmUndo);  // the typing after the wrap
+    Command(cmUndo);  // its cursor record
+    Command(cmUndo);  // the wrap
+    EXPECT_EQ(Trimmed(), (std::vector<std::string>{" SI> aaaa bbbb cccc d"}));
+}
+
+TEST_F(Wrap, TypingInsideAQuoteLineCarriesItsLastWordBehindThePrefix) {
+    EditorOptions.RightMargin = 20;
+    const struct {
+        const char* what;
+        std::string next;
+        std::vector<std::string> wrapped;
+    } cases[] = {
+        {"the same quote goes on", " SI> eee", {" SI> xaaa bbb ccc", " SI> ddd eee", "end"}},
+        {"another quote", " XY> eee", {" SI> xaaa bbb ccc", " SI> ddd", " XY> eee", "end"}},
+        {"a deeper quote", " SI>> eee", {" SI> xaaa bbb ccc", " SI> ddd", " SI>> eee", "end"}},
+        {"the quote's empty line", " SI>", {" SI> xaaa bbb ccc", " SI> ddd", " SI>", "end"}},
+        {"the reply", "eee", {" SI> xaaa bbb ccc", " SI> ddd", "eee", "end"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> lines{" SI> aaa bbb ccc ddd", c.next, "end"};
+        Load(lines, 5, 1);
+        Type("x");
+        EXPECT_EQ(Trimmed(), c.wrapped);
+        EXPECT_EQ(Cursor(), (TPoint{6, 1}));
+        Command(cmUndo);  // the wrap, the prefix with it
+        EXPECT_EQ(Trimmed(), (std::vector<std::string>{" SI> xaaa bbb ccc ddd", c.next, "end"}));
+        Command(cmUndo);
+        EXPECT_EQ(Text(), lines);
+    }
+}
+
+TEST_F(Wrap, TheCursorCarriedWithTheWordLandsBehindThePrefix) {
+    EditorOptions.RightMargin = 20;
+    Load({" SI> aaa bbb ccc ddd", " SI> eee"}, 19, 1);
+    Type("x");
+    EXPECT_EQ(Trimmed(), (std::vector<std::string>{" SI> aaa bbb ccc", " SI> ddxd eee"}));
+    EXPECT_EQ(Cursor(), (TPoint{8, 2}));
+}
+
+TEST_F(Wrap, TheBlankOfThePrefixIsNoPlaceToBreak) {
+    EditorOptions.RightMargin = 20;
+    const std::string word(15, 'w');
+    Load({" SI> " + word}, 20, 1);
+    Type("ww");
+    EXPECT_EQ(Text(), (std::vector<std::string>{" SI> " + word + "ww "}));
+}
+
+TEST_F(Wrap, JustifyOnWrapWidensAQuoteLineBehindItsPrefix) {
+    EditorOptions.JustifyOnWrap = 1;
+    EditorOptions.RightMargin = 17;
+    Load({" SI> aa bb cc dddd"}, 18, 1);
+    Type("x");
+    EXPECT_EQ(Text(), (std::vector<std::string>{" SI> aa    bb  cc", " SI> ddddx "}));
+    Command(cmUndo);
+    EXPECT_EQ(Text(), (std::vector<std::string>{" SI> aa bb cc ddddx "}));
+}
+
 TEST_F(Wrap, AWrapThatDoesNotFitTheStoreIsLeftOut) {
     std::vector<std::string> full(static_cast<std::size_t>(Lines.Capacity()), "x");
     full.back() = "aaa bbb cc";

@@ -10,7 +10,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -80,12 +79,7 @@ protected:
         options.env["GED"] = options.env["XDG_CONFIG_HOME"] = "";
         options.env["GOLDED"] = withGoldedCfg ? (dir / "golded").string() : "";
         options.workDir = (dir / "reader").string();
-        std::vector<std::string> argv = {Binary()};
-        argv.insert(argv.end(), args.begin(), args.end());
-        const auto oldHandler = std::signal(SIGINT, SIG_IGN);
-        const bool started = pty.Start(Binary(), argv, options);
-        std::signal(SIGINT, oldHandler);
-        ASSERT_TRUE(started);
+        ASSERT_TRUE(StartAsMailReader(args, options));
         ASSERT_TRUE(pty.WaitForText("F10 Menu")) << pty.ScreenUtf8();
         pty.WaitSettled();
     }
@@ -133,13 +127,12 @@ TEST_F(CsPty, RoundTrip) {
         EXPECT_EQ(ShownLine(7), " * Origin: Станция (2:5020/1042.7)");
         Press("Ответ Сергею");
         EXPECT_EQ(ShownLine(3), "Ответ Сергею");
-        // Typing at a line's end leaves the blank after the cursor, as always.
         Press(e2ekeys::F(2));
         ASSERT_TRUE(Quit()) << pty.ScreenUtf8();
         pty.Kill();
 
         std::vector<std::string> saved = Reply;
-        saved[2] = "Ответ Сергею ";
+        saved[2] = "Ответ Сергею";  // no blank after the typed text
         saved.insert(saved.begin(), "\x01MSGPID: Palvor v1.60");
         const std::string bytes = ReadFile(Message());
         EXPECT_EQ(bytes, Encode(Join(saved, "\n"), c.charset));
@@ -254,7 +247,7 @@ TEST_F(CsPty, TextWithoutLineEndIsSavedWithLf) {
         const char* saved;
     } cases[] = {
         {"one line", "xone line\n"},
-        {"", "x \n"},  // typing at a line's end leaves the blank after the cursor
+        {"", "x\n"},  // the padding blank after the cursor is not saved
         {"dos\r\n", "xdos\r\n"},
     };
     for (const auto& c : cases) {

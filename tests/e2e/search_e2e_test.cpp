@@ -33,7 +33,7 @@ TEST_F(SearchPty, F7FindsTheWordAndCtrlF7ReplacesWithAPrompt) {
     pty.Send("dog");
     pty.Send(e2ekeys::Enter);
     EXPECT_TRUE(pty.WaitForNoText("Text to find")) << pty.ScreenUtf8();
-    pty.Send("s");   // typed behind the hit (typing at a line end leaves a blank after it)
+    pty.Send("s");   // typed behind the hit
     ASSERT_TRUE(pty.WaitForText("the dogs")) << pty.ScreenUtf8();
 
     pty.Send(e2ekeys::F(7, 5));
@@ -56,6 +56,6 @@ TEST_F(SearchPty, F7FindsTheWordAndCtrlF7ReplacesWithAPrompt) {
     EXPECT_FALSE(pty.ScreenContains("Search string not found.")) << "replace all ends quietly";
 
     ASSERT_TRUE(SaveAndQuit()) << pty.ScreenUtf8();
-    EXPECT_EQ(ReadFile(dir / "msg.txt"), "Hello cow\r\nthe cat and the dogs \r\ncow\r\n");
+    EXPECT_EQ(ReadFile(dir / "msg.txt"), "Hello cow\r\nthe cat and the dogs\r\ncow\r\n");
 }
 

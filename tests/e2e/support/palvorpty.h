@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,15 @@ protected:
         std::vector<std::string> argv = {Binary()};
         argv.insert(argv.end(), args.begin(), args.end());
         return pty.Start(Binary(), argv, options);
+    }
+    // Starts the program with args as the mail reader does: with SIGINT
+    // ignored, which the program inherits (options give the mail reader's
+    // directory and environment).
+    bool StartAsMailReader(const std::vector<std::string>& args, const TPtyOptions& options) {
+        const auto oldHandler = std::signal(SIGINT, SIG_IGN);
+        const bool started = Start(args, options);
+        std::signal(SIGINT, oldHandler);
+        return started;
     }
     // Starts through `prefix`, a command that runs the rest (setpriv, sh -c),
     // with `extra` over the test's environment (an empty value unsets).
