@@ -122,10 +122,10 @@ TEST_F(EditingPty, ALongParagraphWrapsAndJustifiesWithOneUndoStepEach) {
     }
     EXPECT_EQ(Words(joined), Words(paragraph));
 
-    // The last wrap is one step: the typing after it, its cursor record, then
-    // the wrap itself, which takes the carried text back onto its line.
-    Keys({AltBackspace, AltBackspace, AltBackspace});
-    // All three steps undone: one row fewer, the carried word back on the row above.
+    // The last wrap is one step: the typing after it, then the wrap itself,
+    // which takes the carried text back onto its line.
+    Keys({AltBackspace, AltBackspace});
+    // Both steps undone: one row fewer, the carried word back on the row above.
     EXPECT_TRUE(pty.WaitFor([&] {
         const std::vector<std::string> rows = TextRows();
         return rows.size() == wrapped.size() - 1 && rows.back().size() > 76;
