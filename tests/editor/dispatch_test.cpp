@@ -307,6 +307,7 @@ TEST_F(EditorTest, UpdateCommandsFollowsBlockJournalAndClipboard) {
     editor->UpdateCommands();
     EXPECT_FALSE(TView::CommandEnabled(cmCut));
     EXPECT_FALSE(TView::CommandEnabled(cmUndo));
+    EXPECT_FALSE(TView::CommandEnabled(cmRedo));
     EXPECT_FALSE(TView::CommandEnabled(cmPaste));
     EXPECT_TRUE(TView::CommandEnabled(cmSave));
     editor->Doc.Block = TRect(0, 1, 2, 1);
@@ -316,7 +317,12 @@ TEST_F(EditorTest, UpdateCommandsFollowsBlockJournalAndClipboard) {
     EXPECT_TRUE(TView::CommandEnabled(cmCut));
     EXPECT_TRUE(TView::CommandEnabled(cmBlockMove));
     EXPECT_TRUE(TView::CommandEnabled(cmUndo));
+    EXPECT_FALSE(TView::CommandEnabled(cmRedo));
     EXPECT_TRUE(TView::CommandEnabled(cmPaste));
+    Command(cmUndo);
+    editor->UpdateCommands();
+    EXPECT_FALSE(TView::CommandEnabled(cmUndo));
+    EXPECT_TRUE(TView::CommandEnabled(cmRedo));
     editor->SetState(sfActive, false);
     EXPECT_FALSE(TView::CommandEnabled(cmSave));
 }
