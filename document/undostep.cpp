@@ -56,8 +56,7 @@ bool ReplaceLines(int line, int count, const std::vector<TText>& lines) {
         Lines.Count() - removed + static_cast<int>(lines.size()) > Lines.Capacity())
         return false;
     Lines.DeleteLines(first, removed);
-    for (std::size_t i = 0; i < lines.size(); ++i) Lines.InsertLine(first + static_cast<int>(i), lines[i]);
-    return true;
+    return Lines.InsertLines(first, lines);
 }
 
 // Takes back one record. False (text unchanged) when it cannot be.

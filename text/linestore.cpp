@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 TLineStore Lines(TLineStore::MaxTextLines);
@@ -60,4 +61,15 @@ void TLineStore::DeleteLines(int index, int count) {
     const auto last = first + std::min<std::ptrdiff_t>(count, Count() - first);
     lines_.erase(lines_.begin() + first, lines_.begin() + last);
     changed_.erase(changed_.begin() + first, changed_.begin() + last);
+}
+
+bool TLineStore::InsertLines(int index, const std::vector<TText>& lines) {
+    if (index < 1 || index > Count() + 1 || Count() + static_cast<long>(lines.size()) > capacity_) return false;
+    std::vector<TText> stored;
+    stored.reserve(lines.size());
+    for (const TText& s : lines) stored.push_back(Stored(s));
+    const auto at = static_cast<std::ptrdiff_t>(index - 1);
+    lines_.insert(lines_.begin() + at, std::make_move_iterator(stored.begin()), std::make_move_iterator(stored.end()));
+    changed_.insert(changed_.begin() + at, lines.size(), true);
+    return true;
 }

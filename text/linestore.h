@@ -36,6 +36,9 @@ public:
     void DeleteLine(int index);
     // Removes `count` lines from index on, as far as they exist.
     void DeleteLines(int index, int count);
+    // Inserts `lines` at index (1..Count+1) at once. False when they would
+    // not fit or the index is out of range; nothing changes then.
+    bool InsertLines(int index, const std::vector<TText>& lines);
 
     // The most lines of a text.
     static constexpr int MaxTextLines = 100000;
