@@ -28,7 +28,7 @@ TSubMenu FileMenu() {
 
 TSubMenu EditSubMenu() {
     TSubMenu m("~E~dit", kbAltE);
-    m + Item("~U~ndo", cmUndo) + TMenuItem::Line() +
+    m + Item("~U~ndo", cmUndo) + Item("~R~edo", cmRedo) + TMenuItem::Line() +
         Item("~C~opy", cmCopy) + Item("~P~aste", cmPaste) +
         Item("Cu~t~", cmCut) + Item("P~a~ste From...", cmPasteFrom) +
         Item("Paste As ~U~UE", cmPasteUue) + TMenuItem::Line() +

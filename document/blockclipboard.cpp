@@ -60,6 +60,7 @@ bool TDocument::PasteText(const TText& text, bool journal) {
 bool TDocument::InsertPieces(const std::vector<TText>& pieces, bool journal) {
     const int x = CurX;
     const int y = CurY;
+    bool appended = false;
 
     if (ColumnBlock) {
         // The line end appended above leaves an empty last piece; it is no
@@ -83,6 +84,13 @@ bool TDocument::InsertPieces(const std::vector<TText>& pieces, bool journal) {
             at.push_back(column);
         }
         Modified = true;
+        // Rows past the text's end are new lines: journalled as a line
+        // split after the last one, so Undo takes them out again.
+        const int oldCount = Lines.Count();
+        appended = journal && oldCount > 0 && y + count - 1 > oldCount;
+        if (appended)
+            JournalInserted(TPoint{static_cast<int>(Lines.LineRef(oldCount).size()), oldCount},
+                            TPoint{0, y + count - 1});
         for (int i = 0; i < count; ++i) Lines.SetLine(y + i, result[static_cast<std::size_t>(i)]);
         Block = TRect(x, y, endColumn, y + count - 1);
         if (journal && std::any_of(at.begin(), at.end(), [x](int column) { return column != x; })) {
@@ -113,6 +121,6 @@ bool TDocument::InsertPieces(const std::vector<TText>& pieces, bool journal) {
         Block = TRect(x, y, endColumn, y + added);
         WorkLine = Lines.GetLine(CurY);
     }
-    if (journal) JournalInserted(Block.a, Block.b, false, ColumnBlock);
+    if (journal) JournalInserted(Block.a, Block.b, appended, ColumnBlock);
     return true;
 }

@@ -27,6 +27,7 @@ TStartLoad TDocument::Start(const std::string& fileName) {
     TStartLoad start;
     ColumnBlock = false;
     UndoLog.Clear();
+    RedoLog.Clear();
     Lines.Clear();
     DeletedLines.Clear();
     BlockShown = true;
@@ -73,6 +74,7 @@ TLoadResult TDocument::Open(const std::string& fullName) {
     TLoadResult result = LoadFile(fullName);
     if (!result.Loaded) return result;
     FileName = fullName;
+    RedoLog.Clear();
     UnmarkBlock();
     LastUndoKind = 0;
     Modified = false;
@@ -86,6 +88,7 @@ TLoadResult TDocument::Open(const std::string& fullName) {
 TLoadResult TDocument::Reload() {
     TLoadResult result = LoadFile(FileName);
     if (!result.Loaded) return result;
+    RedoLog.Clear();
     UnmarkBlock();
     LastUndoKind = 0;
     Modified = false;
@@ -96,9 +99,10 @@ TLoadResult TDocument::Reload() {
 }
 
 // New text: no lines at all, no name; the block marks, the journal and the
-// deleted lines stay.
+// deleted lines stay. Nothing is left to redo on a text that is gone.
 void TDocument::Clear() {
     CurFileName.clear();
+    RedoLog.Clear();
     Lines.Clear();
     WorkLine.clear();
     CurY = 1;

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "document/messagefile.h"
+#include "state/undojournal.h"
 #include "system/clock.h"
 #include "text/geometry.h"
+#include "text/linestore.h"
 #include "text/text.h"
 
 enum class TLayoutDirection : bool;  // document/keyboardlayout.h
@@ -75,6 +77,11 @@ public:
     TRect Block{-1, -1, -1, -1};         // a: where marking started, b: other end; x column, y line
     std::uint8_t Changes = 0;            // update flags gathered for the view (TakeChanges)
     TDocumentListener* Listener = nullptr;  // borrowed, may be null
+    // The steps Undo took back, for Redo; journalled like UndoLog. Any new
+    // change empties it.
+    TLineStore RedoLog{MaxJournalEntries};
+    int StepStart = -1;                  // UndoLog's count when the open step began; -1: none open
+    TUndoRecord StepPlace;               // the cursor and the block then (a ukPlace record)
 
     // --- life (document/document.cpp) ---
 
@@ -219,9 +226,36 @@ public:
 
     // --- undo (state/undojournal.h; document/undostep.cpp) ---
 
-    // Takes back the newest step of the journal (records joined by their
-    // chain flags). A clipboard-file error stops it with the text as it was.
+    // Undo: takes back the newest step of the journal (records joined by
+    // their chain flags) and keeps it for Redo; the cursor and the block
+    // come back as they were before the step. Redo: takes back the newest
+    // Undo the same way. False when there was nothing to take back.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const;
+    bool CanRedo() const { return RedoLog.Count() > 0; }
+    // Takes back the newest step without keeping it for Redo: a command
+    // taking back its own half-done change.
     void UndoLastStep();
+    // Replays the newest step of `from`; the step that takes the replay
+    // back goes onto `inverse` when given. False when `from` is empty or
+    // its newest record could not be replayed (text unchanged).
+    bool ReplayStep(TLineStore& from, TLineStore* inverse);
+
+    // --- undo steps (document/undogroup.cpp) ---
+
+    // One command, one step: what is journalled between Begin and End
+    // becomes one step, headed by the cursor and the block as they were at
+    // Begin, and empties the redo list; older steps are trimmed then. Begin
+    // does nothing when a step is open already (and returns false). A
+    // command that journals only cursor positions leaves no step.
+    bool BeginUndoStep();
+    void EndUndoStep();
+    // Closes the open step and opens the next one: a change the command
+    // makes on its own (the wrap after a typed character) is undone apart.
+    void SealUndoStep();
+    // The cursor and the block now, as a ukPlace record.
+    TUndoRecord PlaceNow() const;
 
     // --- macros and file insertion (document/macros.cpp, document/insertfile.cpp) ---
 

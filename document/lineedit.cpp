@@ -233,10 +233,12 @@ std::uint8_t TDocument::SplitLine() {
 
 std::uint8_t TDocument::DeleteLine() {
     const TText line = Lines.GetLine(CurY);
+    // The last line leaves an empty one behind: only its text goes.
+    const bool last = CurY >= Lines.Count();
     JournalCursor(TPoint{CurX, CurY});
     JournalLine(line);
-    JournalLine(TText());
-    JournalDeleted(TPoint{0, CurY}, 2, true);
+    if (!last) JournalLine(TText());
+    JournalDeleted(TPoint{0, CurY}, last ? 1 : 2, true);
     LastUndoKind = tkNone;
 
     if (DeletedLines.Count() >= kDeletedLinesKept) DeletedLines.DeleteLine(1);

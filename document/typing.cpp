@@ -139,7 +139,11 @@ std::uint8_t TDocument::TypeChar(char32_t c) {
     WorkLine = w;
 
     std::uint8_t flags = ufLine;
-    if (EditorOptions.AutoWrap) flags |= WrapStep();
+    if (EditorOptions.AutoWrap) {
+        // The wrap is undone apart from the typing that caused it.
+        SealUndoStep();
+        flags |= WrapStep();
+    }
     return (flags & ufView) ? flags & (ufView | ufLeftEdge) : ufLine;
 }
 

@@ -12,7 +12,6 @@
 #include "ui/group.h"
 #include "ui/typedchar.h"
 #include "ui/program.h"
-#include "state/undojournal.h"
 #include "text/linestore.h"
 
 namespace {
@@ -166,8 +165,12 @@ void TMessageEditor::DispatchCommand(TEvent& event) {
         flags = ufView | ufCenter;
         break;
     case cmUndo:
+    case cmRedo:
         WorkLine = Lines.GetLine(Doc.CurY);
-        Doc.UndoLastStep();
+        if (event.message.command == cmUndo)
+            Doc.Undo();
+        else
+            Doc.Redo();
         flags = ufView | ufCenter;
         break;
     case cmFind: Find(); break;
@@ -282,7 +285,8 @@ void TMessageEditor::UpdateCommands() {
             DisableCommand(command);
     };
     const bool marked = Doc.BlockMarked();
-    set(cmUndo, UndoLog.Count() > 0);
+    set(cmUndo, Doc.CanUndo());
+    set(cmRedo, Doc.CanRedo());
     set(cmPaste, ClipboardAvailable());
     const std::uint16_t blockCommands[] = {cmCut,       cmCopy,     cmClear,     cmBlockMove, cmBlockCopy,
                                            cmIndent,    cmUnindent, cmUpperCase, cmLowerCase};

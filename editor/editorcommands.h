@@ -36,6 +36,7 @@ enum : std::uint16_t {
     cmDirectoryChanged = 104,  // broadcast by the file dialog; infoPtr: the directory
     cmReload = 105,
     cmAboutAuthor = 106,
+    cmRedo = 107,
     cmGotoLine = 133,
     cmJustify = 140,
     cmAlignRight = 141,

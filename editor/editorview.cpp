@@ -9,6 +9,7 @@
 #include "document/headerblock.h"
 #include "editor/headerview.h"
 #include "document/messagefile.h"
+#include "document/undogroup.h"
 #include "editor/indicator.h"
 #include "system/charset.h"
 #include "system/files.h"
@@ -111,7 +112,11 @@ void TMessageEditor::HandleEvent(TEvent& event) {
     // the outer event free to go by the last clipboard answer.
     const bool outerKeeps = keepsClipboard_;
     keepsClipboard_ = KeepsClipboard(event);
-    Dispatch(event);
+    {
+        // Whatever the event changes is one undo step.
+        const TUndoStepScope step(Doc);
+        Dispatch(event);
+    }
     keepsClipboard_ = outerKeeps;
     if (const std::uint8_t changes = Doc.TakeChanges()) Update(changes);
     // The edits store the cursor's line at once; WorkLine follows the

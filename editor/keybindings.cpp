@@ -38,6 +38,7 @@ constexpr TKeyBinding kBindings[] = {
     {kbNoKey, kbCtrlU, 0, 0, rtEditor, G::Editing, "Ctrl-U", "Bring the deleted line back"},
     {kbNoKey, kbF6, 0, cmDuplicateLine, rtStatusMenu, G::Editing, "F6", "Duplicate the line"},
     {kbNoKey, kbAltBack, 0, cmUndo, rtMenu, G::Editing, "Alt-BkSp", "Undo"},
+    {kbNoKey, kbCtrlR, 0, cmRedo, rtMenu, G::Editing, "Ctrl-R", "Redo (take back the last Undo)"},
     // --- blocks ---
     {kbNoKey, kbRight, kbShift, 0, rtEditor, G::Blocks, "Shift-Arrows", "Mark a block (also Shift-Home ...)"},
     {kbNoKey, kbF5, 0, cmBlockMode, rtEditor | rtStatus, G::Blocks, "F5", "Column block on or off"},

@@ -1,9 +1,12 @@
 #include "text/linestore.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 TLineStore Lines(TLineStore::MaxTextLines);
-TLineStore UndoLog(1000000);
+TLineStore UndoLog(MaxJournalEntries);
 TLineStore DeletedLines(100);
 
 namespace {
@@ -50,4 +53,23 @@ void TLineStore::DeleteLine(int index) {
     if (index < 1 || index > Count()) return;
     lines_.erase(lines_.begin() + (index - 1));
     changed_.erase(changed_.begin() + (index - 1));
+}
+
+void TLineStore::DeleteLines(int index, int count) {
+    if (index < 1 || index > Count() || count <= 0) return;
+    const auto first = static_cast<std::ptrdiff_t>(index - 1);
+    const auto last = first + std::min<std::ptrdiff_t>(count, Count() - first);
+    lines_.erase(lines_.begin() + first, lines_.begin() + last);
+    changed_.erase(changed_.begin() + first, changed_.begin() + last);
+}
+
+bool TLineStore::InsertLines(int index, const std::vector<TText>& lines) {
+    if (index < 1 || index > Count() + 1 || Count() + static_cast<long>(lines.size()) > capacity_) return false;
+    std::vector<TText> stored;
+    stored.reserve(lines.size());
+    for (const TText& s : lines) stored.push_back(Stored(s));
+    const auto at = static_cast<std::ptrdiff_t>(index - 1);
+    lines_.insert(lines_.begin() + at, std::make_move_iterator(stored.begin()), std::make_move_iterator(stored.end()));
+    changed_.insert(changed_.begin() + at, lines.size(), true);
+    return true;
 }

@@ -34,6 +34,11 @@ public:
 
     // Removes line index; an index outside 1..Count does nothing.
     void DeleteLine(int index);
+    // Removes `count` lines from index on, as far as they exist.
+    void DeleteLines(int index, int count);
+    // Inserts `lines` at index (1..Count+1) at once. False when they would
+    // not fit or the index is out of range; nothing changes then.
+    bool InsertLines(int index, const std::vector<TText>& lines);
 
     // The most lines of a text.
     static constexpr int MaxTextLines = 100000;
@@ -59,6 +64,9 @@ private:
     std::vector<TText> lines_;
     std::vector<bool> changed_;  // one flag a line, see Changed
 };
+
+// The entries the undo journal (and the redo list) can hold.
+inline constexpr int MaxJournalEntries = 1000000;
 
 // The three program-wide stores: the text (100 000 lines), the undo journal
 // (entries) and the lines deleted with Ctrl-Y (100).

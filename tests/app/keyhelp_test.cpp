@@ -193,7 +193,7 @@ public:
 
 // Every key the status line, the menus or the framework catch gives the
 // table's command in the running application, with a block marked, a step
-// to undo and a clipboard, so that every command is enabled.
+// to undo, one to redo and a clipboard, so that every command is enabled.
 TEST_F(EditorAppTest, EveryStatusLineAndMenuKeyReachesItsCommand) {
     for (const TKeyBinding& b : KeyBindings()) {
         if ((b.route & (rtStatus | rtMenu | rtFramework)) == 0 || b.prefix != kbNoKey) continue;
@@ -203,8 +203,12 @@ TEST_F(EditorAppTest, EveryStatusLineAndMenuKeyReachesItsCommand) {
         auto recording = std::make_unique<TCommandRecordingApp>(*terminal);
         TCommandRecordingApp& rec = *recording;
         LoadEditorText(*EditorView, SampleText(), 0, 3);
-        TEvent typed = KeyEvent(0x2D78);  // x: a step to undo
-        EditorView->HandleEvent(typed);
+        // x, Home, x, Undo: a step to undo and one to redo.
+        for (const TKeyCode key : {TKeyCode{0x2D78}, TKeyCode{kbHome}, TKeyCode{0x2D78}}) {
+            TEvent typed = KeyEvent(key);
+            EditorView->HandleEvent(typed);
+        }
+        EditorView->SendCommand(cmUndo);
         EditorView->Doc.Block = TRect{0, 3, 4, 4};
         EditorView->UpdateCommands();
         rec.steps.push_back([&] { terminal->PushKey(b.key, b.modifiers); });

@@ -62,8 +62,9 @@ const std::vector<TRandomKey>& Keys() {
         {"Enter", kbEnter}, {"Enter", kbEnter}, {"BkSp", kbBack}, {"BkSp", kbBack}, {"Del", kbDel}, {"Del", kbDel},
         {"Tab", kbTab}, {"Ctrl-Y", kbCtrlY, C}, {"Ctrl-U", kbCtrlU, C}, {"F6", kbF6}, {"Ins", kbIns},
         {"paste", kbNoKey, 0, "one\rtwo two\r AB> three", 0, true},
-        // undo
+        // undo and redo
         {"Alt-BkSp", kbAltBack}, {"Alt-BkSp", kbAltBack}, {"Alt-BkSp", kbAltBack},
+        {"Ctrl-R", kbCtrlR, C}, {"Ctrl-R", kbCtrlR, C},
         // formatting
         {"Alt-Z", kbAltZ}, {"Alt-J", kbAltJ}, {"Alt-L", kbAltL}, {"Alt-R", kbAltR}, {"Alt-C", kbAltC},
         {"Ctrl-K I", kbCtrlK, C, "i"}, {"Ctrl-K U", kbCtrlK, C, "u"}, {"Ctrl-K [", kbCtrlK, C, "["},

@@ -171,10 +171,10 @@ TEST_F(EditorTest, ColumnCutJournalsThePiecesAndTrimsTheLines) {
     Command(cmCut);
     EXPECT_EQ(Text(), (std::vector<std::string>{"aef", "g", "mqr"}));
     EXPECT_EQ(ClipboardBytes(), "bcd\r\nh  \r\nnop\r\n");
-    ASSERT_EQ(UndoLog.Count(), 4);
-    EXPECT_EQ(UndoLog.GetLine(2), U"h");
-    EXPECT_EQ(DecodeUndoRecord(UndoLog.GetLine(4)).Count, 3);
-    EXPECT_TRUE(DecodeUndoRecord(UndoLog.GetLine(4)).Column);
+    ASSERT_EQ(UndoLog.Count(), 5);  // the step's head, three pieces, the record
+    EXPECT_EQ(UndoLog.GetLine(3), U"h");
+    EXPECT_EQ(DecodeUndoRecord(UndoLog.GetLine(5)).Count, 3);
+    EXPECT_TRUE(DecodeUndoRecord(UndoLog.GetLine(5)).Column);
 }
 
 TEST_F(EditorTest, MoveTowardsTheLineEndKeepsTheCursorOnItsText) {
@@ -194,16 +194,16 @@ TEST_F(EditorTest, MoveTowardsTheStartJournalsTheRemoval) {
     EXPECT_EQ(DecodeUndoRecord(UndoLog.GetLine(UndoLog.Count() - 1)).Kind, ukDeleted);
 }
 
-// A move towards the end journals the removal as well: Undo takes the copy
-// away, then puts the block back where it was.
+// A move towards the end journals the removal as well: one Undo takes the
+// copy away and puts the block back where it was.
 TEST_F(EditorTest, MoveTowardsTheEndIsUndoneWithoutLosingTheBlock) {
     SetText({"one", "two", "three", "four", "five"}, 0, 5);
     editor->Doc.Block = TRect(0, 1, 0, 3);
     Command(cmBlockMove);
     EXPECT_EQ(Text(), (std::vector<std::string>{"three", "four", "one", "two", "five"}));
     Command(cmUndo);
-    Command(cmUndo);
     EXPECT_EQ(Text(), (std::vector<std::string>{"one", "two", "three", "four", "five"}));
+    EXPECT_EQ(editor->Doc.Block, TRect(0, 1, 0, 3));
 }
 
 TEST_F(EditorTest, MoveIntoItselfChangesNothing) {

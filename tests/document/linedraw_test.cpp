@@ -153,12 +153,9 @@ TEST_F(LineDrawing, UndoPutsTheOverwrittenCharactersBack) {
     Command(cmLineDrawing);
     Stroke(kbRight, 2);
     EXPECT_EQ(StoredLines()[0], "a" + Boxes(H, 2) + "def");
-    // Each cell is a step of its own, after the step back to where the
-    // cursor had moved.
-    Command(cmUndo);
+    // Each stroke is a step of its own.
     Command(cmUndo);
     EXPECT_EQ(StoredLines()[0], "a" + Boxes(H, 1) + "cdef");
-    Command(cmUndo);
     Command(cmUndo);
     EXPECT_EQ(StoredLines()[0], "abcdef");
     EXPECT_EQ(Cursor(), (TPoint{1, 1}));

@@ -65,7 +65,7 @@ TEST_F(Paragraph, OneUndoBringsTheLinesBack) {
     EXPECT_EQ(Text(), (std::vector<std::string>{"  one two", "   three", "four"}));
     Command(cmUndo);
     EXPECT_EQ(Text(), lines);
-    EXPECT_FALSE(editor->Doc.BlockMarked());
+    EXPECT_EQ(editor->Doc.Block, TRect(0, 1, 3, 2));  // as it was marked
 }
 
 // Without a block the commands take the paragraph at the cursor: the lines

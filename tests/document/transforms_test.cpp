@@ -158,7 +158,9 @@ TEST_F(Transforms, LayoutConversionOfTheWordBeforeTheCursor) {
         EXPECT_EQ(Cp866Line(Lines, 1), c.expected);
         EXPECT_TRUE(editor->Doc.Modified);
         EXPECT_FALSE(editor->Doc.BlockMarked());
-        EXPECT_EQ(UndoLog.Count(), 0);
+        Command(cmUndo);
+        EXPECT_EQ(Cp866Line(Lines, 1), c.line);
+        EXPECT_EQ(Cursor(), (TPoint{c.cursor, 1}));
     }
 }
 

@@ -83,29 +83,28 @@ TEST_F(UndoStep, AClosedTypingGroupIsAStepOfItsOwn) {
     Type(" two");
     Command(cmUndo);
     EXPECT_EQ(RTrim(Cp866Line(Lines, 1)), "one");
-    Command(cmUndo);  // the cursor record
-    Command(cmUndo);
+    Command(cmUndo);  // the cursor record between is no step of its own
     EXPECT_EQ(RTrim(Cp866Line(Lines, 1)), "");
     EXPECT_EQ(UndoLog.Count(), 0);
     Command(cmUndo);  // an empty journal does nothing
     EXPECT_EQ(RTrim(Cp866Line(Lines, 1)), "");
 }
 
-TEST_F(UndoStep, DeletionUndoRewritesTheClipboardFile) {
+// The journal holds the text itself: no clipboard file is written or
+// needed, so a full or missing settings directory does not stop Undo.
+TEST_F(UndoStep, UndoNeedsNoClipboardFile) {
     Load({"one", "two"}, 0, 1);
+    dir.Write("Block.tmp", "clip\r\n");
     Key(kbCtrlY);
     Command(cmUndo);
-    EXPECT_EQ(ClipboardBytes(), "one\r\n");
-}
+    EXPECT_EQ(Text(), (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(ClipboardBytes(), "clip\r\n");
 
-TEST_F(UndoStep, ClipboardErrorStopsTheUndoWithTheTextAsItWas) {
-    Load({"one", "two"}, 0, 1);
     Key(kbCtrlY);
     ProgramDir = dir.Path() + "/missing/";
     Command(cmUndo);
-    EXPECT_EQ(Text(), (std::vector<std::string>{"two"}));
-    EXPECT_FALSE(dialogs.empty());
-    EXPECT_GT(UndoLog.Count(), 0);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"one", "two"}));
+    EXPECT_TRUE(dialogs.empty());
 }
 
 TEST_F(UndoStep, ATrimmedStepIsDroppedWithoutTouchingTheText) {

@@ -84,10 +84,11 @@ TEST_F(Wrap, EachWrapIsOneUndoStep) {
     Type("hello world");
     Command(cmUndo);  // the typing after the wrap
     EXPECT_EQ(Trimmed(), (std::vector<std::string>{"hello", "worl"}));
-    Command(cmUndo);  // the cursor record that opened that typing
-    EXPECT_EQ(Trimmed(), (std::vector<std::string>{"hello", "worl"}));
-    Command(cmUndo);  // the wrap, chained to its own cursor record
+    Command(cmUndo);  // the wrap, apart from the typing that caused it
     EXPECT_EQ(Trimmed(), (std::vector<std::string>{"hello worl"}));
+    EXPECT_EQ(Cursor(), (TPoint{10, 1}));
+    Command(cmUndo);
+    EXPECT_EQ(Trimmed(), (std::vector<std::string>{""}));
 }
 
 TEST_F(Wrap, ALongParagraphTypedKeyByKeyKeepsItsWords) {

@@ -103,6 +103,42 @@ TEST_F(EditingPty, TypeMarkCopyPasteAndUndo) {
     EXPECT_EQ(ReadFile(dir / "Block.tmp"), "def") << "undoing an insertion leaves the clipboard";
 }
 
+// A block moved towards the start is one undo step: one Undo gives back the
+// five lines (the journal once took back only the insertion, and F2 then
+// wrote the text without the block). Redo moves it again.
+TEST_F(EditingPty, OneUndoTakesABlockMoveBackWholeAndRedoRepeatsIt) {
+    WriteFile(dir / "msg.txt", "one\ntwo\nthree\nfour\nfive\n");
+    Start();
+    top = FindTop("one");
+    ASSERT_GE(top, 0) << pty.ScreenUtf8();
+    const std::vector<std::string> original{"one", "two", "three", "four", "five"};
+    const std::vector<std::string> moved{"one", "four", "two", "three", "five"};
+    const std::string ctrlK = e2ekeys::Ctrl('k');
+    const auto gotoLine = [&](const char* line) {
+        Keys({e2ekeys::Alt("g")});
+        ASSERT_TRUE(pty.WaitForText("Line Number")) << pty.ScreenUtf8();
+        Keys({line, e2ekeys::Enter});
+        ASSERT_TRUE(pty.WaitForNoText("Line Number")) << pty.ScreenUtf8();
+    };
+    gotoLine("4");
+    Keys({ctrlK, "b", e2ekeys::Down, ctrlK, "k"});
+    gotoLine("2");
+    Keys({ctrlK, "v"});
+    ASSERT_TRUE(pty.WaitFor([&] { return TextRows() == moved; })) << pty.ScreenUtf8();
+
+    Keys({AltBackspace});
+    EXPECT_TRUE(pty.WaitFor([&] { return TextRows() == original; })) << pty.ScreenUtf8();
+    Keys({e2ekeys::Ctrl('r')});
+    EXPECT_TRUE(pty.WaitFor([&] { return TextRows() == moved; })) << pty.ScreenUtf8();
+    Keys({AltBackspace});
+    EXPECT_TRUE(pty.WaitFor([&] { return TextRows() == original; })) << pty.ScreenUtf8();
+
+    Keys({e2ekeys::F(2)});
+    EXPECT_TRUE(pty.WaitFor([&] { return ReadFile(dir / "msg.txt") == "one\ntwo\nthree\nfour\nfive\n"; }))
+        << ReadFile(dir / "msg.txt");
+    EXPECT_TRUE(Quit());
+}
+
 TEST_F(EditingPty, ALongParagraphWrapsAndJustifiesWithOneUndoStepEach) {
     Start();
     const std::string paragraph =
@@ -122,10 +158,10 @@ TEST_F(EditingPty, ALongParagraphWrapsAndJustifiesWithOneUndoStepEach) {
     }
     EXPECT_EQ(Words(joined), Words(paragraph));
 
-    // The last wrap is one step: the typing after it, its cursor record, then
-    // the wrap itself, which takes the carried text back onto its line.
-    Keys({AltBackspace, AltBackspace, AltBackspace});
-    // All three steps undone: one row fewer, the carried word back on the row above.
+    // The last wrap is one step: the typing after it, then the wrap itself,
+    // which takes the carried text back onto its line.
+    Keys({AltBackspace, AltBackspace});
+    // Both steps undone: one row fewer, the carried word back on the row above.
     EXPECT_TRUE(pty.WaitFor([&] {
         const std::vector<std::string> rows = TextRows();
         return rows.size() == wrapped.size() - 1 && rows.back().size() > 76;

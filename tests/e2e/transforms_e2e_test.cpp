@@ -59,7 +59,10 @@ TEST_F(TransformsPty, DuplicateLowerCaseUndoDrawTimeAndSave) {
     EXPECT_TRUE(pty.WaitFor([&] { return Rows(top, 3) == TRows{"hello world", "Hello World", "second"}; }))
         << pty.ScreenUtf8();
 
-    // The case change is no undo step: Undo takes the duplicate out.
+    // One Undo takes the case change back, the next the duplicate.
+    SendKeysSettled({"\x1b\x7f"});
+    EXPECT_TRUE(pty.WaitFor([&] { return Rows(top, 3) == TRows{"Hello World", "Hello World", "second"}; }))
+        << pty.ScreenUtf8();
     SendKeysSettled({"\x1b\x7f"});
     EXPECT_TRUE(pty.WaitFor([&] { return Rows(top, 2) == TRows{"Hello World", "second"}; })) << pty.ScreenUtf8();
 

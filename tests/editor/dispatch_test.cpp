@@ -255,29 +255,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeleteQuotes, ::testing::ValuesIn(QuoteCases),
 TEST_F(EditorTest, DeleteQuotesJournalsCursorLinesAndSplit) {
     SetText({"> a", "", "b"}, 1, 1);
     Command(cmDeleteQuotes);
-    // cursor, "> a", "", the extra empty line, deleted (chained), then the
-    // split as a typing step of its own.
-    ASSERT_GE(UndoLog.Count(), 6);
-    EXPECT_EQ(DecodeUndoRecord(UndoLog.GetLine(1)).Kind, ukCursor);
-    EXPECT_EQ(Cp866FromText(UndoLog.GetLine(2)), "> a");
-    EXPECT_EQ(Cp866FromText(UndoLog.GetLine(4)), "");
-    const TUndoRecord deleted = DecodeUndoRecord(UndoLog.GetLine(5));
+    // where the cursor and block were, cursor, "> a", "", the extra empty
+    // line, deleted, then the split: one step.
+    ASSERT_GE(UndoLog.Count(), 7);
+    EXPECT_EQ(DecodeUndoRecord(UndoLog.GetLine(1)).Kind, ukPlace);
+    EXPECT_FALSE(DecodeUndoRecord(UndoLog.GetLine(1)).Chained);
+    EXPECT_EQ(DecodeUndoRecord(UndoLog.GetLine(2)).Kind, ukCursor);
+    EXPECT_EQ(Cp866FromText(UndoLog.GetLine(3)), "> a");
+    EXPECT_EQ(Cp866FromText(UndoLog.GetLine(5)), "");
+    const TUndoRecord deleted = DecodeUndoRecord(UndoLog.GetLine(6));
     EXPECT_EQ(deleted.Kind, ukDeleted);
     EXPECT_EQ(deleted.Count, 3);
     EXPECT_TRUE(deleted.Chained);
     const TUndoRecord split = DecodeUndoRecord(UndoLog.GetLine(UndoLog.Count()));
     EXPECT_EQ(split.Kind, ukInserted);
     EXPECT_EQ(split.B, (TPoint{0, 2}));
+    EXPECT_TRUE(split.Chained);
 }
 
-TEST_F(EditorTest, DeleteQuotesUndoesInTwoStepsToTheOriginalText) {
+TEST_F(EditorTest, DeleteQuotesUndoesInOneStepToTheOriginalText) {
     const std::vector<std::string> original{"Hi", "> a", "> b", "", "reply"};
     SetText({"Hi", "> a", "> b", "", "reply"}, 3, 2);
     Command(cmDeleteQuotes);
     EXPECT_EQ(Text(), (std::vector<std::string>{"Hi", "", "reply"}));
     Command(cmUndo);
-    EXPECT_EQ(Text(), (std::vector<std::string>{"Hi", "reply"})) << "the split first, the reply line untouched";
-    while (UndoLog.Count() > 0) Command(cmUndo);
+    EXPECT_FALSE(editor->Doc.CanUndo());
     EXPECT_EQ(Text(), original);
     EXPECT_EQ((TPoint{editor->Doc.CurX, editor->Doc.CurY}), (TPoint{3, 2}));
 }
@@ -305,16 +307,22 @@ TEST_F(EditorTest, UpdateCommandsFollowsBlockJournalAndClipboard) {
     editor->UpdateCommands();
     EXPECT_FALSE(TView::CommandEnabled(cmCut));
     EXPECT_FALSE(TView::CommandEnabled(cmUndo));
+    EXPECT_FALSE(TView::CommandEnabled(cmRedo));
     EXPECT_FALSE(TView::CommandEnabled(cmPaste));
     EXPECT_TRUE(TView::CommandEnabled(cmSave));
     editor->Doc.Block = TRect(0, 1, 2, 1);
     Command(cmCopy);
-    JournalCursor(TPoint{0, 1});
+    JournalInserted(TPoint{0, 1}, TPoint{1, 1});
     editor->UpdateCommands();
     EXPECT_TRUE(TView::CommandEnabled(cmCut));
     EXPECT_TRUE(TView::CommandEnabled(cmBlockMove));
     EXPECT_TRUE(TView::CommandEnabled(cmUndo));
+    EXPECT_FALSE(TView::CommandEnabled(cmRedo));
     EXPECT_TRUE(TView::CommandEnabled(cmPaste));
+    Command(cmUndo);
+    editor->UpdateCommands();
+    EXPECT_FALSE(TView::CommandEnabled(cmUndo));
+    EXPECT_TRUE(TView::CommandEnabled(cmRedo));
     editor->SetState(sfActive, false);
     EXPECT_FALSE(TView::CommandEnabled(cmSave));
 }

@@ -143,17 +143,48 @@ TEST_F(UndoJournal, AGroupIsNotStretchedOverARecordOfAnotherCommand) {
     EXPECT_EQ(UndoLog.GetLine(3), EncodeUndoRecord(CursorRecord({1, 1})));
 }
 
-TEST_F(UndoJournal, TrimsThreeHundredOldestEntriesPastSixHundred) {
-    for (int i = 1; i <= 601; ++i) JournalLine(TextFromUtf8(std::to_string(i)));
-    RecordTyping(last, {0, 1}, tkNone);
-    EXPECT_EQ(UndoLog.Count(), 302);
-    EXPECT_EQ(UndoLog.GetLine(1), U"301");
-    EXPECT_EQ(DecodeUndoRecord(UndoLog.GetLine(302)).Kind, ukCursor);
+// A step of seven entries: a cursor record, five stored lines and their
+// chained deletion.
+void JournalSevenEntryStep(int n) {
+    JournalCursor({0, n});
+    for (int i = 0; i < 5; ++i) JournalLine(TextFromUtf8(std::to_string(n)));
+    JournalDeleted({0, n}, 5, true);
+}
+
+TEST_F(UndoJournal, TrimsWholeStepsOnlyPastSixHundred) {
+    for (int n = 1; n <= 87; ++n) JournalSevenEntryStep(n);  // 609 entries
+    TrimUndoJournal();
+    // At least 300 entries, up to the next step's start (entry 302).
+    EXPECT_EQ(UndoLog.Count(), 609 - 301);
+    EXPECT_EQ(UndoLog.GetLine(1), EncodeUndoRecord(CursorRecord({0, 44})));
+    EXPECT_EQ(StepStartOf(UndoLog, UndoLog.Count()), UndoLog.Count() - 6);
 
     UndoLog.Clear();
-    for (int i = 1; i <= 600; ++i) JournalLine(TextFromUtf8(std::to_string(i)));
-    RecordTyping(last, {0, 1}, tkNone);
-    EXPECT_EQ(UndoLog.Count(), 601);
+    for (int n = 1; n <= 85; ++n) JournalSevenEntryStep(n);  // 595 entries
+    TrimUndoJournal();
+    EXPECT_EQ(UndoLog.Count(), 595);
+}
+
+TEST_F(UndoJournal, TheNewestStepIsNeverTrimmed) {
+    JournalSevenEntryStep(1);
+    JournalCursor({0, 2});
+    for (int i = 0; i < 700; ++i) JournalInserted({0, 2}, {1, 2}, true);
+    TrimUndoJournal();
+    EXPECT_EQ(UndoLog.Count(), 701);  // the older step went, the big one stays whole
+    EXPECT_EQ(StepStartOf(UndoLog, UndoLog.Count()), 1);
+}
+
+TEST(UndoRecord, PlaceAndReplacedRecordsRoundTrip) {
+    const TUndoRecord place = PlaceRecord({4, 70000}, {-1, -1}, {3, 2}, true, false);
+    const TText e = EncodeUndoRecord(place);
+    EXPECT_EQ(e.size(), 10u);
+    TUndoRecord want = place;
+    want.Size = 10;
+    EXPECT_EQ(DecodeUndoRecord(e), want);
+    TUndoRecord replaced = ReplacedRecord(9, 3, 100000, true);
+    TUndoRecord back = DecodeUndoRecord(EncodeUndoRecord(replaced));
+    replaced.Size = 6;
+    EXPECT_EQ(back, replaced);
 }
 
 TEST_F(UndoJournal, RecordDeletionAndInsertion) {

@@ -18,6 +18,7 @@
 inline void LoadEditorText(TMessageEditor& editor, const std::vector<std::string>& lines, int x, int y) {
     Lines.Clear();
     UndoLog.Clear();
+    editor.Doc.RedoLog.Clear();
     for (const std::string& line : lines) Lines.SetLine(Lines.Count() + 1, TextFromCp866(line));
     editor.Doc.CurX = static_cast<int>(x);
     editor.Doc.CurY = static_cast<int>(y);

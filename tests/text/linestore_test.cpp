@@ -91,6 +91,22 @@ TEST(LineStore, DeleteMovesLaterLinesUpAndIgnoresBadIndexes) {
     EXPECT_EQ(store.GetLine(2), U"");
 }
 
+TEST(LineStore, RunsOfLinesGoInAndOutAtOnce) {
+    TLineStore store(5);
+    for (const char32_t* s : {U"a", U"e"}) store.SetLine(store.Count() + 1, s);
+    EXPECT_TRUE(store.InsertLines(2, {U"b", U"c", U"d"}));
+    EXPECT_EQ(Contents(store), (TTexts{U"a", U"b", U"c", U"d", U"e"}));
+    EXPECT_FALSE(store.InsertLines(6, {U"full"}));
+    EXPECT_FALSE(store.InsertLines(7, {}));
+    EXPECT_TRUE(store.Changed(3));
+    store.DeleteLines(2, 2);
+    EXPECT_EQ(Contents(store), (TTexts{U"a", U"d", U"e"}));
+    store.DeleteLines(3, 10);  // as far as there are lines
+    EXPECT_EQ(Contents(store), (TTexts{U"a", U"d"}));
+    for (int bad : {0, 3}) store.DeleteLines(bad, 1);
+    EXPECT_EQ(store.Count(), 2);
+}
+
 TEST(LineStore, ClearEmptiesAndCanBeRefilled) {
     TLineStore store(3);
     for (const char32_t* s : {U"a", U"b", U"c"}) store.SetLine(store.Count() + 1, s);
