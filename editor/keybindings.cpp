@@ -52,10 +52,10 @@ constexpr TKeyBinding kBindings[] = {
     {kbNoKey, kbCtrlV, 0, cmPaste, rtEditor, G::Clipboard, "Ctrl-V", "Paste"},
     {kbNoKey, kbF3, 0, cmPasteFrom, rtStatusMenu, G::Clipboard, "F3", "Paste a file (framed)"},
     // --- paragraphs and quotes ---
-    {kbNoKey, kbAltJ, 0, cmJustify, rtMenu, G::Paragraphs, "Alt-J", "Justify the marked lines"},
-    {kbNoKey, kbAltR, 0, cmAlignRight, rtMenu, G::Paragraphs, "Alt-R", "Align them right"},
-    {kbNoKey, kbAltL, 0, cmAlignLeft, rtMenu, G::Paragraphs, "Alt-L", "Align them left"},
-    {kbNoKey, kbAltC, 0, cmAlignCenter, rtMenu, G::Paragraphs, "Alt-C", "Center them"},
+    {kbNoKey, kbAltJ, 0, cmJustify, rtMenu, G::Paragraphs, "Alt-J", "Justify the paragraph or the block"},
+    {kbNoKey, kbAltR, 0, cmAlignRight, rtMenu, G::Paragraphs, "Alt-R", "Align the paragraph or block right"},
+    {kbNoKey, kbAltL, 0, cmAlignLeft, rtMenu, G::Paragraphs, "Alt-L", "Align the paragraph or block left"},
+    {kbNoKey, kbAltC, 0, cmAlignCenter, rtMenu, G::Paragraphs, "Alt-C", "Center the paragraph or block"},
     {kbNoKey, kbAltZ, 0, cmDeleteQuotes, rtStatus, G::Paragraphs, "Alt-Z", "Delete the quoted text at the cursor"},
     // --- search ---
     {kbNoKey, kbF7, 0, cmFind, rtStatusMenu, G::Search, "F7", "Find"},

@@ -130,8 +130,7 @@ TEST_F(Wrap, TypingAtTheEndOfAQuoteLineStartsALineOfTheSameQuote) {
     EXPECT_EQ(Trimmed(), (std::vector<std::string>{" SI> aaaa bbbb cccc", " SI> dd"}));
     EXPECT_EQ(Cursor(), (TPoint{7, 2}));
     Command(cmUndo);  // the typing after the wrap
-    Command(cmUndo);  // its cursor record
-    Command(cmUndo);  // the wrap
+    Command(cmUndo);  // the wrap, a step of its own
     EXPECT_EQ(Trimmed(), (std::vector<std::string>{" SI> aaaa bbbb cccc d"}));
 }
 
