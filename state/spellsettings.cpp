@@ -70,10 +70,7 @@ std::vector<std::string> LocaleLanguages(const std::string& lcAll, const std::st
                                          const std::string& lang, const std::string& language) {
     std::vector<std::string> names;
     const auto add = [&](const std::string& name) {
-        const bool covered = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
-            return n == name || n.starts_with(name + "_");
-        });
-        if (!name.empty() && !covered) names.push_back(name);
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     };
     const std::string& locale = !lcAll.empty() ? lcAll : !lcMessages.empty() ? lcMessages : lang;
     const std::string own = LanguageOfLocale(locale);
@@ -82,6 +79,10 @@ std::vector<std::string> LocaleLanguages(const std::string& lcAll, const std::st
     if (!own.empty())
         for (const std::string& entry : Split(language, ":")) add(LanguageOfLocale(entry));
     add(FallbackLanguage);
+    // A bare language another name already has a dictionary of.
+    std::erase_if(names, [&](const std::string& bare) {
+        return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.starts_with(bare + "_"); });
+    });
     return names;
 }
 

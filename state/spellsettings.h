@@ -21,9 +21,9 @@ struct TSpellSettings {
 
 // The languages of a locale as the environment gives them: the language of
 // the first set of LC_ALL, LC_MESSAGES and LANG ("ru_RU.UTF-8" gives
-// "ru_RU"), then those of LANGUAGE ("uk:ru" gives "uk", "ru"; one that is
-// the start of an earlier name is left out), then "en_US"; none twice. The
-// C and POSIX locales have no language.
+// "ru_RU"), then those of LANGUAGE ("uk:ru" gives "uk", "ru"), then
+// "en_US"; none twice, and no bare language that another name has ("en"
+// beside "en_US"). The C and POSIX locales have no language.
 std::vector<std::string> LocaleLanguages(const std::string& lcAll, const std::string& lcMessages,
                                          const std::string& lang, const std::string& language);
 

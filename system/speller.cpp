@@ -3,6 +3,7 @@
 #include <hunspell.hxx>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -93,14 +94,17 @@ public:
     // Its set is one the program can convert to and from.
     bool Usable() const { return usable_; }
 
-    bool Spell(const std::string& word) {
+    // Knows, does not know, or has nothing to say about the word.
+    std::optional<bool> Spell(const std::string& word) {
         std::string own;
-        return Own(word, own) && hunspell_.spell(own);
+        if (!Own(word, own)) return false;
+        if (MakesNumber(own)) return std::nullopt;
+        return hunspell_.spell(own);
     }
 
     std::vector<std::string> Suggest(const std::string& word) {
         std::string own;
-        if (!Own(word, own)) return {};
+        if (!Own(word, own) || MakesNumber(own)) return {};
         std::vector<std::string> found = hunspell_.suggest(own);
         if (fromOwn_)
             for (std::string& s : found) {
@@ -117,6 +121,18 @@ public:
     }
 
 private:
+    // Debian's Ukrainian dictionary turns every Latin letter into a digit
+    // on input, so that Latin words pass as numbers: a dictionary has
+    // nothing to say about a word it makes a number of, and leaves it to
+    // the others.
+    bool MakesNumber(const std::string& own) {
+        std::string converted;
+        if (!hunspell_.input_conv(own, converted)) return false;
+        constexpr const char* Digits = "0123456789";
+        return own.find_first_of(Digits) == std::string::npos && converted.find_first_of(Digits) != std::string::npos &&
+               converted.find_first_not_of("0123456789.,-'") == std::string::npos;
+    }
+
     // The word in the dictionary's set; false when the set lacks one of
     // its characters (the dictionary cannot know it).
     bool Own(const std::string& word, std::string& own) {
@@ -165,8 +181,14 @@ TSpeller::~TSpeller() = default;
 bool TSpeller::Check(const std::string& word) {
     if (word.empty() || !Active()) return true;
     if (const auto kept = known_.find(word); kept != known_.end()) return kept->second;
-    const bool known = std::any_of(dictionaries_.begin(), dictionaries_.end(),
-                                   [&](const std::unique_ptr<TDictionary>& d) { return d->Spell(word); });
+    bool known = own_.contains(word), judged = false;
+    for (auto d = dictionaries_.begin(); d != dictionaries_.end() && !known; ++d) {
+        const std::optional<bool> verdict = (*d)->Spell(word);
+        judged = judged || verdict.has_value();
+        known = verdict.value_or(false);
+    }
+    // A word no dictionary has anything to say about is left alone.
+    known = known || !judged;
     if (known_.size() >= MaxKeptAnswers) known_.clear();
     known_.emplace(word, known);
     return known;
@@ -184,19 +206,22 @@ std::vector<std::string> TSpeller::Suggest(const std::string& word, std::size_t 
     return out;
 }
 
+// The dictionaries also take the word's capitalised forms; the word as it
+// stands is known even where no dictionary's set has its letters.
 void TSpeller::Learn(const std::string& word) {
     for (const std::unique_ptr<TDictionary>& dictionary : dictionaries_) dictionary->Add(word);
-    // Forms of the word (its capitalised one) may have been answered.
-    known_.clear();
+    own_.insert(word);
 }
 
 void TSpeller::Ignore(const std::string& word) {
-    if (!word.empty()) Learn(word);
+    if (word.empty()) return;
+    Learn(word);
+    known_.clear();  // forms of the word may have been answered
 }
 
 TWordListResult TSpeller::Add(const std::string& word) {
     if (word.empty() || word.find_first_of("\r\n") != std::string::npos) return TWordListResult::Unwritable;
-    Learn(word);
+    Ignore(word);
     if (wordList_.empty()) return TWordListResult::NoList;
     // Read again: the mail reader may have added to the list meanwhile.
     std::string bytes;
@@ -218,6 +243,5 @@ void TSpeller::ReadWordList() {
     if (!converter.Valid()) return;
     std::string utf8;
     converter.Convert(bytes, utf8);
-    for (const std::string& word : ListWords(utf8))
-        for (const std::unique_ptr<TDictionary>& dictionary : dictionaries_) dictionary->Add(word);
+    for (const std::string& word : ListWords(utf8)) Learn(word);
 }

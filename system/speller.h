@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct TSpellerConfig {
@@ -56,8 +57,9 @@ public:
     const std::vector<std::string>& Loaded() const { return loaded_; }
     const std::vector<std::string>& Missing() const { return missing_; }
 
-    // Some loaded dictionary knows the word, or it is on the personal list
-    // or ignored (an empty word is known). The answers are kept, so asking
+    // Some loaded dictionary knows the word, or none has anything to say
+    // about it, or it is on the personal list or ignored (an empty word is
+    // known). The answers are kept, so asking
     // again costs a look-up. Without a dictionary every word is known.
     bool Check(const std::string& word);
     // Up to max corrections, the first dictionary's first, none twice.
@@ -77,5 +79,6 @@ private:
     std::vector<std::unique_ptr<TDictionary>> dictionaries_;
     std::vector<std::string> loaded_, missing_;
     std::unordered_map<std::string, bool> known_;  // the answers so far
+    std::unordered_set<std::string> own_;          // the personal list's words and the ignored ones
     std::string wordList_, wordListCharset_;
 };
