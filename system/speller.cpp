@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "system/charset.h"
 #include "system/files.h"
+#include "system/utf8.h"
 #include "text/strutil.h"
 
 namespace {
@@ -53,6 +55,43 @@ std::string FindDictionary(const std::string& language, const std::vector<std::s
     return {};
 }
 
+// The code points of UTF-8 text.
+std::u32string CodePoints(std::string_view utf8) {
+    std::u32string out;
+    TUtf8Decoder decoder;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const TUtf8Decoder::TResult result = decoder.Feed(static_cast<std::uint8_t>(utf8[i]));
+        if (result == TUtf8Decoder::TResult::Char) out += decoder.Value();
+        if (result != TUtf8Decoder::TResult::Cut) ++i;
+    }
+    return out;
+}
+
+// The letters of the affix file's TRY line, the ones its suggestions are
+// made of, in its own set's bytes; empty when it has none.
+std::string TryLetters(const std::string& affixFile) {
+    constexpr std::size_t AffixHead = 64u << 10;  // the line stands near the top
+    std::string head;
+    if (!ReadFileHead(affixFile, AffixHead, head)) return {};
+    for (std::size_t from = 0; from < head.size();) {
+        std::size_t end = head.find('\n', from);
+        if (end == std::string::npos) end = head.size();
+        const std::string_view line(head.data() + from, end - from);
+        if (line.starts_with("TRY ") || line.starts_with("TRY\t")) {
+            const std::string_view rest = line.substr(4);
+            const std::size_t first = rest.find_first_not_of(" \t");
+            if (first == std::string_view::npos) return {};
+            const std::string_view letters = rest.substr(first);
+            return std::string(letters.substr(0, letters.find_first_of(" \t\r")));
+        }
+        from = end + 1;
+    }
+    return {};
+}
+
+// A letter for comparing alphabets: ASCII letters and everything past ASCII.
+bool IsLetterLike(char32_t c) { return c > 0x7F || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
+
 // The words of a list's bytes, one a line, blanks around them dropped.
 std::vector<std::string> ListWords(const std::string& utf8) {
     std::vector<std::string> words;
@@ -85,10 +124,17 @@ public:
         : hunspell_(NameToLocale(stem + ".aff").c_str(), NameToLocale(stem + ".dic").c_str()) {
         const std::string charset = DictionaryCharset(hunspell_.get_dict_encoding());
         usable_ = !charset.empty();
-        if (!usable_ || charset == Utf8Charset) return;
-        toOwn_ = std::make_unique<TCharsetConverter>(charset, Utf8Charset);
-        fromOwn_ = std::make_unique<TCharsetConverter>(Utf8Charset, charset);
-        usable_ = toOwn_->Valid() && fromOwn_->Valid();
+        if (!usable_) return;
+        if (charset != Utf8Charset) {
+            toOwn_ = std::make_unique<TCharsetConverter>(charset, Utf8Charset);
+            fromOwn_ = std::make_unique<TCharsetConverter>(Utf8Charset, charset);
+            usable_ = toOwn_->Valid() && fromOwn_->Valid();
+            if (!usable_) return;
+        }
+        std::string tryLetters;
+        FromOwn(TryLetters(stem + ".aff"), tryLetters);
+        for (const char32_t c : CodePoints(tryLetters))
+            if (IsLetterLike(c)) alphabet_.insert(c);
     }
 
     // Its set is one the program can convert to and from.
@@ -104,20 +150,33 @@ public:
 
     std::vector<std::string> Suggest(const std::string& word) {
         std::string own;
-        if (!Own(word, own) || MakesNumber(own)) return {};
+        if (!Own(word, own) || MakesNumber(own) || Fit(word) == TFit::None) return {};
         std::vector<std::string> found = hunspell_.suggest(own);
-        if (fromOwn_)
-            for (std::string& s : found) {
-                std::string utf8;
-                fromOwn_->Convert(s, utf8);
-                s = std::move(utf8);
-            }
+        for (std::string& s : found) {
+            std::string utf8;
+            FromOwn(s, utf8);
+            s = std::move(utf8);
+        }
         return found;
     }
 
     void Add(const std::string& word) {
         std::string own;
         if (Own(word, own)) hunspell_.add(own);
+    }
+
+    // How much of the word is written in the dictionary's alphabet (the
+    // letters its suggestions are made of): Some when it names none.
+    enum class TFit { None, Some, All };
+    TFit Fit(const std::string& word) const {
+        if (alphabet_.empty()) return TFit::Some;
+        std::size_t letters = 0, in = 0;
+        for (const char32_t c : CodePoints(word)) {
+            if (!IsLetterLike(c)) continue;
+            ++letters;
+            in += alphabet_.contains(c);
+        }
+        return in == 0 ? TFit::None : in == letters ? TFit::All : TFit::Some;
     }
 
 private:
@@ -133,6 +192,13 @@ private:
                converted.find_first_not_of("0123456789.,-'") == std::string::npos;
     }
 
+    void FromOwn(const std::string& own, std::string& utf8) {
+        if (fromOwn_)
+            fromOwn_->Convert(own, utf8);
+        else
+            utf8 = own;
+    }
+
     // The word in the dictionary's set; false when the set lacks one of
     // its characters (the dictionary cannot know it).
     bool Own(const std::string& word, std::string& own) {
@@ -145,6 +211,7 @@ private:
 
     Hunspell hunspell_;
     std::unique_ptr<TCharsetConverter> toOwn_, fromOwn_;  // null for a UTF-8 dictionary
+    std::unordered_set<char32_t> alphabet_;                // the letters of its TRY line
     bool usable_ = false;
 };
 
@@ -194,9 +261,18 @@ bool TSpeller::Check(const std::string& word) {
     return known;
 }
 
+// Suggestions take tens of milliseconds even where none can come, as for
+// a Cyrillic word from an English dictionary, so a dictionary is asked
+// only for a word with a letter of its alphabet; one whose alphabet has
+// every letter of the word is asked first (a Ukrainian word's Ukrainian
+// corrections before Russian ones).
 std::vector<std::string> TSpeller::Suggest(const std::string& word, std::size_t max) {
+    std::vector<TDictionary*> order;
+    for (const std::unique_ptr<TDictionary>& d : dictionaries_) order.push_back(d.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [&](TDictionary* a, TDictionary* b) { return a->Fit(word) > b->Fit(word); });
     std::vector<std::string> out;
-    for (const std::unique_ptr<TDictionary>& dictionary : dictionaries_) {
+    for (TDictionary* dictionary : order) {
         if (out.size() >= max) break;
         for (std::string& s : dictionary->Suggest(word)) {
             if (out.size() >= max) break;

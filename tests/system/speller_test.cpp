@@ -70,7 +70,11 @@ TEST_F(DebianDictionaries, SuggestsCorrectionsFromEveryDictionary) {
     EXPECT_TRUE(Contains(english, "receive")) << testing::PrintToString(english);
     EXPECT_LE(english.size(), MaxSuggestions);
     EXPECT_TRUE(Contains(speller->Suggest("превет"), "привет"));
-    EXPECT_TRUE(Contains(speller->Suggest("іньші"), "інші"));
+    // Both Cyrillic dictionaries have corrections; the Ukrainian one, whose
+    // letters the word is all written in, comes first.
+    const TWords ukrainian = speller->Suggest("іньші");
+    ASSERT_FALSE(ukrainian.empty());
+    EXPECT_EQ(ukrainian[0], "інші") << testing::PrintToString(ukrainian);
     EXPECT_LE(speller->Suggest("recieve", 1).size(), 1u);
     const TWords many = speller->Suggest("tset");
     for (std::size_t i = 0; i < many.size(); ++i)
