@@ -42,6 +42,8 @@ TEST(Layering, AnUpwardOrShunnedIncludeIsReported) {
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"document/d.h:2", "document/e.cpp:2", "system/p.cpp:1"}));
     for (const TUpwardInclude& up : found) {
-        if (up.File == "document/e.cpp") EXPECT_NE(up.Text.find("ui shunned by document"), std::string::npos) << up.Text;
+        if (up.File == "document/e.cpp") {
+            EXPECT_NE(up.Text.find("ui shunned by document"), std::string::npos) << up.Text;
+        }
     }
 }

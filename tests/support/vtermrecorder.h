@@ -137,7 +137,7 @@ struct TVtermRecorder {
                 const TCell want = screen.At(x, y);
                 std::u32string shown;
                 for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) shown += cell.chars[i];
-                if (shown.empty()) shown = U" ";
+                if (shown.empty()) shown.push_back(U' ');
                 if (shown[0] == static_cast<char32_t>(-1)) shown.clear();  // the second column of a wide character
                 const std::u32string wanted = shownAt(screen, x, y);
                 // The second column of a wide character is drawn in the
