@@ -69,7 +69,10 @@ void TMessageEditor::DoUpdate() {
         // The highlights drawn for the old cursor position move with it: the
         // current line's on the rows the cursor left and entered, the
         // current column's band on every row.
-        const bool lineMoved = EditorOptions.LineHighlight && Doc.CurY != HighlightedAt.y;
+        // A word the cursor was typing is judged once it leaves, and the
+        // one it enters is no longer: both rows are drawn again.
+        const bool spellMoved = SpellMarksShown() && TPoint{Doc.CurX, Doc.CurY} != HighlightedAt;
+        const bool lineMoved = (EditorOptions.LineHighlight && Doc.CurY != HighlightedAt.y) || spellMoved;
         if (EditorOptions.ColumnHighlight && Doc.CurX != HighlightedAt.x) UpdateFlags |= ufView;
         // Rows away from the cursor change too when the block does, and when
         // the text's length does (which lines are the closing ones).
