@@ -35,9 +35,9 @@ bool IsAddressToken(const TText& token) {
     const std::u32string lower = LowerAscii(token.substr(0, 7));
     if (lower.starts_with(U"www.") || lower.starts_with(U"mailto:") || lower.starts_with(U"news:")) return true;
     // "/usr/share" or "~/mail", not "/italic/".
-    const std::size_t start = token.starts_with(U"~/") ? 1 : token.starts_with(U"/") ? 0 : TText::npos;
-    if (start == TText::npos) return false;
-    const std::size_t next = token.find(U'/', start + 1);
+    if (token.starts_with(U"~/")) return true;
+    if (!token.starts_with(U"/")) return false;
+    const std::size_t next = token.find(U'/', 1);
     return next != TText::npos && next + 1 < token.size();
 }
 
@@ -57,16 +57,18 @@ bool IsAbbreviation(const TText& line, int from, int to) {
 void TokenWords(const TText& line, int from, int to, std::vector<TSpellWord>& words) {
     int i = from;
     while (i < to) {
-        if (!IsRunPart(line[static_cast<std::size_t>(i)])) {
+        if (!IsUnicodeWordChar(line[static_cast<std::size_t>(i)])) {
             ++i;
             continue;
         }
-        // A run of word characters, an apostrophe joining two of them.
+        // A run of word characters, an apostrophe or "_" joining two of
+        // them ("_under_" is the style's marks around a word).
         const int start = i;
         bool plain = true;
         while (i < to) {
             const char32_t e = line[static_cast<std::size_t>(i)];
-            if (IsRunPart(e)) {
+            const bool joins = e != U'_' || (i + 1 < to && IsRunPart(line[static_cast<std::size_t>(i + 1)]));
+            if (IsRunPart(e) && joins) {
                 plain = plain && IsLetterPart(e);
                 ++i;
             } else if (IsApostrophe(e) && i + 1 < to && IsLetterPart(line[static_cast<std::size_t>(i + 1)]) &&
