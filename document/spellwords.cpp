@@ -1,6 +1,7 @@
 #include "document/spellwords.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "document/highlight.h"
 #include "document/textrules.h"
@@ -21,24 +22,27 @@ bool IsRunPart(char32_t e) { return IsUnicodeWordChar(e) || e == WideTail || e =
 
 bool IsCyrillic(char32_t e) { return e >= 0x0400 && e <= 0x04FF; }
 
-std::u32string LowerAscii(const TText& s) {
-    std::u32string out = s;
-    for (char32_t& c : out)
-        if (c >= U'A' && c <= U'Z') c += U'a' - U'A';
-    return out;
+// Whether s starts with the lower-case ASCII prefix, in any case.
+bool StartsWithAnyCase(std::u32string_view s, std::u32string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        const char32_t c = s[i] >= U'A' && s[i] <= U'Z' ? s[i] + (U'a' - U'A') : s[i];
+        if (c != prefix[i]) return false;
+    }
+    return true;
 }
 
 // A token (a run without blanks) that names a place rather than holds
 // words: a URL, an e-mail or FidoNet address with a domain, a path.
-bool IsAddressToken(const TText& token) {
-    if (token.find(U'@') != TText::npos || token.find(U"://") != TText::npos) return true;
-    const std::u32string lower = LowerAscii(token.substr(0, 7));
-    if (lower.starts_with(U"www.") || lower.starts_with(U"mailto:") || lower.starts_with(U"news:")) return true;
+bool IsAddressToken(std::u32string_view token) {
+    if (token.find(U'@') != token.npos || token.find(U"://") != token.npos) return true;
+    if (StartsWithAnyCase(token, U"www.") || StartsWithAnyCase(token, U"mailto:") || StartsWithAnyCase(token, U"news:"))
+        return true;
     // "/usr/share" or "~/mail", not "/italic/".
     if (token.starts_with(U"~/")) return true;
     if (!token.starts_with(U"/")) return false;
     const std::size_t next = token.find(U'/', 1);
-    return next != TText::npos && next + 1 < token.size();
+    return next != token.npos && next + 1 < token.size();
 }
 
 // An abbreviation: all capitals, at most four letters ("NASA", "ООО").
@@ -98,7 +102,7 @@ std::vector<TSpellWord> SpellWords(const TText& line) {
         }
         int end = i;
         while (end < n && !IsBlank(line[static_cast<std::size_t>(end)])) ++end;
-        if (!IsAddressToken(line.substr(static_cast<std::size_t>(i), static_cast<std::size_t>(end - i))))
+        if (!IsAddressToken(std::u32string_view(line).substr(static_cast<std::size_t>(i), static_cast<std::size_t>(end - i))))
             TokenWords(line, i, end, words);
         i = end;
     }
