@@ -86,7 +86,7 @@ TEST_F(SpellPty, OwnWordsAreMarkedOnceTheCursorLeavesThemAndNothingElse) {
     ASSERT_NO_FATAL_FAILURE(Open({"-N3", Languages}));
     Press("превед recieve привет receive 2:5020/1 http://example.org/превед ");
     const int own = Row1 + 2;
-    ASSERT_TRUE(WaitMarked(own, "превед")) << pty.ScreenUtf8();
+    ASSERT_TRUE(WaitMarked(own, "превед")) << pty.ScreenUtf8() << UnderlineMap();
     EXPECT_TRUE(Marked(own, "recieve"));
     EXPECT_TRUE(Plain(own, "привет"));
     EXPECT_TRUE(Plain(own, "receive"));
@@ -178,6 +178,19 @@ TEST_F(SpellPty, SingleByteMessagesAreCheckedAlike) {
     }
 }
 
+// A language without a dictionary is named once on the prompt line, not in
+// a box; the next key gives the prompt back.
+TEST_F(SpellPty, AMissingDictionaryIsNamedOnThePromptLine) {
+    WriteFile(Message(), Join({"We recieve mail."}, "\n"));
+    ASSERT_NO_FATAL_FAILURE(Open({"-spell:xx_XX,en_US"}));
+    ASSERT_TRUE(pty.WaitForText("No spelling dictionary for xx_XX.")) << pty.ScreenUtf8();
+    EXPECT_NE(pty.RowUtf8(pty.Height() - 2).find("No spelling dictionary for xx_XX."), std::string::npos);
+    EXPECT_TRUE(WaitMarked(Row1, "recieve"));
+    Press(e2ekeys::End);
+    EXPECT_TRUE(pty.WaitForNoText("No spelling dictionary")) << pty.ScreenUtf8();
+    EXPECT_TRUE(Quit());
+}
+
 TEST_F(SpellPty, CheckingTurnedOffMarksNothing) {
     WriteFile(Message(), Join({"We recieve превед."}, "\n"));
     std::filesystem::create_directories(dir / "golded");
@@ -202,7 +215,6 @@ TEST_F(SpellPty, CheckingTurnedOffMarksNothing) {
     ASSERT_NO_FATAL_FAILURE(Open({"-spell:off"}));
     pty.WaitSettled();
     EXPECT_FALSE(AnyUnderline());
-    // F9 still asks the dictionaries when the writer wants it.
     EXPECT_TRUE(Quit());
 }
 
