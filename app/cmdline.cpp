@@ -2,12 +2,13 @@
 
 #include "system/files.h"
 #include "state/cmdargs.h"
+#include "state/spellsettings.h"
 #include "text/strutil.h"
 
 namespace {
 
 // What one argument is, on its own.
-enum class TArgKind { FileName, StartLine, Option, Usage, LongUsage, Version, EndOfOptions, Unknown };
+enum class TArgKind { FileName, StartLine, Option, Spell, Usage, LongUsage, Version, EndOfOptions, Unknown };
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -24,6 +25,7 @@ TArgKind KindOf(const std::string& arg) {
     // "/n" and any other slash with one letter; a longer "/..." is a path.
     if (arg.size() == 2 && arg[0] == '/' && IsAsciiLetter(arg[1])) return TArgKind::Option;
     if (HasPrefix(arg, "-PAL") || HasPrefix(arg, "-CS:")) return TArgKind::Option;
+    if (IsSpellArgument(arg)) return TArgKind::Spell;
     if (!arg.empty() && arg[0] == '-') return TArgKind::Unknown;
     return TArgKind::FileName;
 }
@@ -51,6 +53,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (haveFile) return fail("a second file name \"" + arg + "\" (the message file is \"" + result.FileName + "\")");
             haveFile = true;
             result.FileName = arg;
+            break;
+        case TArgKind::Spell:
+            if (!ParseSpellChoice(SpellArgument({arg}).value_or(std::string())))
+                return fail("the option \"" + arg + "\" takes off, on or languages such as ru_RU,en_US");
             break;
         case TArgKind::StartLine:
         case TArgKind::Option: break;
@@ -100,6 +106,8 @@ std::vector<TConsoleLine> OptionLines() {
         {0x07, "  /n                 keep the mail reader's tearline (a MSGPID line marks the text)"},
         {0x07, "  -pal:<file>        import a DN palette file (\".PAL\" added when it has no extension)"},
         {0x07, "  -cs:<set>          read and write the message in that character set (below)"},
+        {0x07, "  -spell:off         no spell checking (-spell:on: checking even when golded.cfg says No)"},
+        {0x07, "  -spell:<langs>     check with those dictionaries, e.g. -spell:ru_RU,en_US"},
         {0x07, "  -h, --help         this text (/?, /h and ? show the usage text alone)"},
         {0x07, "  --version          the version"},
         {0x07, "  --                 every argument after it is a file name"},

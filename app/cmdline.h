@@ -5,7 +5,7 @@
 //
 // Options may stand anywhere: "-N<line>" (any case) and its Unix twin
 // "+<line>", "/n", "-pal:<file>", "-cs:<set>", the usage requests "/?",
-// "/h", "?", "-h", "--help", and "--version". A slash with one other letter
+// "/h", "?", "-h", "--help", "--version", and "-spell:<off|on|languages>". A slash with one other letter
 // ("/N", "/x") is an option that does nothing. After "--" every argument is
 // a file name. Any other argument is a file name: the first is the message
 // file; a second one, or anything else beginning with "-", is an error.
@@ -35,7 +35,7 @@ struct TCommandLine {
 // Reads the arguments in order; the first usage or version request, or the
 // first wrong argument, decides. An argument that holds a character with no
 // CP866 form (see HasCp866Form) is wrong: it could be neither shown nor
-// typed again.
+// typed again; so is a "-spell:" whose value is none of its forms.
 TCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The name after the last "-cs:" option (any case), nullopt when none

@@ -68,7 +68,8 @@ TSubMenu MiscMenu() {
         Item("Insert ~t~ime", cmInsertTime) +
         Item("Du~p~licate line", cmDuplicateLine) +
         Item("~A~SCII Table", cmAsciiTable) +
-        Item("~L~ine Drawing", cmLineDrawing);
+        Item("~L~ine Drawing", cmLineDrawing) + TMenuItem::Line() +
+        Item("~S~pell check...", cmSpellCheck) + Item("~N~ext misspelt word", cmNextMisspelt);
     return m;
 }
 
@@ -79,6 +80,7 @@ TSubMenu OptionsMenu() {
         Toggle("~J~ustify on wrap", cmJustifyOnWrap, kbToggleJustifyOnWrap) +
         Toggle("~L~ine highlight", cmLineHighlight, kbToggleLineHighlight) +
         Toggle("~C~olumn highlight", cmColumnHighlight, kbToggleColumnHighlight) +
+        Toggle("~S~pell check", cmSpellMarking, kbToggleSpellMarking) +
         Toggle("~H~eader", cmHeader, kbToggleHeader) + Toggle("~C~lock", cmClock, kbToggleClock);
     return m;
 }

@@ -3,8 +3,8 @@
 // TEditMenuBar: the editor window's own menu bar (there is no application
 // menu bar), with every command of the program that has a menu item.
 //
-// The six option toggles show "On" or "Off" as their hot-key text. Their
-// key codes 0001h..0004h and 0008h are keys no one can type; they only
+// The seven option toggles show "On" or "Off" as their hot-key text. Their
+// key codes 0001h..0005h and 0008h are keys no one can type; they only
 // find the item again (SetToggleText). The Header item's key is Ctrl-H.
 
 #include <cstdint>
@@ -19,6 +19,7 @@ enum : TKeyCode {
     kbToggleLineHighlight = 0x0003,
     kbToggleColumnHighlight = 0x0004,
     kbToggleClock = 0x0008,
+    kbToggleSpellMarking = 0x0005,
     kbToggleHeader = 0x2308,  // Ctrl-H
 };
 

@@ -14,6 +14,7 @@
 #include "document/rescue.h"
 #include "state/config.h"
 #include "state/globals.h"
+#include "state/spellsettings.h"
 #include "text/linestore.h"
 
 namespace {
@@ -104,6 +105,7 @@ TStatusLine* TEditorApp::InitStatusLine(TRect r) {
 }
 
 void TEditorApp::HandleEvent(TEvent& event) {
+    if (event.what == evKeyDown && PromptLine) PromptLine->SetNote({});
     if (event.what == evBroadcast && event.message.command == cmDirectoryChanged && PromptLine &&
         event.message.infoPtr)
         PromptLine->SetDir(*static_cast<const std::string*>(event.message.infoPtr));
@@ -116,9 +118,17 @@ void TEditorApp::RenewClock() {
 
 void TEditorApp::Idle() {
     RenewClock();
+    TakeSpeller();
     // The status line and the menus follow the enabled commands only
     // through the framework's idle work, so it runs here as well.
     TApplication::Idle();
+}
+
+void TEditorApp::TakeSpeller() {
+    if (!EditorView) return;
+    if (EditorView->SpellMarking) EditorView->StartSpeller();
+    if (const TSpeller* speller = EditorView->TakeReadySpeller(); speller && PromptLine)
+        PromptLine->SetNote(MissingDictionariesText(*speller));
 }
 
 void TEditorApp::Terminate() {

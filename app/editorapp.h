@@ -36,8 +36,13 @@ public:
     // cmDirectoryChanged (infoPtr: a std::string with the directory, CP866)
     // updates the prompt line; the rest is the framework's.
     void HandleEvent(TEvent& event) override;
-    // Renews the clock while it is shown, then the framework's idle work.
+    // Renews the clock while it is shown, goes on with the spell checker's
+    // loading, then the framework's idle work.
     void Idle() override;
+    // The first idle step (the first paint is out) starts loading the
+    // dictionaries while marking is on; a later one takes the speller and
+    // says on the prompt line which dictionaries are missing.
+    void TakeSpeller();
     // Reads the clock and redraws it when it is shown and its time moved on.
     void RenewClock();
     // Every row but the last.

@@ -45,6 +45,7 @@ TEditWindow::TEditWindow(const TRect& bounds) : TWindow(bounds, "", wnNoNumber) 
 
     HeaderView = new THeaderView(TRect(1, 2, w - 1, 6));
     EditorView = new TMessageEditor(TRect(1, 2, w - 1, h - 1), hScrollBar, vScrollBar, indicator, CurFileName);
+    EditorView->SpellMarking = SpellSettings.Enabled ? 1 : 0;
     Insert(HeaderView);
     Insert(EditorView);
     ShowToggleTexts();
@@ -58,6 +59,7 @@ void TEditWindow::ShowToggleTexts() {
     SetToggleText(*static_cast<TMenuView*>(MenuBar), kbToggleLineHighlight, EditorOptions.LineHighlight, false);
     SetToggleText(*static_cast<TMenuView*>(MenuBar), kbToggleColumnHighlight, EditorOptions.ColumnHighlight,
                   false);
+    if (EditorView) SetToggleText(*static_cast<TMenuView*>(MenuBar), kbToggleSpellMarking, EditorView->SpellMarking, false);
 }
 
 bool TEditWindow::HandleToggle(std::uint16_t command) {
@@ -82,6 +84,13 @@ bool TEditWindow::HandleToggle(std::uint16_t command) {
     case cmColumnHighlight:
         SetToggleText(bar, kbToggleColumnHighlight, EditorOptions.ColumnHighlight, true);
         Redraw();
+        return true;
+    case cmSpellMarking:
+        // For the session only; the application's idle step loads the
+        // dictionaries when they are wanted and not there yet.
+        if (!EditorView) return true;
+        SetToggleText(bar, kbToggleSpellMarking, EditorView->SpellMarking, true);
+        EditorView->DrawView();
         return true;
     case cmClock:
         SetToggleText(bar, kbToggleClock, EditorOptions.ShowClock, true);

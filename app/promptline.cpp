@@ -12,11 +12,17 @@ void TPromptLine::SetDir(const std::string& dir) {
     DrawView();
 }
 
+void TPromptLine::SetNote(const std::string& note) {
+    if (note == Note) return;
+    Note = note;
+    DrawView();
+}
+
 void TPromptLine::Draw() {
     // At the root the directory is empty or "/"; the prompt is "/>" then.
-    const std::string shown = Dir.empty() ? std::string("/") : Dir;
+    const std::string shown = !Note.empty() ? Note : Dir.empty() ? std::string("/") + ">" : Dir + ">";
     TDrawBuffer b;
     b.MoveChar(0, ' ', FillAttr, size.x);
-    b.MoveStr(0, shown + ">", TextAttr);
+    b.MoveStr(0, shown, TextAttr);
     WriteLine(0, 0, size.x, 1, b);
 }

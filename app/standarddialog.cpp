@@ -2,6 +2,7 @@
 
 #include "app/finddialog.h"
 #include "app/replacedialog.h"
+#include "app/spelldialog.h"
 #include "document/documentstate.h"
 #include "document/messagefile.h"
 #include "system/charset.h"
@@ -135,6 +136,10 @@ std::uint16_t StandardEditorDialog(int dialog, TEditorDialogInfo info) {
                                        "version.\nSave anyway?"),
                           mfWarning | mfYesButton | mfNoButton | mfDefaultNo);
     case dlgSaveRefused: return Message("%s", info, mfError | mfOKButton);
+    case dlgSpellSuggestions: {
+        TSpellDialogRec* const* rec = std::get_if<TSpellDialogRec*>(&info);
+        return rec && *rec ? RunSpellDialog(**rec) : std::uint16_t{cmCancel};
+    }
     default: return cmCancel;
     }
 }

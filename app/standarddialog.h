@@ -3,7 +3,7 @@
 // The editor's real dialogs, installed into EditorDialog by the
 // application: the messages and questions as message boxes, the Find and
 // Replace dialogs, "Save File As", the replace prompt placed clear of the
-// hit, and the ASCII chart. Every dialog runs modally on the application;
+// hit, the ASCII chart and the spelling list. Every dialog runs modally on the application;
 // without a running program every request answers cmCancel.
 
 #include <cstdint>

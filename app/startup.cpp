@@ -16,9 +16,11 @@
 #include "terminal/consoletext.h"
 #include "system/cp866.h"
 #include "system/files.h"
+#include "state/cmdargs.h"
 #include "state/config.h"
 #include "state/globals.h"
 #include "state/goldedcfg.h"
+#include "state/spellsettings.h"
 #include "text/strutil.h"
 
 namespace {
@@ -126,6 +128,10 @@ TStartupResult StartUp(int argc, char** argv) {
     SetDefaultPalettes(EditorOptions);
     ReadConfig();
     for (const std::string& note : ImportGoldedCfg(place.GoldedSearchStart)) ErrorLine(note);
+    // The command line has the last word on checking; its value was
+    // checked with the rest of the command line.
+    if (const std::optional<std::string> spell = SpellArgument(ProgramArgs))
+        if (const std::optional<TSpellChoice> choice = ParseSpellChoice(*spell)) ApplySpellChoice(*choice, SpellSettings);
     ImportPalettes();
     StartDir = CurrentDirectory();
     return {};

@@ -22,8 +22,9 @@ struct TStartupResult {
 // with exit status UsageExitCode, before anything is read or made on disk.
 // Otherwise takes a "-cs:" set as ChosenCharset, computes ProgramDir
 // (saying on standard error when a directory was passed over),
-// ConfigFileName and the file name, reads the configuration, imports
-// "-pal:" palettes and sets StartDir.
+// ConfigFileName and the file name, reads the configuration (GoldED's
+// too, with its spell settings, then "-spell:"), imports "-pal:" palettes
+// and sets StartDir.
 TStartupResult StartUp(int argc, char** argv);
 
 // After a run that showed its screen: writes the configuration (a failure

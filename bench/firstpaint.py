@@ -11,6 +11,9 @@ quiet for 50 ms, measured by termbench.py's own Session) and quit.
 
     bench/firstpaint.py [path/to/palvor ...] [--reps N]
 
+A build may carry options after its path in the same argument, e.g.
+"build/dev/app/palvor -spell:off" (the path itself then without blanks).
+
 Prints for each editor the median, the quartiles and the median's ratio to
 nano's; lower is better. Same set-up as vsnano.py (80x25, TERM=xterm-256color,
 LANG=C.UTF-8, the 900-line message, CP866 for palvor, UTF-8 for nano).
@@ -50,7 +53,8 @@ def main():
         env = {"PATH": os.environ.get("PATH", os.defpath), "HOME": home, "TERM": "xterm-256color",
                "LANG": "C.UTF-8", "PALVOR_DIR": work}
         # (name, argv before the file, the file, quit keys)
-        editors = [(p, [os.path.abspath(p)], f"msg{LINES}.txt", [b"\x1b"]) for p in args.palvor]
+        editors = [(p, [os.path.abspath(p.split()[0]), *p.split()[1:]], f"msg{LINES}.txt", [b"\x1b"])
+                   for p in args.palvor]
         editors.append(("nano", ["nano"], f"msg{LINES}-utf8.txt", [b"\x18"]))
         times = {name: [] for name, *_ in editors}
         for rep in range(args.reps + 1):   # the first round warms the caches

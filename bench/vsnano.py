@@ -10,7 +10,10 @@ The editors take turns, one repetition each, so that a change in the
 machine's load falls on both. Prints a table of medians for each editor and palvor's ratio to nano; lower is
 better for every figure.
 
-    bench/vsnano.py [path/to/palvor] [--reps N] [--json FILE]
+    bench/vsnano.py [path/to/palvor] [--reps N] [--json FILE] [--palvor-args=ARGS]
+
+--palvor-args=ARGS adds options to palvor's command line, e.g. "-spell:ru_RU,en_US"
+to type with spell checking in both languages, "-spell:off" without it.
 
 TERMBENCH_DIR names the folder of termbench.py and make_data.py (default
 /work/shared/bench). nano must be installed (apt-get install nano).
@@ -48,7 +51,8 @@ def run(bench, palvor, args, work):
                     "--dir", work], check=True, stdout=subprocess.DEVNULL)
     sets = {
         "nano": ["nano", "--file", os.path.join(work, f"msg{LINES}-utf8.txt")],
-        "palvor": ["--name", "palvor", "--cmd", palvor + " {file}", "--quit", r"\x1b", "--answer", "n",
+        "palvor": ["--name", "palvor", "--cmd", " ".join([palvor, "{file}", *args.palvor_args.split()]),
+                   "--quit", r"\x1b", "--answer", "n",
                    "--env", "PALVOR_DIR=" + work,
                    "--file", os.path.join(work, f"msg{LINES}-utf8.txt" if args.utf8 else f"msg{LINES}.txt")],
     }
@@ -86,6 +90,7 @@ def main():
     ap.add_argument("--reps", type=int, default=3)
     ap.add_argument("--utf8", action="store_true", help="palvor edits the UTF-8 message too (default: the CP866 one)")
     ap.add_argument("--json", help="write both editors' runs to this file")
+    ap.add_argument("--palvor-args", default="", help="more options for palvor (\"-spell:off\")")
     args = ap.parse_args()
     bench = os.environ.get("TERMBENCH_DIR", "/work/shared/bench")
     palvor = os.path.abspath(args.palvor)

@@ -223,6 +223,10 @@ public:
     // replacement, as one undo step. False (nothing replaced) when the
     // result would be longer than a line can hold.
     bool ReplaceHit(int n, const TText& replacement);
+    // Columns [from, from + n) of the cursor's line replaced by
+    // replacement as one undo step (a spelling correction); the cursor
+    // goes behind it. False as ReplaceHit.
+    bool ReplaceInLine(int from, int n, const TText& replacement);
 
     // --- undo (state/undojournal.h; document/undostep.cpp) ---
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "text/geometry.h"
 #include "text/text.h"
@@ -53,6 +54,8 @@ enum : int {
     dlgSaveUnwritable = 19, // "N characters cannot be written in %s." /    the set's name
                           //   "They will be replaced by the closest ones." / "Save anyway?"
                           //   Yes/No, No the default; N is UnwritableCharacters()
+    dlgSpellSuggestions = 20, // the suggestions for a word, then "Add to     TSpellDialogRec, in and out
+                          //   dictionary" and "Ignore": cmOK with the choice
 };
 
 // The longest search and replacement text.
@@ -81,13 +84,24 @@ struct TFileDialogRec {
     std::string Name;
 };
 
+// Data of the spelling list: the word and its suggestions (UTF-8, at most
+// ten); on cmOK what was chosen.
+enum class TSpellAnswer : std::uint8_t { Replace, Add, Ignore };
+struct TSpellDialogRec {
+    std::string Word;
+    std::vector<std::string> Suggestions;
+    TSpellAnswer Answer = TSpellAnswer::Replace;
+    int Chosen = 0;              // the suggestion taken, with Replace
+};
+
 // What a dialog is given, by dialog number (see the table above): nothing,
 // a file name, one of the data records (the dialog writes its results
 // back into them unless it ends with Cancel), a screen position, or a
 // character to be chosen. The
 // pointers are borrowed for the length of the call.
 using TEditorDialogInfo =
-    std::variant<std::monostate, std::string*, TFindDialogRec*, TReplaceDialogRec*, TFileDialogRec*, TPoint, char32_t*>;
+    std::variant<std::monostate, std::string*, TFindDialogRec*, TReplaceDialogRec*, TFileDialogRec*, TPoint, char32_t*,
+                 TSpellDialogRec*>;
 
 // A dialog function: shows dialog `dialog` and returns the command it ended
 // with.

@@ -27,7 +27,12 @@ bool TDocument::FindNext(const TText& pattern, std::uint16_t flags) {
 // A result longer than a line can hold is refused rather than cut, so no
 // text is lost.
 bool TDocument::ReplaceHit(int n, const TText& replacement) {
-    const int c = CurX - n;
+    if (!ReplaceInLine(CurX - n, n, replacement)) return false;
+    Block.b.x = CurX;
+    return true;
+}
+
+bool TDocument::ReplaceInLine(int c, int n, const TText& replacement) {
     const TText line = Lines.GetLine(CurY);
     const TText replaced = line.substr(0, static_cast<std::size_t>(c)) + replacement +
                                  line.substr(static_cast<std::size_t>(c + n));
@@ -43,7 +48,6 @@ bool TDocument::ReplaceHit(int n, const TText& replacement) {
     Lines.SetLine(CurY, replaced);
     WorkLine = replaced;
     CurX = static_cast<int>(c + newLength);
-    Block.b.x = CurX;
     Modified = true;
     return true;
 }

@@ -264,6 +264,8 @@ void TMessageEditor::DispatchCommand(TEvent& event) {
         PasteAsUue();
         flags = ufView;
         break;
+    case cmSpellCheck: SpellCheckWord(); break;
+    case cmNextMisspelt: NextMisspeltWord(); break;
     default:
         // The rest belong to the window and the application.
         return;

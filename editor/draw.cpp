@@ -1,6 +1,7 @@
 // Painting the text: each row is built in layers of application palette
-// entries (normal text, characters, line class and text styles, block,
-// current line, current column) and mapped to attributes at the end.
+// entries (normal text, characters, line class and text styles, misspelt
+// words, block, current line, current column) and mapped to attributes at
+// the end; the misspelt words' underline is a style of the cells.
 
 #include <algorithm>
 #include <array>
@@ -72,6 +73,7 @@ void TMessageEditor::DrawLine(int line, int row) {
             text[static_cast<std::size_t>(DeltaX + shown)] == WideTail)
             buf[shown - 1].ch = U' ';
         HighlightRow(text, DeltaX, line, Lines.Count(), std::span(entries.data(), static_cast<std::size_t>(width)));
+        MarkMisspelt(line, text, width, buf, std::span(entries.data(), static_cast<std::size_t>(width)));
 
         if (Doc.BlockShown && Doc.BlockMarked())
             FillColumns(entries, width, DeltaX, BlockLineRange(Doc.Block, Doc.ColumnBlock, line), SelectedTextEntry);

@@ -57,6 +57,9 @@ enum : std::uint16_t {
     cmDeleteQuotes = 701,
     cmLayoutToLatin = 702,     // Ctrl-Q E
     cmLayoutToCyrillic = 703,  // Ctrl-Q R
+    cmSpellCheck = 710,        // F9: the suggestions for the word at the cursor
+    cmNextMisspelt = 711,      // Shift-F9: the next misspelt word
+    cmSpellMarking = 712,      // the Options menu's toggle: misspelt words marked
     cmCtrlQ = 792,
     cmVgaPalette = 1000,       // the Colors dialog's "~P~alette" button
     cmDefaultPalette = 1050,   // the "Vga Palette" dialog's Default button

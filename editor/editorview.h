@@ -10,7 +10,9 @@
 // reader finds a behaviour where its name says.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,11 +20,14 @@
 #include "editor/drawnrows.h"
 #include "editor/editorstate.h"
 #include "system/clipboardtool.h"
+#include "system/speller.h"
+#include "system/spellerloader.h"
 #include "terminal/event.h"
 #include "terminal/keys.h"
 #include "text/geometry.h"
 #include "ui/view.h"
 
+class TDrawBuffer;
 class TScrollBar;
 class TPositionIndicator;
 
@@ -203,6 +208,34 @@ public:
     void PasteFromFile();
     void PasteAsUue();
 
+    // --- spell checking (editor/spelling.cpp) ---
+
+    // The Options menu's toggle: misspelt words are marked (the window
+    // starts it from SpellSettings; off in a bare view).
+    std::uint8_t SpellMarking = 0;
+    // Starts loading the dictionaries on a thread of their own, once.
+    void StartSpeller();
+    // When the loader has made the speller: takes it, redraws the marks
+    // and returns it (its missing dictionaries are the caller's to tell);
+    // else null.
+    const TSpeller* TakeReadySpeller();
+    // The speller that checks, waiting for a loader still at work (and
+    // starting one when none ran); null when no dictionary loaded.
+    TSpeller* ActiveSpeller();
+    // Misspelt words are marked now: the toggle is on and a speller is in.
+    bool SpellMarksShown() const;
+    // F9: the suggestions for the word at the cursor (EditorDialog's
+    // dlgSpellSuggestions), then the correction, the word added to the
+    // personal list, or ignored. The bell without a word or a speller.
+    void SpellCheckWord();
+    // Shift-F9: the cursor to the start of the next misspelt word after it,
+    // going on from the text's start at its end; the bell when none.
+    void NextMisspeltWord();
+    // Marks the misspelt words of the row's visible slice (DrawLine's
+    // part): underline, or where the terminal has none, the colour of the
+    // "_TextString_" highlight entry.
+    void MarkMisspelt(int line, const TText& text, int width, TDrawBuffer& cells, std::span<std::uint8_t> entries);
+
 private:
     // TDocumentListener: the bell, the terminal's clipboard, the program's clock.
     void EditRefused() override;
@@ -218,4 +251,6 @@ private:
     // handled may go by it.
     mutable std::optional<bool> pasteAvailable_;
     bool keepsClipboard_ = false;
+    std::unique_ptr<TSpellerLoader> spellLoader_;
+    std::unique_ptr<TSpeller> speller_;
 };

@@ -72,6 +72,8 @@ constexpr TKeyBinding kBindings[] = {
     {kbNoKey, kbF10, 0, cmMenu, rtStatus, G::Misc, "F10", "The menu bar"},
     {kbNoKey, kbCtrlP, 0, cmAsciiTable, rtMenu, G::Misc, "Ctrl-P", "ASCII table"},
     {kbNoKey, kbCtrlH, 0, cmHeader, rtMenu, G::Misc, "Ctrl-H", "Header lines on or off"},
+    {kbNoKey, kbF9, 0, cmSpellCheck, rtEditorMenuText, G::Misc, "F9", "Spelling suggestions for the word"},
+    {kbNoKey, kbShiftF9, 0, cmNextMisspelt, rtEditorMenuText, G::Misc, "Shift-F9", "Next misspelt word"},
     {kbNoKey, kbAltF9, 0, cmGame, rtMenu, G::Misc, "Alt-F9", "Game"},
     {kbNoKey, kbCtrlZ, 0, 0, rtEditor, G::Misc, "Ctrl-Z", "Suspend to the shell (fg returns)"},
     {kbNoKey, kbCtrlF5, 0, cmResize, rtFramework, G::Misc, "Ctrl-F5", "Move or resize the window"},

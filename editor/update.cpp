@@ -69,7 +69,11 @@ void TMessageEditor::DoUpdate() {
         // The highlights drawn for the old cursor position move with it: the
         // current line's on the rows the cursor left and entered, the
         // current column's band on every row.
+        // A word the cursor was typing is judged once it leaves, and the
+        // one it enters is no longer: both rows are drawn again.
+        const bool spellMoved = SpellMarksShown() && TPoint{Doc.CurX, Doc.CurY} != HighlightedAt;
         const bool lineMoved = EditorOptions.LineHighlight && Doc.CurY != HighlightedAt.y;
+        const bool rowLeft = lineMoved || (spellMoved && Doc.CurY != HighlightedAt.y);
         if (EditorOptions.ColumnHighlight && Doc.CurX != HighlightedAt.x) UpdateFlags |= ufView;
         // Rows away from the cursor change too when the block does, and when
         // the text's length does (which lines are the closing ones).
@@ -79,8 +83,8 @@ void TMessageEditor::DoUpdate() {
             DrawView();
         } else {
             const int leftRow = HighlightedAt.y - DeltaY;
-            if (lineMoved && leftRow >= 1 && leftRow <= size.y) DrawLine(HighlightedAt.y, leftRow);
-            if (lineMoved || (UpdateFlags & ufLine)) DrawLine(Doc.CurY, Doc.CurY - DeltaY);
+            if (rowLeft && leftRow >= 1 && leftRow <= size.y) DrawLine(HighlightedAt.y, leftRow);
+            if (rowLeft || spellMoved || (UpdateFlags & ufLine)) DrawLine(Doc.CurY, Doc.CurY - DeltaY);
             if (drawnFor != DrawnFor)
                 for (int row = 1; row <= size.y; ++row) {
                     const int line = DeltaY + row;

@@ -25,3 +25,16 @@ bool NoTearlineArgument(const std::vector<std::string>& args) {
     const std::vector<std::string> options = OptionArguments(args);
     return std::find(options.begin(), options.end(), "/n") != options.end();
 }
+
+namespace {
+constexpr char SpellPrefix[] = "-SPELL:";
+}  // namespace
+
+bool IsSpellArgument(const std::string& arg) { return UpperCase(arg.substr(0, sizeof SpellPrefix - 1)) == SpellPrefix; }
+
+std::optional<std::string> SpellArgument(const std::vector<std::string>& args) {
+    std::optional<std::string> value;
+    for (const std::string& a : OptionArguments(args))
+        if (IsSpellArgument(a)) value = a.substr(sizeof SpellPrefix - 1);
+    return value;
+}

@@ -1,11 +1,12 @@
 #pragma once
 
-// The command-line queries the editor itself needs: where the cursor starts
-// and whether the mail reader's tearline is kept. Arguments are CP866
+// The command-line queries the editor itself needs: where the cursor starts,
+// whether the mail reader's tearline is kept, and how words are checked. Arguments are CP866
 // strings (ProgramArgs), the program name excluded. Options may stand
 // anywhere; after a "--" argument every argument is a file name.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,3 +22,9 @@ std::int16_t StartLineArgument(const std::vector<std::string>& args);
 
 // True when some option is exactly "/n" ("/N" does not count).
 bool NoTearlineArgument(const std::vector<std::string>& args);
+
+// "-spell:..." (any case).
+bool IsSpellArgument(const std::string& arg);
+// What follows "-spell:" in the last such option; nullopt when there is
+// none (its meaning: ParseSpellChoice in state/spellsettings.h).
+std::optional<std::string> SpellArgument(const std::vector<std::string>& args);

@@ -18,5 +18,6 @@ TCompletionTable CompletionTable;
 int CompletionCount = 0;
 TText ImportBegin;
 TText ImportEnd;
+TSpellSettings SpellSettings;
 
 std::string ClipboardFileName() { return ProgramDir.empty() ? std::string() : ProgramDir + "Block.tmp"; }

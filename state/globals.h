@@ -10,6 +10,7 @@
 
 #include "state/config.h"
 #include "state/goldedcfg.h"
+#include "state/spellsettings.h"
 
 extern TEditorOptions EditorOptions;       // the settings, read at start-up and written at the end
 extern TMacroTable MacroTable;             // the keyboard macros, saved with the settings
@@ -26,6 +27,7 @@ extern TCompletionTable CompletionTable;   // GoldED's EDITCOMPLETION words, in 
 extern int CompletionCount;                // entries of CompletionTable in use
 extern TText ImportBegin;                  // line before a pasted file ("@FILE": its name)
 extern TText ImportEnd;                    // line after a pasted file
+extern TSpellSettings SpellSettings;       // spell checking: locale, GoldED's SCHECKER* lines, "-spell:"
 
 // ProgramDir + "Block.tmp": the clipboard file; empty without ProgramDir.
 std::string ClipboardFileName();

@@ -13,6 +13,7 @@
 #include "system/files.h"
 #include "state/config.h"
 #include "state/globals.h"
+#include "state/spellsettings.h"
 #include "text/strutil.h"
 #include "text/textreader.h"
 #include "text/unicode.h"
@@ -113,6 +114,7 @@ struct TUsedLines {
     std::vector<TUsedLine> Completions;    // at most MaxCompletions
     TUsedLine Begin, End;                  // the last IMPORTBEGIN / IMPORTEND line
     std::string XlatLocalSet;
+    TGoldedSpellLines Spell;
     bool Whole = true;                     // read to its end, not stopped at MaxCfgBytes
 };
 
@@ -129,6 +131,8 @@ void KeepUsedLine(const std::string& line, bool cut, bool searchCuts, TUsedLines
     const char opening = first == std::string::npos ? ' ' : static_cast<char>(line[first] | 0x20);
     std::string value;
     if (opening == 'x' && XlatLocalSetLine(line, value)) used.XlatLocalSet = value;
+    // A cut line's value is not the one written.
+    if (opening == 's' && !cut) KeepGoldedSpellLine(line, used.Spell);
     if (opening == 'e' && IsCompletionLine(line) && used.Completions.size() < MaxCompletions)
         used.Completions.push_back({line, cut});
     if (!searchCuts) return;
@@ -262,6 +266,7 @@ std::vector<std::string> ImportGoldedCfg(const std::string& searchFrom) {
     ImportEnd = TextFromCp866(EditorOptions.CutEnd.Get());
     CompletionTable = {};
     CompletionCount = 0;
+    SpellSettings = DefaultSpellSettings();
     std::vector<std::string> notes;
     const std::string fileName = FindGoldedCfg(searchFrom, &notes);
     const bool searchCuts = (EditorOptions.EditorFlags & efSearchCuts) != 0;
@@ -273,6 +278,9 @@ std::vector<std::string> ImportGoldedCfg(const std::string& searchFrom) {
     ChosenCharset = choice.Charset;
     CharsetForced = choice.Forced;
     if (!read) return notes;
+    // GoldED's local set, whatever "-cs:" says of the message.
+    const std::string localCharset = ChooseCharset({}, true, used.XlatLocalSet, LocaleCharset()).Charset;
+    ApplyGoldedSpellLines(used.Spell, fileName.substr(0, fileName.rfind('/') + 1), localCharset, SpellSettings);
     if (!used.Whole)
         notes.push_back("Palvor: only the first " + IntToStr(static_cast<std::int32_t>(MaxCfgBytes >> 20)) +
                         " MiB of " + fileName + " were read.");

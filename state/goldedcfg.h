@@ -1,10 +1,11 @@
 #pragma once
 
 // Settings taken from the configuration file of the mail reader GoldED:
-// its word completions (EDITCOMPLETION), expanded while typing, and the
-// lines it puts around an imported file (IMPORTBEGIN, IMPORTEND), used by
-// Paste From File. Read once at start-up; read-only afterwards. Nothing is
-// ever written to GoldED's file.
+// its word completions (EDITCOMPLETION), expanded while typing, the lines
+// it puts around an imported file (IMPORTBEGIN, IMPORTEND), used by Paste
+// From File, and its spell checking (SCHECKER*, state/spellsettings.h).
+// Read once at start-up; read-only afterwards. Nothing is ever written to
+// GoldED's file.
 
 #include <array>
 #include <cstddef>
@@ -30,7 +31,8 @@ inline constexpr std::size_t MaxCompletionLength = 80;
 // variables of state/globals.h.
 using TCompletionTable = std::array<TCompletion, MaxCompletions>;
 
-// Resets the completions and templates from EditorOptions, finds GoldED's
+// Resets the completions and templates from EditorOptions and the spell
+// settings to their defaults (ProgramDir is known by then), finds GoldED's
 // configuration (FindGoldedCfg from searchFrom), completes the choice of
 // ChosenCharset (unless CharsetForced) and applies its lines, decoded from
 // that set by the content of the lines used. The file is read line by line

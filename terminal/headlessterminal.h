@@ -21,6 +21,9 @@ public:
     void Flush(TScreenBuffer& screen) override;
     void Invalidate() override { front_.Invalidate(); }
     void SetColors(const TColorTable& colors) override;
+    bool CanUnderline() const override { return canUnderline_; }
+    // A terminal without underline, for the colour that takes its place.
+    void SetCanUnderline(bool can) { canUnderline_ = can; }
     void SetTitle(const std::string& cp866Title) override { title_ = cp866Title; }
     void OfferClipboard(const TText& text) override { offered_ = text; }
     void Bell() override { ++bells_; }
@@ -90,4 +93,5 @@ private:
     int suspends_ = 0;
     int stopsWhileSuspended_ = 0;
     bool suspended_ = false;
+    bool canUnderline_ = true;
 };

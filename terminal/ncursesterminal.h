@@ -73,6 +73,7 @@ public:
     void Flush(TScreenBuffer& screen) override;
     void Invalidate() override;
     void SetColors(const TColorTable& colors) override;
+    bool CanUnderline() const override { return writer_.Underlines(); }
     void SetTitle(const std::string& cp866Title) override;
     void Bell() override;
     void OfferClipboard(const TText& text) override;

@@ -82,6 +82,13 @@ TTermCaps TerminfoCaps() {
     c.sgr0 = TerminfoString("sgr0");
     c.op = TerminfoString("op");
     c.bold = TerminfoString("bold");
+    // A terminal that cannot underline in colour (ncv has the underline
+    // bit, as the Linux console's) counts as one without underline.
+    const int noColorVideo = tigetnum("ncv");
+    if (noColorVideo < 0 || (noColorVideo & 2) == 0) {
+        c.smul = TerminfoString("smul");
+        c.rmul = TerminfoString("rmul");
+    }
     c.rev = TerminfoString("rev");
     c.smacs = TerminfoString("smacs");
     c.rmacs = TerminfoString("rmacs");

@@ -50,6 +50,10 @@ public:
     // The RGB values drawn for the 16 attribute colours.
     virtual void SetColors(const TColorTable& colors) = 0;
 
+    // Whether csUnderline shows: false where the terminal has no underline,
+    // so that the program marks such cells in a colour instead.
+    virtual bool CanUnderline() const { return true; }
+
     virtual void SetTitle(const std::string& cp866Title) = 0;
     virtual void Bell() = 0;
 

@@ -147,22 +147,29 @@ void TTermWriter::Reset() {
     const std::string sgr0 = Format(caps_.sgr0, 0);
     Sgr(sgr0);
     pen_.fg = pen_.bg = -1;
-    pen_.bold = pen_.reverse = false;
+    pen_.bold = pen_.reverse = pen_.underline = false;
     // The reset may leave the line-drawing set, as it does where it says so.
     const std::string rmacs = Format(caps_.rmacs, 0);
     pen_.acs = !rmacs.empty() && sgr0.find(rmacs) != std::string::npos ? 0 : kUnknown;
 }
 
-void TTermWriter::Look(std::uint8_t attr) {
+void TTermWriter::Look(const TCell& c) {
+    const std::uint8_t attr = c.attr;
     const TCellLook& look = looks_[attr];
-    if (pen_.fg == look.fg && pen_.bg == look.bg && pen_.bold == look.bold && pen_.reverse == look.reverse) return;
-    if (pen_.fg == kUnknown || (pen_.bold && !look.bold) || (pen_.reverse && !look.reverse)) {
+    const bool underline = Underlined(c);
+    if (pen_.fg == look.fg && pen_.bg == look.bg && pen_.bold == look.bold && pen_.reverse == look.reverse &&
+        pen_.underline == underline)
+        return;
+    if (pen_.fg == kUnknown || (pen_.bold && !look.bold) || (pen_.reverse && !look.reverse) ||
+        (pen_.underline && !underline && caps_.rmul.empty())) {
         Reset();
     }
     if (look.bold && !pen_.bold) Sgr(Format(caps_.bold, 0));
     if (look.reverse && !pen_.reverse) Sgr(Format(caps_.rev, 0));
+    if (underline != pen_.underline) Sgr(Format(underline ? caps_.smul : caps_.rmul, 0));
     pen_.bold = look.bold;
     pen_.reverse = look.reverse;
+    pen_.underline = underline;
     if ((look.fg < 0 && pen_.fg >= 0) || (look.bg < 0 && pen_.bg >= 0)) {
         Sgr(Format(caps_.op, 0));
         pen_.fg = pen_.bg = -1;
@@ -195,8 +202,7 @@ const std::string& TTermWriter::Motion(int x, int y, const TCell* row) const {
                 for (int i = x_; i < x && fits;) {
                     // Never half of a wide character: it would cover a column more.
                     const TDrawn d = Drawn(row, i);
-                    fits = d.span > 0 && i + d.span <= x &&
-                           looks_[row[i].attr] == TCellLook{pen_.fg, pen_.bg, pen_.bold, pen_.reverse} &&
+                    fits = d.span > 0 && i + d.span <= x && PenDraws(row[i]) &&
                            d.glyph->altCharset == (pen_.acs == 1) && over_.size() + d.glyph->bytes.size() < best->size();
                     over_ += d.glyph->bytes;
                     i += std::max(d.span, 1);
@@ -221,7 +227,7 @@ const std::string& TTermWriter::Motion(int x, int y, const TCell* row) const {
 
 void TTermWriter::MoveTo(int x, int y, const TCell* row) {
     if (x == x_ && y == y_) return;
-    if (!caps_.moveInStandout && (pen_.bold || pen_.reverse)) {
+    if (!caps_.moveInStandout && (pen_.bold || pen_.reverse || pen_.underline)) {
         Reset();
     }
     // Leaving the place where the update ends: saved there, a restore
@@ -266,7 +272,7 @@ bool TTermWriter::Scroll(const TRowScroll& s) {
     // The rows brought in are blank: in the current background where erasing
     // takes it, else in the default one.
     const int bg = caps_.backColorErase ? pen_.bg : -1;
-    if (bg != kUnknown && !pen_.reverse) {
+    if (bg != kUnknown && !pen_.reverse && !pen_.underline) {
         blankBg_.resize(static_cast<std::size_t>(height_), kUnknown);
         const int first = up ? s.bottom - n + 1 : s.top;
         for (int y = std::max(first, s.top); y <= std::min(first + n - 1, s.bottom); ++y)
@@ -285,7 +291,7 @@ void TTermWriter::Begin(TPoint cursor, bool visible) {
 
 int TTermWriter::Erase(int col, int y, const TCell* row, int end) {
     const TCell c = row[col];
-    if (!caps_.backColorErase || looks_[c.attr].reverse) return 0;
+    if (!caps_.backColorErase || looks_[c.attr].reverse || Underlined(c)) return 0;
     const TGlyph& g = Glyph(c.ch);
     if (g.altCharset || g.width != 1 || g.bytes != " ") return 0;
     int k = 1;
@@ -297,7 +303,7 @@ int TTermWriter::Erase(int col, int y, const TCell* row, int end) {
     const std::size_t after = col + k < end ? Repeat(caps_.cuf1, caps_.cuf, k).size() : 0;
     if (seq.empty() || seq.size() + after >= static_cast<std::size_t>(k)) return 0;
     MoveTo(col, y, row);
-    Look(c.attr);
+    Look(c);
     out_ += seq;
     return k;
 }
@@ -306,7 +312,8 @@ bool TTermWriter::ShownBlank(const TCell& c, int y) const {
     if (static_cast<std::size_t>(y) >= blankBg_.size() || blankBg_[static_cast<std::size_t>(y)] == kUnknown) return false;
     const TGlyph& g = Glyph(c.ch);
     const TCellLook& look = looks_[c.attr];
-    return !g.altCharset && g.width == 1 && g.bytes == " " && !look.reverse && look.bg == blankBg_[static_cast<std::size_t>(y)];
+    return !g.altCharset && g.width == 1 && g.bytes == " " && !look.reverse && !Underlined(c) &&
+           look.bg == blankBg_[static_cast<std::size_t>(y)];
 }
 
 void TTermWriter::Put(int x, int y, const TCell* row, int count) {
@@ -322,7 +329,7 @@ void TTermWriter::Put(int x, int y, const TCell* row, int count) {
         while (from < end && ShownBlank(row[from], y)) ++from;
         if (from == end) break;
         int to = from + 1;
-        while (to < end && (looks_[row[to].attr] == looks_[row[from].attr] || Drawn(row, to).span == 0)) ++to;
+        while (to < end && (SameLook(row[to], row[from]) || Drawn(row, to).span == 0)) ++to;
         int last = to;
         while (last > from && ShownBlank(row[last - 1], y)) --last;
         pending_.push_back(TPiece{from, y, last, row});
@@ -341,7 +348,7 @@ void TTermWriter::SendPiece(const TPiece& p) {
         const TDrawn d = Drawn(p.row, col);
         if (d.span == 0) continue;   // the wide character before it covers it
         MoveTo(col, p.y, p.row);
-        Look(c.attr);
+        Look(c);
         AltCharset(d.glyph->altCharset);
         out_ += d.glyph->bytes;
         col += d.span - 1;
@@ -360,6 +367,7 @@ std::size_t TTermWriter::StartCost(const TPiece& p) const {
     const TCellLook& look = looks_[c.attr];
     // Roughly what Look and AltCharset would send: a reset costs most.
     std::size_t cost = pen_.fg == kUnknown || pen_.bold != look.bold || pen_.reverse != look.reverse ? 16 : 0;
+    if (Underlined(c) != pen_.underline) cost += 4;
     if (look.fg != pen_.fg) cost += fgSeq_[c.attr].size();
     if (look.bg != pen_.bg) cost += bgSeq_[c.attr].size();
     if (pen_.acs != static_cast<int>(Drawn(p.row, p.x).glyph->altCharset)) cost += 3;
@@ -379,6 +387,7 @@ void TTermWriter::Pass(const TPiece& p) {
     pen_.bg = look.bg;
     pen_.bold = look.bold;
     pen_.reverse = look.reverse;
+    pen_.underline = Underlined(last);
     pen_.acs = Drawn(p.row, p.end - 1).glyph->altCharset;
     const bool margin = p.end >= width_;
     x_ = margin ? kUnknown : p.end;
@@ -454,7 +463,7 @@ void TTermWriter::Cursor(TPoint at, bool visible) {
 
 void TTermWriter::Leave() {
     SendPending();
-    if (pen_.fg != -1 || pen_.bg != -1 || pen_.bold || pen_.reverse) {
+    if (pen_.fg != -1 || pen_.bg != -1 || pen_.bold || pen_.reverse || pen_.underline) {
         out_ += Format(caps_.op, 0);
         out_ += Format(caps_.sgr0, 0);
     }

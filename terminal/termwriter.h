@@ -4,7 +4,7 @@
 // from the capability strings of its terminfo description. It remembers the
 // terminal's state between flushes (colours, line-drawing set, cursor,
 // scroll region), so an update sends only what changed: one combined colour
-// change, the shortest way to the next changed cell, a scroll region kept set
+// and underline change, the shortest way to the next changed cell, a scroll region kept set
 // while successive scrolls use the same one. A small update is sent in the
 // order that needs the fewest colour changes and moves.
 //
@@ -30,6 +30,7 @@ struct TTermCaps {
     std::string cup, hpa, vpa, cuf, cuf1, cub, cub1, cud, cuu, cuu1;
     std::string csr, ind, ri, indn, rin, il, il1, dl, dl1;
     std::string sgr0, op, bold, rev, smacs, rmacs, setaf, setab;
+    std::string smul, rmul;  // underline on and off
     std::string civis, cnorm, ech, el;
     // Save and restore the cursor; savesRendition when the pair keeps the
     // colours and line-drawing set as well (the DEC form does).
@@ -71,6 +72,8 @@ public:
     // elements go out as UTF-8, control characters as "?".
     void SetGlyphSource(TGlyphSource source);
     void SetSize(int width, int height);
+    // Whether underlined cells show as such (the terminal has smul).
+    bool Underlines() const { return !caps_.smul.empty(); }
 
     // Nothing is known of the terminal's state any more (it was cleared,
     // resized or used by another program).
@@ -125,7 +128,7 @@ private:
     };
     struct TPen {
         int fg = kUnknown, bg = kUnknown;
-        bool bold = false, reverse = false;
+        bool bold = false, reverse = false, underline = false;
         int acs = kUnknown;  // 0 or 1
     };
     // The order to send the pieces in: row order, or each time the one that
@@ -153,7 +156,17 @@ private:
     // Sends the blanks starting at row[col] at once when that is shorter;
     // returns how many cells it took (0: none).
     int Erase(int col, int y, const TCell* row, int end);
-    void Look(std::uint8_t attr);
+    // Whether the cell is sent underlined (never without smul).
+    bool Underlined(const TCell& c) const { return (c.style & csUnderline) != 0 && !caps_.smul.empty(); }
+    // The two cells are sent with the same colours and underline.
+    bool SameLook(const TCell& a, const TCell& b) const {
+        return looks_[a.attr] == looks_[b.attr] && Underlined(a) == Underlined(b);
+    }
+    // The pen draws the cell as it is.
+    bool PenDraws(const TCell& c) const {
+        return looks_[c.attr] == TCellLook{pen_.fg, pen_.bg, pen_.bold, pen_.reverse} && Underlined(c) == pen_.underline;
+    }
+    void Look(const TCell& c);
     // Sends sgr0: default colours, no attributes.
     void Reset();
     void Sgr(const std::string& seq);

@@ -58,7 +58,7 @@ TEST(Binary, UsageTextAndVersion) {
         const TRun run = RunPalvor("", arg);
         EXPECT_EQ(run.ExitCode, 0) << arg;
         EXPECT_EQ(run.Out.substr(0, usage.size()), usage) << arg;
-        for (const char* option : {"\n  -N<line>, +<line> ", "\n  /n ", "\n  -pal:<file> ", "\n  -cs:<set> ",
+        for (const char* option : {"\n  -N<line>, +<line> ", "\n  /n ", "\n  -pal:<file> ", "\n  -cs:<set> ", "\n  -spell:off ", "\n  -spell:<langs> ",
                                    "\n  -h, --help ", "\n  --version "})
             EXPECT_NE(run.Out.find(option, usage.size()), std::string::npos) << arg << ": " << option;
     }
@@ -103,6 +103,7 @@ TEST_F(BinaryRunTest, WrongArgumentsStopWithStatusTwo) {
     } cases[] = {
         {"--bogus", "Palvor: unknown option \"--bogus\"\n"},
         {"a.msg -x /n", "Palvor: unknown option \"-x\"\n"},
+        {"a.msg -spell:", "Palvor: the option \"-spell:\" takes off, on or languages such as ru_RU,en_US\n"},
         {"a.msg 'b c.msg'", "Palvor: a second file name \"b c.msg\" (the message file is \"a.msg\")\n"},
         {"'caf\xC3\xA9.txt'", "Palvor: the argument \"caf\xC3\xA9.txt\" has a character with no CP866 form\n"},
         {"'x\xF0\x9F\x98\x80.txt'",

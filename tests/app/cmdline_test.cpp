@@ -40,6 +40,10 @@ TEST(CommandLine, ArgumentTable) {
         {{"--version"}, A::Version, ""},
         {{"/H"}, A::Edit, ""},  // a slash with a letter does nothing
         {{"caf\0\xC3\0\xA9.txt"s}, A::Error, ""},  // kept bytes: no CP866 form
+        {{"msg", "-spell:off", "-SPELL:ru_RU,en_US", "-Spell:On"}, A::Edit, "msg"},
+        {{"msg", "-spell:"}, A::Error, ""},
+        {{"msg", "-spell:ru/RU"}, A::Error, ""},
+        {{"msg", "-spell"}, A::Error, ""},
     };
     for (const auto& c : cases) {
         const TCommandLine line = ParseCommandLine(c.Args);
@@ -53,6 +57,8 @@ TEST(CommandLine, ArgumentTable) {
 
 TEST(CommandLine, ErrorNamesTheArgument) {
     EXPECT_EQ(ParseCommandLine({"a.msg", "--bogus"}).Error, "unknown option \"--bogus\"");
+    EXPECT_EQ(ParseCommandLine({"a.msg", "-spell:xx;yy"}).Error,
+              "the option \"-spell:xx;yy\" takes off, on or languages such as ru_RU,en_US");
     EXPECT_EQ(ParseCommandLine({"a.msg", "b.msg"}).Error,
               "a second file name \"b.msg\" (the message file is \"a.msg\")");
 }

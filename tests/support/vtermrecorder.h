@@ -46,6 +46,8 @@ inline TTermCaps XtermCaps() {
     c.op = "\x1b[39;49m";
     c.bold = "\x1b[1m";
     c.rev = "\x1b[7m";
+    c.smul = "\x1b[4m";
+    c.rmul = "\x1b[24m";
     c.smacs = "\x1b(0";
     c.rmacs = "\x1b(B";
     c.setaf = "\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m";
@@ -144,13 +146,14 @@ struct TVtermRecorder {
                 // colours of the first (libvterm keeps none of its own there).
                 const bool fgOk = VTERM_COLOR_IS_INDEXED(&cell.fg) && cell.fg.indexed.idx == colourBase + (want.attr & 0x0F);
                 const bool bgOk = VTERM_COLOR_IS_INDEXED(&cell.bg) && cell.bg.indexed.idx == colourBase + (want.attr >> 4);
+                const bool underlineOk = (cell.attrs.underline != 0) == (writer.Underlines() && (want.style & csUnderline) != 0);
                 // An erased blank keeps no foreground.
-                if (shown != wanted || (!wanted.empty() && (!bgOk || (!fgOk && shown != U" "))))
+                if (shown != wanted || (!wanted.empty() && (!bgOk || !underlineOk || (!fgOk && shown != U" "))))
                     return "cell " + std::to_string(x) + "," + std::to_string(y) + ": '" + Utf8FromText(shown) +
                            "' for '" + Utf8FromText(wanted) + "' fg " +
                            (VTERM_COLOR_IS_INDEXED(&cell.fg) ? std::to_string(cell.fg.indexed.idx) : "-") + " bg " +
                            (VTERM_COLOR_IS_INDEXED(&cell.bg) ? std::to_string(cell.bg.indexed.idx) : "-") + " attr " +
-                           std::to_string(want.attr);
+                           std::to_string(want.attr) + " style " + std::to_string(want.style);
             }
         if (screen.CursorShape() != TCursorShape::Hidden) {
             VTermPos pos{};

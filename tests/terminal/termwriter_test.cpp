@@ -210,6 +210,7 @@ TEST(TermWriter, RandomUpdatesShowTheScreen) {
         TTermCaps caps = XtermCaps();
         if (plain) {
             caps.hpa = caps.vpa = caps.cuf = caps.cub = caps.ech = caps.el = caps.sc = caps.rc = caps.indn = caps.rin = "";
+            caps.rmul = "";   // underline ends only with a reset
             caps.backColorErase = false;
         }
         TRecordingTerminal t(caps);
@@ -223,7 +224,8 @@ TEST(TermWriter, RandomUpdatesShowTheScreen) {
                 const int y = pick(kH), x = pick(kW), n = 1 + pick(kW - x);
                 const std::uint8_t ch = pick(4) == 0 ? kHLine : pick(3) == 0 ? ' ' : static_cast<std::uint8_t>('a' + pick(26));
                 const auto attr = static_cast<std::uint8_t>(pick(256));
-                for (int k = 0; k < n; ++k) s.Put(x + k, y, TCell{ch, attr});
+                const std::uint8_t style = pick(3) == 0 ? csUnderline : 0;
+                for (int k = 0; k < n; ++k) s.Put(x + k, y, TCell{ch, attr, style});
             }
             s.SetCursor({pick(kW), pick(kH)}, pick(4) == 0 ? TCursorShape::Hidden : TCursorShape::Normal);
             t.Flush(s);
@@ -305,6 +307,36 @@ TEST(TermWriter, RandomWideTextShowsTheScreen) {
         s.SetCursor({pick(kW), pick(kH)}, TCursorShape::Normal);
         const std::string out = t.Flush(s);
         ASSERT_EQ(t.Difference(s), "") << "round " << round << ::testing::PrintToString(out);
+    }
+}
+
+// An underlined word costs its underline's start and end, joined with the
+// colour change where there is one; without smul the cells go out plain
+// (the program marks them in a colour instead).
+TEST(TermWriter, UnderlineIsSentOnlyWhereItChanges) {
+    for (const bool underline : {true, false}) {
+        TTermCaps caps = XtermCaps();
+        if (!underline) caps.smul = caps.rmul = "";
+        TRecordingTerminal t(caps);
+        EXPECT_EQ(t.writer.Underlines(), underline);
+        TScreenBuffer s(kW, kH);
+        Fill(s, 0x1F);
+        s.SetCursor({0, 0}, TCursorShape::Hidden);
+        t.Flush(s);
+        PutText(s, 2, 3, U"one two", 0x1F);
+        for (int x = 6; x < 9; ++x) s.Put(x, 3, TCell{s.At(x, 3).ch, 0x1F, csUnderline});
+        const std::string out = t.Flush(s);
+        EXPECT_EQ(out, underline ? "\x1b[4;3Hone \x1b[4mtwo" : "\x1b[4;3Hone two") << ::testing::PrintToString(out);
+        EXPECT_EQ(t.Difference(s), "");
+        // The cells after it: underline off first.
+        PutText(s, 9, 3, U"!", 0x1F);
+        EXPECT_EQ(t.Flush(s), underline ? "\x1b[24m!" : "!");
+        // A reset (another colour through bold) also ends it.
+        for (int x = 6; x < 9; ++x) s.Put(x, 3, TCell{s.At(x, 3).ch, 0x2E, csUnderline});
+        t.Flush(s);
+        EXPECT_EQ(t.Difference(s), "");
+        t.writer.Leave();
+        EXPECT_NE(t.writer.Take().find("\x1b(B\x1b[m"), std::string::npos);
     }
 }
 

@@ -359,6 +359,12 @@ TPtyRgb TPtyHarness::Background(int x, int y) const {
     return ToRgb(screen_, cell.bg);
 }
 
+bool TPtyHarness::Underlined(int x, int y) const {
+    VTermScreenCell cell;
+    vterm_screen_get_cell(screen_, VTermPos{y, x}, &cell);
+    return cell.attrs.underline != 0;
+}
+
 int TPtyHarness::CursorX() const {
     VTermPos pos;
     vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);

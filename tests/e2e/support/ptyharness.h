@@ -2,7 +2,7 @@
 
 // Runs a program in a pseudo-terminal and shows its output through
 // libvterm, so end-to-end tests check what a user would see: rows of text,
-// a cell's colours, the cursor, the title. Waiting is bounded and driven by
+// a cell's colours and underline, the cursor, the title. Waiting is bounded and driven by
 // the output itself (until a text appears or the screen stays unchanged for
 // a moment while the program sits waiting), never by fixed sleeps. The
 // upper bounds are generous: a loaded machine or a sanitizer build may be
@@ -87,6 +87,7 @@ public:
     bool ScreenContains(const std::string& utf8) const;
     TPtyRgb Foreground(int x, int y) const;
     TPtyRgb Background(int x, int y) const;
+    bool Underlined(int x, int y) const;
     int CursorX() const;
     int CursorY() const;
     bool CursorVisible() const { return cursorVisible_; }
