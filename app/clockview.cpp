@@ -12,7 +12,7 @@ std::string TClockView::FormatTime(int hour, int minute, int second) {
 }
 
 void TClockView::UpdateTime() {
-    const TDateTime now = Application && Application->clock ? Application->clock() : SystemDateTime();
+    const TDateTime now = ProgramClock()();
     // Taken as an unsigned 16-bit difference, so the wrap from 59 to 0 and
     // the first call (LastSecond FFFFh) both count as a change.
     const auto passed = static_cast<std::uint16_t>(now.second - LastSecond);

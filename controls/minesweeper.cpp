@@ -73,6 +73,6 @@ void TMinesGame::HandleEvent(TEvent& event) {
 
 void RunMinesGame(std::uint8_t& bestTime) {
     if (!Application) return;
-    const TClock clock = Application->clock ? Application->clock : TClock(SystemDateTime);
+    const TClock clock = ProgramClock();
     Application->ExecuteDialog(new TMinesGame(bestTime, ClockSeededRandom(clock()), clock), nullptr);
 }

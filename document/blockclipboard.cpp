@@ -13,17 +13,6 @@
 #include "text/strutil.h"
 #include "text/unicode.h"
 
-namespace {
-
-const TText CrLf = U"\r\n";
-
-bool OutOfMemory() {
-    RunEditorDialog(dlgOutOfMemory);
-    return false;
-}
-
-}  // namespace
-
 // Puts the marked block on the clipboard (see PutUserClipboard), and also
 // into the clipboard file with forceFile. A block larger than the transfer
 // limit is refused whole, as is a failed write: the old clipboard stays
@@ -50,7 +39,7 @@ bool TDocument::PasteClipboard(bool forceFile, bool journal) {
 bool TDocument::PasteText(const TText& text, bool journal) {
     // A line end always follows the text, as behind the clipboard file's,
     // so a desktop text pastes exactly like the same text in the file.
-    return InsertPieces(SplitClipboardText(text + CrLf), journal);
+    return InsertPieces(SplitClipboardText(text + ClipboardLineEnd), journal);
 }
 
 // The pieces go in whole or not at all: every resulting line is checked

@@ -15,14 +15,12 @@
 #include "text/strutil.h"
 #include "text/unicode.h"
 
-namespace {
-
-const TText CrLf = U"\r\n";
-
 bool OutOfMemory() {
     RunEditorDialog(dlgOutOfMemory);
     return false;
 }
+
+namespace {
 
 // The editor's message for a desktop clipboard tool that did not do its
 // work; true when the outcome was a success (or an empty clipboard).
@@ -76,15 +74,15 @@ TText BlockClipboardText(const TLineStore& lines, const TRect& block, bool colum
     for (int y = block.a.y; y <= block.b.y; ++y) {
         const TText& line = lines.LineRef(y);
         if (column) {
-            out += PadRight(Columns(line, block.a.x, block.b.x), block.b.x - block.a.x) + CrLf;
+            out += PadRight(Columns(line, block.a.x, block.b.x), block.b.x - block.a.x) + ClipboardLineEnd;
         } else if (y == block.a.y && y == block.b.y) {
             out += Columns(line, block.a.x, block.b.x);
         } else if (y == block.a.y) {
-            out += Columns(line, block.a.x, static_cast<int>(line.size())) + CrLf;
+            out += Columns(line, block.a.x, static_cast<int>(line.size())) + ClipboardLineEnd;
         } else if (y == block.b.y) {
             out += Columns(line, 0, block.b.x);
         } else {
-            out += line + CrLf;
+            out += line + ClipboardLineEnd;
         }
     }
     return out;

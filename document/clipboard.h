@@ -21,6 +21,12 @@
 class TLineStore;
 
 
+// The line end of the clipboard's text.
+inline const TText ClipboardLineEnd = U"\r\n";
+
+// Shows the out-of-memory message; false, for the refusal's return.
+bool OutOfMemory();
+
 // The most text one copy or paste carries, in characters (columns);
 // larger blocks and clipboard files are refused with the out-of-memory
 // message rather than cut.

@@ -16,8 +16,6 @@
 
 namespace {
 
-// The load's report for the user; empty when there is nothing to tell.
-std::string LoadReportOf(const TLoadResult& result) { return result.Loaded ? result.Message : std::string(); }
 
 }  // namespace
 
@@ -41,7 +39,7 @@ TStartLoad TDocument::Start(const std::string& fileName) {
         FileName = ExpandPath(name);
         const TLoadResult result = LoadFile(FileName);
         loaded = result.Loaded;
-        start.Report = LoadReportOf(result);
+        if (loaded) start.Report = result.Message;
         if (!loaded) {
             start.Error = result.Error;
             start.ErrorName = FileName;
@@ -81,7 +79,6 @@ TLoadResult TDocument::Open(const std::string& fullName) {
     CurY = 1;
     CurX = 0;
     WorkLine = Lines.GetLine(CurY);
-    result.Message = LoadReportOf(result);
     return result;
 }
 
@@ -94,7 +91,6 @@ TLoadResult TDocument::Reload() {
     Modified = false;
     CurY = static_cast<int>(std::max(1, std::min<int>(CurY, Lines.Count())));
     WorkLine = Lines.GetLine(CurY);
-    result.Message = LoadReportOf(result);
     return result;
 }
 

@@ -19,13 +19,6 @@
 
 namespace {
 
-const TText CrLf = U"\r\n";
-
-bool OutOfMemory() {
-    RunEditorDialog(dlgOutOfMemory);
-    return false;
-}
-
 // The chosen file's bytes, at most maxBytes of them. A file that cannot be
 // read gives the editor's read error; a larger one is refused before
 // anything is written.
@@ -59,7 +52,7 @@ TText ImportFramedText(const std::string& data, const std::string& path, const T
     std::size_t replaced = 0;
     TText body = DecodeByContent(data, MessageCharset, false, replaced);
     SoftCrAsLatinH(body);
-    return SubstFileName(beginTemplate, path) + CrLf + body + CrLf + SubstFileName(endTemplate, path) + CrLf;
+    return SubstFileName(beginTemplate, path) + ClipboardLineEnd + body + ClipboardLineEnd + SubstFileName(endTemplate, path) + ClipboardLineEnd;
 }
 
 // The file as whole lines in front of the cursor's line, framed by the

@@ -26,10 +26,7 @@ std::vector<TText> PastedLines(const TText& text) {
 }  // namespace
 
 bool TDocument::InsertPastedText(const TText& pasted, bool tooLong) {
-    if (tooLong) {
-        RunEditorDialog(dlgOutOfMemory);
-        return false;
-    }
+    if (tooLong) return OutOfMemory();
     if (pasted.empty()) return false;
     TText text = pasted;
     SoftCrAsLatinH(text);

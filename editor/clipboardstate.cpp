@@ -28,5 +28,5 @@ void TMessageEditor::CopiedToClipboard(const TText& text) {
 }
 
 TDateTime TMessageEditor::Now() const {
-    return Application != nullptr && Application->clock ? Application->clock() : SystemDateTime();
+    return ProgramClock()();
 }

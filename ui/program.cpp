@@ -6,6 +6,8 @@
 
 TProgram* Application = nullptr;
 
+TClock ProgramClock() { return Application && Application->clock ? Application->clock : TClock(SystemDateTime); }
+
 TProgram::TProgram(TTerminal& term)
     : TGroup(TRect(TPoint{0, 0}, term.Size())), terminal(term) {
     Application = this;

@@ -141,3 +141,6 @@ public:
 
 // The one program object, set while it exists.
 extern TProgram* Application;
+
+// The program's clock (a test's), or the system's when no program runs.
+TClock ProgramClock();
