@@ -1,7 +1,7 @@
 # Shared by run.sh and test.sh: makes sure the Debian packages the build
 # needs are present. Sourced, not run.
 
-PALVOR_PACKAGES="cmake ninja-build g++ pkg-config libncurses-dev libutf8proc-dev libhunspell-dev hunspell-ru hunspell-en-us hunspell-uk googletest libgtest-dev libvterm-dev sharutils locales ncurses-term groff-base man-db"
+PALVOR_PACKAGES="cmake ninja-build g++ lld-16 pkg-config libncurses-dev libutf8proc-dev libhunspell-dev hunspell-ru hunspell-en-us hunspell-uk googletest libgtest-dev libvterm-dev sharutils locales ncurses-term groff-base man-db"
 
 palvor_missing_packages() {
     local missing="" p

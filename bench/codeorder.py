@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Writes app/palvor.order: the functions palvor runs to start, paint, type and scroll.
+
+The linker places these functions side by side at the start of the program's
+code (app/CMakeLists.txt), so that the pages the kernel maps when they run
+(64 KiB around each first touch) hold little else: the code a session never
+runs (dialogs, the speller's suggestions, the paragraph and block commands
+nobody used yet) then stays on disk instead of counting as the program's memory,
+and the start-up takes fewer page faults.
+
+The list comes from callgrind (valgrind) over the sessions of termbench.py:
+the first paint, Down arrows and typing, on a CP866 and a UTF-8 message, with
+spell checking off and on. Run it after changes that move much code around,
+on a build of the tree (RelWithDebInfo, as build/dev):
+
+    bench/codeorder.py [path/to/palvor] [--out app/palvor.order]
+
+A function missing from the list (new or renamed since) still links; it
+merely lands among the cold code. Needs valgrind.
+"""
+import argparse
+import glob
+import os
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SESSIONS = [  # (message file, palvor options)
+    ("msg900.txt", "-spell:off"),
+    ("msg900-utf8.txt", "-spell:off"),
+    ("msg900.txt", ""),
+    ("msg900-utf8.txt", "-spell:ru_RU,en_US"),
+]
+
+
+def profile(bench, palvor, work):
+    """Runs the sessions under callgrind; returns the profile files."""
+    subprocess.run([sys.executable, os.path.join(bench, "make_data.py"), "--lines", "900", "--dir", work],
+                   check=True, stdout=subprocess.DEVNULL)
+    out = os.path.join(work, "cg")
+    os.makedirs(out)
+    for message, options in SESSIONS:
+        cmd = f"valgrind --tool=callgrind --demangle=no --callgrind-out-file={out}/cg.%p " \
+              f"{shlex.quote(palvor)} {{file}} {options}"
+        subprocess.run([sys.executable, os.path.join(bench, "termbench.py"), "--name", "palvor", "--cmd", cmd,
+                        "--quit", r"\x1b", "--answer", "n", "--env", "PALVOR_DIR=" + work,
+                        "--file", os.path.join(work, message), "--reps", "1", "--warmup", "0",
+                        "--chars", "120", "--downs", "60", "--quiet-key", "0.15", "--quiet-paint", "1.0"],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return glob.glob(os.path.join(out, "cg.*"))
+
+
+def executed(files, palvor):
+    """The (mangled) names of the functions of palvor that ran."""
+    names = set()
+    for path in files:
+        objects, functions, current = {}, {}, None
+        with open(path, errors="replace") as f:
+            for line in f:
+                m = re.match(r"ob=\((\d+)\)(?: (.*))?$", line.rstrip("\n"))
+                if m:
+                    if m.group(2):
+                        objects[m.group(1)] = m.group(2)
+                    current = objects.get(m.group(1))
+                    continue
+                # A function's name comes with its first mention, which may
+                # be as a callee (cfn=); later ones give only its number.
+                m = re.match(r"(c?)fn=\((\d+)\)(?: (.*))?$", line.rstrip("\n"))
+                if m:
+                    if m.group(3):
+                        functions[m.group(2)] = m.group(3)
+                    name = functions.get(m.group(2))
+                    if not m.group(1) and current == palvor and name and not name.startswith("0x"):
+                        names.add(re.sub(r"'\d+$", "", name))
+    return names
+
+
+def in_address_order(names, palvor):
+    """The names in the order of their code in palvor (neighbours in the source
+    stay neighbours)."""
+    nm = subprocess.run(["nm", "-n", "--defined-only", palvor], check=True, capture_output=True, text=True)
+    order = {}
+    for line in nm.stdout.splitlines():
+        parts = line.split()
+        if len(parts) == 3 and parts[1] in "tTwW" and parts[2] in names:
+            order.setdefault(parts[2])
+    return list(order)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("palvor", nargs="?", default=os.path.join(HERE, "..", "build", "dev", "app", "palvor"))
+    ap.add_argument("--out", default=os.path.join(HERE, "..", "app", "palvor.order"))
+    args = ap.parse_args()
+    bench = os.environ.get("TERMBENCH_DIR", "/work/shared/bench")
+    palvor = os.path.realpath(args.palvor)
+    with tempfile.TemporaryDirectory(prefix="palvor-codeorder-") as work:
+        names = executed(profile(bench, palvor, work), palvor)
+    order = in_address_order(names, palvor)
+    with open(args.out, "w") as f:
+        f.write("# The functions that start, paint, type and scroll, placed together by the\n"
+                "# linker. Written by bench/codeorder.py; see there.\n")
+        f.write("\n".join(order) + "\n")
+    print(f"{len(order)} functions -> {args.out}")
+
+
+if __name__ == "__main__":
+    main()
