@@ -334,10 +334,13 @@ std::size_t TTextCodec::Decode(std::string_view bytes, TText& out, bool cutShort
         if (cutShort) bytes = bytes.substr(0, CompleteUtf8Length(bytes));
         out += TextFromUtf8(std::string(bytes), &bad);
         return bad;
-    case TKind::Cp866:
-        out.reserve(out.size() + bytes.size());
-        for (char byte : bytes) out += Cp866TextChar(static_cast<std::uint8_t>(byte));
+    case TKind::Cp866: {
+        // Sized once and filled in place: this is the bulk of loading a message.
+        const std::size_t at = out.size();
+        out.resize(at + bytes.size());
+        for (std::size_t i = 0; i < bytes.size(); ++i) out[at + i] = Cp866TextChar(static_cast<std::uint8_t>(bytes[i]));
         return 0;
+    }
     case TKind::SingleByte:
         out.reserve(out.size() + bytes.size());
         for (char byte : bytes) {
