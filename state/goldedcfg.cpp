@@ -28,15 +28,6 @@ TText WithoutLeadingBlanks(const TText& s) {
     return first == TText::npos ? TText() : s.substr(first);
 }
 
-// The line with its ASCII letters in upper case, for finding the keywords.
-TText AsciiUpper(TText s) {
-    for (char32_t& c : s)
-        if (c >= U'a' && c <= U'z') c -= U'a' - U'A';
-    return s;
-}
-
-TText Keyword(std::string_view keyword) { return TText(keyword.begin(), keyword.end()); }
-
 // The characters after the double quote at or after from, up to the next
 // double quote or the end of the line; next := just past that closing quote.
 TText QuotedValue(const TText& line, std::size_t from, std::size_t& next) {
@@ -154,11 +145,16 @@ void ScanUsedLines(const TUsedLines& used, TUtf8Scan& scan) {
     feed(used.End);
 }
 
+void KeepUsedLines(TTextReader& reader, bool searchCuts, TUsedLines& used) {
+    std::string line;
+    while (reader.Next(line)) KeepUsedLine(line, reader.LastCut(), searchCuts, used);
+}
+
 bool ReadUsedLines(const std::string& fileName, bool searchCuts, TUsedLines& used) {
     TFileReader file(fileName);
     if (!file.Open()) return false;
     TTextReader reader(MaxRawLineBytes);
-    std::string piece, line;
+    std::string piece;
     std::size_t total = 0;
     while (true) {
         if (!file.Read(piece, CfgPieceSize)) return false;
@@ -169,12 +165,26 @@ bool ReadUsedLines(const std::string& fileName, bool searchCuts, TUsedLines& use
         }
         total += piece.size();
         reader.Feed(piece);
-        while (reader.Next(line)) KeepUsedLine(line, reader.LastCut(), searchCuts, used);
+        KeepUsedLines(reader, searchCuts, used);
         if (!used.Whole || reader.AtEndMark()) break;
     }
     reader.Finish();
-    while (reader.Next(line)) KeepUsedLine(line, reader.LastCut(), searchCuts, used);
+    KeepUsedLines(reader, searchCuts, used);
     return true;
+}
+
+// The completions and import templates of the used lines, decoded from
+// charset (text of the mail reader's, in its set like the message file).
+void ApplyUsedLines(const TUsedLines& used, const std::string& charset) {
+    TTextCodec codec(charset);
+    const auto decoded = [&](const TUsedLine& raw) {
+        TText text;
+        codec.Decode(raw.Text, text, raw.Cut);
+        return TextPrefix(text, MaxCfgLineLength);
+    };
+    for (const TUsedLine& line : used.Completions) AddCompletion(WithoutLeadingBlanks(decoded(line)));
+    if (!used.Begin.Text.empty()) ApplyTemplateLine(decoded(used.Begin), BeginKeyword, ImportBegin);
+    if (!used.End.Text.empty()) ApplyTemplateLine(decoded(used.End), EndKeyword, ImportEnd);
 }
 
 // A configuration file that may be read: it settles the message's
@@ -221,31 +231,13 @@ std::string FindUnixGoldedCfg(std::vector<std::string>* notes) {
 
 }  // namespace
 
-void ApplyGoldedCfgLine(const TText& line, bool searchCuts) {
-    const TText upperLine = AsciiUpper(line);
-    const TText completion = Keyword("EDITCOMPLETION");
-    if (upperLine.find(completion) != TText::npos) {
-        const TText stripped = WithoutLeadingBlanks(line);
-        if (AsciiUpper(stripped).starts_with(completion)) AddCompletion(stripped);
-    }
-    if (!searchCuts) return;
-    const TText stripped = WithoutLeadingBlanks(line);
-    if (!stripped.empty() && stripped[0] == U';') return;
-    if (upperLine.find(Keyword(BeginKeyword)) != TText::npos) ApplyTemplateLine(line, BeginKeyword, ImportBegin);
-    if (upperLine.find(Keyword(EndKeyword)) != TText::npos) ApplyTemplateLine(line, EndKeyword, ImportEnd);
-}
-
 void ApplyGoldedCfgText(const std::string& bytes, const std::string& charset, bool searchCuts) {
-    TTextCodec codec(charset);
-    TTextReader reader(MaxCfgLineLength);
+    TTextReader reader(MaxRawLineBytes);
     reader.Feed(bytes);
     reader.Finish();
-    std::string line;
-    while (reader.Next(line)) {
-        TText text;
-        codec.Decode(line, text, reader.LastCut());
-        ApplyGoldedCfgLine(text, searchCuts);
-    }
+    TUsedLines used;
+    KeepUsedLines(reader, searchCuts, used);
+    ApplyUsedLines(used, charset);
 }
 
 std::string FindGoldedCfg(const std::string& programDir, std::vector<std::string>* notes) {
@@ -284,18 +276,7 @@ std::vector<std::string> ImportGoldedCfg(const std::string& searchFrom) {
     if (!used.Whole)
         notes.push_back("Palvor: only the first " + IntToStr(static_cast<std::int32_t>(MaxCfgBytes >> 20)) +
                         " MiB of " + fileName + " were read.");
-    // The completions and import lines are text of the mail reader's, in
-    // its character set like the message file.
     ScanUsedLines(used, scan);
-    const std::string charset = ContentCharset(ChosenCharset, CharsetForced, scan);
-    TTextCodec codec(charset);
-    const auto decoded = [&](const TUsedLine& raw) {
-        TText text;
-        codec.Decode(raw.Text, text, raw.Cut);
-        return TextPrefix(text, MaxCfgLineLength);
-    };
-    for (const TUsedLine& line : used.Completions) AddCompletion(WithoutLeadingBlanks(decoded(line)));
-    if (!used.Begin.Text.empty()) ApplyTemplateLine(decoded(used.Begin), BeginKeyword, ImportBegin);
-    if (!used.End.Text.empty()) ApplyTemplateLine(decoded(used.End), EndKeyword, ImportEnd);
+    ApplyUsedLines(used, ContentCharset(ChosenCharset, CharsetForced, scan));
     return notes;
 }

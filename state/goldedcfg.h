@@ -49,11 +49,9 @@ std::vector<std::string> ImportGoldedCfg(const std::string& searchFrom);
 // passed over, with a line about it added to notes when given.
 std::string FindGoldedCfg(const std::string& programDir, std::vector<std::string>* notes = nullptr);
 
-// Applies the rules to every line of a configuration file's bytes, each
-// line decoded from `charset` (a name CharsetName gave).
+// Applies the rules to a configuration file's bytes, as ImportGoldedCfg
+// does to the file it reads, the used lines decoded from `charset` (a name
+// CharsetName gave): an EDITCOMPLETION line adds a completion (while fewer
+// than MaxCompletions are taken); with searchCuts the last IMPORTBEGIN and
+// IMPORTEND line that is no comment sets its template.
 void ApplyGoldedCfgText(const std::string& bytes, const std::string& charset, bool searchCuts);
-
-// Applies the rules to one line: an EDITCOMPLETION line adds a completion
-// (while fewer than MaxCompletions are taken); with searchCuts an
-// IMPORTBEGIN or IMPORTEND line that is no comment sets its template.
-void ApplyGoldedCfgLine(const TText& line, bool searchCuts);

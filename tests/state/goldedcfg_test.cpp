@@ -112,7 +112,7 @@ TEST_F(GoldedCfgTest, KeywordLinesAreReadByTheirRules) {
     for (const TLineCase& c : cases) {
         SCOPED_TRACE(c.line);
         ResetTable();
-        ApplyGoldedCfgLine(TextFromUtf8(c.line), c.searchCuts);
+        ApplyGoldedCfgText(c.line, Utf8Charset, c.searchCuts);
         EXPECT_EQ(Completions(), c.completions);
         EXPECT_EQ(Begin(), c.importBegin);
         EXPECT_EQ(End(), c.importEnd);
