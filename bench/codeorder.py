@@ -28,6 +28,9 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# In order of importance: the functions each session adds come after those
+# of the sessions before it, so that a session like the first touches the
+# fewest pages.
 SESSIONS = [  # (message file, palvor options)
     ("msg900.txt", "-spell:off"),
     ("msg900-utf8.txt", "-spell:off"),
@@ -37,12 +40,13 @@ SESSIONS = [  # (message file, palvor options)
 
 
 def profile(bench, palvor, work):
-    """Runs the sessions under callgrind; returns the profile files."""
+    """Runs the sessions under callgrind; returns the profile files of each."""
     subprocess.run([sys.executable, os.path.join(bench, "make_data.py"), "--lines", "900", "--dir", work],
                    check=True, stdout=subprocess.DEVNULL)
-    out = os.path.join(work, "cg")
-    os.makedirs(out)
-    for message, options in SESSIONS:
+    files = []
+    for i, (message, options) in enumerate(SESSIONS):
+        out = os.path.join(work, f"cg{i}")
+        os.makedirs(out)
         cmd = f"valgrind --tool=callgrind --demangle=no --callgrind-out-file={out}/cg.%p " \
               f"{shlex.quote(palvor)} {{file}} {options}"
         subprocess.run([sys.executable, os.path.join(bench, "termbench.py"), "--name", "palvor", "--cmd", cmd,
@@ -50,7 +54,8 @@ def profile(bench, palvor, work):
                         "--file", os.path.join(work, message), "--reps", "1", "--warmup", "0",
                         "--chars", "120", "--downs", "60", "--quiet-key", "0.15", "--quiet-paint", "1.0"],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return glob.glob(os.path.join(out, "cg.*"))
+        files.append(glob.glob(os.path.join(out, "cg.*")))
+    return files
 
 
 def executed(files, palvor):
@@ -78,15 +83,17 @@ def executed(files, palvor):
     return names
 
 
-def in_address_order(names, palvor):
-    """The names in the order of their code in palvor (neighbours in the source
-    stay neighbours)."""
+def in_order(sessions, palvor):
+    """The names of each session's set after those of the sets before it, each
+    set in the order of its code in palvor (neighbours in the source stay
+    neighbours)."""
     nm = subprocess.run(["nm", "-n", "--defined-only", palvor], check=True, capture_output=True, text=True)
+    by_address = [p[2] for p in (line.split() for line in nm.stdout.splitlines()) if len(p) == 3 and p[1] in "tTwW"]
     order = {}
-    for line in nm.stdout.splitlines():
-        parts = line.split()
-        if len(parts) == 3 and parts[1] in "tTwW" and parts[2] in names:
-            order.setdefault(parts[2])
+    for names in sessions:
+        for name in by_address:
+            if name in names:
+                order.setdefault(name)
     return list(order)
 
 
@@ -98,8 +105,8 @@ def main():
     bench = os.environ.get("TERMBENCH_DIR", "/work/shared/bench")
     palvor = os.path.realpath(args.palvor)
     with tempfile.TemporaryDirectory(prefix="palvor-codeorder-") as work:
-        names = executed(profile(bench, palvor, work), palvor)
-    order = in_address_order(names, palvor)
+        sessions = [executed(files, palvor) for files in profile(bench, palvor, work)]
+    order = in_order(sessions, palvor)
     with open(args.out, "w") as f:
         f.write("# The functions that start, paint, type and scroll, placed together by the\n"
                 "# linker. Written by bench/codeorder.py; see there.\n")
