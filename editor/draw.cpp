@@ -46,6 +46,7 @@ void FillColumns(std::array<std::uint8_t, kMaxViewWidth>& entries, int width, in
 }  // namespace
 
 void TMessageEditor::Draw() {
+    DrawnDelta = TPoint{DeltaX, DeltaY};
     for (int row = 1; row <= size.y; ++row) DrawLine(DeltaY + row, row);
 }
 

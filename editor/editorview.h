@@ -47,6 +47,7 @@ public:
     std::uint8_t UpdateFlags = 0;        // pending uf* work
     TPoint HighlightedAt{-1, -1};        // cursor (column, line) the highlights were last updated for
     TDrawnFor DrawnFor;                  // the block and text length the rows were last drawn for
+    TPoint DrawnDelta{-1, -1};           // (DeltaX, DeltaY) of the last whole drawing, kept by moves
     TKeyPrefix PendingPrefix = TKeyPrefix::None;  // a prefix key waits for its second key
     // --- lifecycle and routing (editor/editorview.cpp) ---
 
@@ -88,6 +89,10 @@ public:
     // The scrolling rules: cursor in range and in view; adds ufView when the
     // window moved. Part of DoUpdate.
     void KeepCursorInView();
+    // When only DeltaY changed since the rows were drawn: moves the rows on
+    // the screen and draws those that come in. False when the view has to
+    // be drawn whole. Part of DoUpdate.
+    bool MoveDrawnRows();
 
     // --- keys (editor/movement.cpp, editor/editkeys.cpp) ---
 

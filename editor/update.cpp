@@ -2,6 +2,7 @@
 // out once (scrolling, repaint, scroll bars, indicator, command states).
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "document/columnlimits.h"
 #include "editor/drawnrows.h"
@@ -56,15 +57,28 @@ void TMessageEditor::KeepCursorInView() {
     }
 }
 
+bool TMessageEditor::MoveDrawnRows() {
+    const int by = DeltaY - DrawnDelta.y;
+    if (DeltaX != DrawnDelta.x || !MoveShownRows(by)) return false;
+    DrawnDelta.y = DeltaY;
+    const int first = by > 0 ? size.y - by + 1 : 1;
+    for (int row = first; row < first + std::abs(by); ++row) DrawLine(DeltaY + row, row);
+    return true;
+}
+
 void TMessageEditor::DoUpdate() {
     ++LockCount;
     // What the document changed on its own is drawn with the rest.
     UpdateFlags |= Doc.TakeChanges();
     if (UpdateFlags != 0) {
+        // Asked for by the operation: every row is drawn again; a scroll of
+        // the cursor's alone moves the rows that stay.
+        bool wholeAsked = (UpdateFlags & ufView) != 0;
         if (UpdateFlags & ufLeftEdge) DeltaX = 0;
         // Equal ends make no block: normalised here, so drawing only reads.
         if (Doc.Block.a == Doc.Block.b) Doc.UnmarkBlock();
         KeepCursorInView();
+        if (DeltaX != DrawnDelta.x || DeltaY != DrawnDelta.y) UpdateFlags |= ufView;
         SetCursor(Doc.CurX - DeltaX, Doc.CurY - DeltaY - 1);
         // The highlights drawn for the old cursor position move with it: the
         // current line's on the rows the cursor left and entered, the
@@ -74,12 +88,12 @@ void TMessageEditor::DoUpdate() {
         const bool spellMoved = SpellMarksShown() && TPoint{Doc.CurX, Doc.CurY} != HighlightedAt;
         const bool lineMoved = EditorOptions.LineHighlight && Doc.CurY != HighlightedAt.y;
         const bool rowLeft = lineMoved || (spellMoved && Doc.CurY != HighlightedAt.y);
-        if (EditorOptions.ColumnHighlight && Doc.CurX != HighlightedAt.x) UpdateFlags |= ufView;
+        if (EditorOptions.ColumnHighlight && Doc.CurX != HighlightedAt.x) wholeAsked = true;
         // Rows away from the cursor change too when the block does, and when
         // the text's length does (which lines are the closing ones).
         const TDrawnFor drawnFor{Doc.Block, Doc.ColumnBlock, Doc.BlockShown, Lines.Count()};
-        if (drawnFor.lineCount != DrawnFor.lineCount) UpdateFlags |= ufView;
-        if (UpdateFlags & ufView) {
+        if (drawnFor.lineCount != DrawnFor.lineCount) wholeAsked = true;
+        if (wholeAsked || ((UpdateFlags & ufView) && !MoveDrawnRows())) {
             DrawView();
         } else {
             const int leftRow = HighlightedAt.y - DeltaY;
