@@ -27,7 +27,6 @@
 #include "text/geometry.h"
 #include "ui/view.h"
 
-class TDrawBuffer;
 class TScrollBar;
 class TPositionIndicator;
 
@@ -89,10 +88,17 @@ public:
     // The scrolling rules: cursor in range and in view; adds ufView when the
     // window moved. Part of DoUpdate.
     void KeepCursorInView();
+    // Rows [first, last] of the view (1-based); empty when first > last.
+    struct TRowSpan {
+        int first = 1;
+        int last = 0;
+        bool Empty() const { return first > last; }
+        bool Holds(int row) const { return row >= first && row <= last; }
+    };
     // When only DeltaY changed since the rows were drawn: moves the rows on
-    // the screen and draws those that come in. False when the view has to
-    // be drawn whole. Part of DoUpdate.
-    bool MoveDrawnRows();
+    // the screen and draws those that come in, which it returns. Nothing
+    // (an empty span) when the view has to be drawn whole. Part of DoUpdate.
+    TRowSpan MoveDrawnRows();
 
     // --- keys (editor/movement.cpp, editor/editkeys.cpp) ---
 
@@ -258,4 +264,6 @@ private:
     bool keepsClipboard_ = false;
     std::unique_ptr<TSpellerLoader> spellLoader_;
     std::unique_ptr<TSpeller> speller_;
+    // DrawLine's row of cells, kept so that it is not cleared for each row.
+    TDrawBuffer rowCells_;
 };

@@ -57,13 +57,13 @@ void TMessageEditor::KeepCursorInView() {
     }
 }
 
-bool TMessageEditor::MoveDrawnRows() {
+TMessageEditor::TRowSpan TMessageEditor::MoveDrawnRows() {
     const int by = DeltaY - DrawnDelta.y;
-    if (DeltaX != DrawnDelta.x || !MoveShownRows(by)) return false;
+    if (DeltaX != DrawnDelta.x || !MoveShownRows(by)) return {};
     DrawnDelta.y = DeltaY;
-    const int first = by > 0 ? size.y - by + 1 : 1;
-    for (int row = first; row < first + std::abs(by); ++row) DrawLine(DeltaY + row, row);
-    return true;
+    const TRowSpan drawn = by > 0 ? TRowSpan{size.y - by + 1, size.y} : TRowSpan{1, -by};
+    for (int row = drawn.first; row <= drawn.last; ++row) DrawLine(DeltaY + row, row);
+    return drawn;
 }
 
 void TMessageEditor::DoUpdate() {
@@ -93,18 +93,21 @@ void TMessageEditor::DoUpdate() {
         // the text's length does (which lines are the closing ones).
         const TDrawnFor drawnFor{Doc.Block, Doc.ColumnBlock, Doc.BlockShown, Lines.Count()};
         if (drawnFor.lineCount != DrawnFor.lineCount) wholeAsked = true;
-        if (wholeAsked || ((UpdateFlags & ufView) && !MoveDrawnRows())) {
+        const TRowSpan moved = !wholeAsked && (UpdateFlags & ufView) ? MoveDrawnRows() : TRowSpan{};
+        if (wholeAsked || ((UpdateFlags & ufView) && moved.Empty())) {
             DrawView();
         } else {
-            const int leftRow = HighlightedAt.y - DeltaY;
-            if (rowLeft && leftRow >= 1 && leftRow <= size.y) DrawLine(HighlightedAt.y, leftRow);
-            if (rowLeft || spellMoved || (UpdateFlags & ufLine)) DrawLine(Doc.CurY, Doc.CurY - DeltaY);
+            // The rows the move brought in are drawn already.
+            const auto drawLine = [this, &moved](int line) {
+                const int row = line - DeltaY;
+                if (row >= 1 && row <= size.y && !moved.Holds(row)) DrawLine(line, row);
+            };
+            if (rowLeft) drawLine(HighlightedAt.y);
+            if (rowLeft || spellMoved || (UpdateFlags & ufLine)) drawLine(Doc.CurY);
             if (drawnFor != DrawnFor)
-                for (int row = 1; row <= size.y; ++row) {
-                    const int line = DeltaY + row;
+                for (int line = DeltaY + 1; line <= DeltaY + size.y; ++line)
                     if (!SameBlockCells(DrawnFor, drawnFor, line, line == Doc.CurY || line == HighlightedAt.y))
-                        DrawLine(line, row);
-                }
+                        drawLine(line);
         }
         DrawnFor = drawnFor;
         HighlightedAt = TPoint{Doc.CurX, Doc.CurY};
