@@ -112,3 +112,54 @@ TEST(FrontBuffer, AFewChangedRowsAreNoScroll) {
     term.Update(front, screen);
     EXPECT_EQ(term.sent, 0) << "a second flush with no change sends nothing";
 }
+
+// The rows the program moved itself (a view scrolling its text between the
+// frame and the scroll bar) are the scroll when they are nearly whole rows;
+// moves that do not add up to one block leave the search to find one.
+TEST(FrontBuffer, TheScreensOwnMoveIsTheScroll) {
+    struct TMove {
+        int left, right;
+        TRowScroll rows;
+    };
+    const struct {
+        const char* name;
+        std::vector<TMove> moves;
+        int firstLine;        // what the screen shows after them, drawn over
+        TRowScroll scroll;
+        int cellsSent;
+        int scribbled = -1;   // a row of the text written over after that
+    } cases[] = {
+        {"one line on", {{1, kW - 1, {0, kH - 1, 1}}}, 11, {0, kH - 1, 1}, kW + 2},
+        // The search would take the rows below it alone.
+        {"a row drawn over", {{1, kW - 1, {0, kH - 1, 1}}}, 11, {0, kH - 1, 1}, 2 * kW, 3},
+        {"one line back", {{1, kW - 1, {0, kH - 1, -1}}}, 9, {0, kH - 1, -1}, kW + 2},
+        {"two moves add up", {{1, kW - 1, {0, kH - 1, 1}}, {1, kW - 1, {0, kH - 1, 1}}}, 12, {0, kH - 1, 2}, 2 * kW + 2},
+        // Nothing moved in the end: a scroll is only what the search finds.
+        {"there and back", {{1, kW - 1, {0, kH - 1, 1}}, {1, kW - 1, {0, kH - 1, -1}}}, 10, {}, 2},
+        {"two blocks", {{1, kW - 1, {0, 5, 1}}, {1, kW - 1, {6, kH - 1, 1}}}, 11, {0, kH - 1, 1}, kW + 2},
+        {"too narrow to be the scroll", {{5, 9, {0, kH - 1, 1}}}, 11, {0, kH - 1, 1}, kW + 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TScreenBuffer screen(kW, kH);
+        TFrontBuffer front;
+        TModelTerminal term;
+        Paint(screen, 10, 4);
+        term.Update(front, screen);
+        term.sent = 0;
+
+        for (const TMove& m : c.moves) screen.MoveRows(m.left, m.right, m.rows);
+        Paint(screen, c.firstLine, 4 + (c.firstLine - 10));
+        for (int x = 1; c.scribbled >= 0 && x < kW - 1; ++x) screen.Put(x, c.scribbled, TCell{'x', 0x1F});
+        const TRowScroll scroll = front.FindScroll(screen);
+        EXPECT_EQ(scroll, c.scroll) << scroll.top << ".." << scroll.bottom << " by " << scroll.by;
+        if (scroll.by != 0) {
+            term.Scroll(scroll);
+            front.Scroll(scroll);
+        }
+        term.Update(front, screen);
+        EXPECT_TRUE(term.Shows(screen));
+        EXPECT_LE(term.sent, c.cellsSent);
+        EXPECT_EQ(screen.ScrollHint().rows, TRowScroll{}) << "the flush takes the hint";
+    }
+}
