@@ -55,6 +55,29 @@ struct TModelTerminal {
     }
 };
 
+// A screen of lines from line 10 on (thumb at row 4), shown; then one
+// flush as a display makes it: the scroll found and made, the rest sent.
+struct TShownScreen {
+    TScreenBuffer screen{kW, kH};
+    TFrontBuffer front;
+    TModelTerminal term;
+
+    TShownScreen() {
+        Paint(screen, 10, 4);
+        term.Update(front, screen);
+        term.sent = 0;
+    }
+    TRowScroll Flush() {
+        const TRowScroll scroll = front.FindScroll(screen);
+        if (scroll.by != 0) {
+            term.Scroll(scroll);
+            front.Scroll(scroll);
+        }
+        term.Update(front, screen);
+        return scroll;
+    }
+};
+
 }  // namespace
 
 TEST(FrontBuffer, ScrollsWhatMovedAndSendsOnlyWhatIsNew) {
@@ -73,23 +96,12 @@ TEST(FrontBuffer, ScrollsWhatMovedAndSendsOnlyWhatIsNew) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TScreenBuffer screen(kW, kH);
-        TFrontBuffer front;
-        TModelTerminal term;
-        Paint(screen, 10, 4);
-        term.Update(front, screen);
-        term.sent = 0;
-
-        Paint(screen, c.firstLine, c.thumb);
-        const TRowScroll scroll = front.FindScroll(screen);
+        TShownScreen s;
+        Paint(s.screen, c.firstLine, c.thumb);
+        const TRowScroll scroll = s.Flush();
         EXPECT_EQ(scroll, c.scroll) << scroll.top << ".." << scroll.bottom << " by " << scroll.by;
-        if (scroll.by != 0) {
-            term.Scroll(scroll);
-            front.Scroll(scroll);
-        }
-        term.Update(front, screen);
-        EXPECT_TRUE(term.Shows(screen));
-        EXPECT_LE(term.sent, c.cellsSent);
+        EXPECT_TRUE(s.term.Shows(s.screen));
+        EXPECT_LE(s.term.sent, c.cellsSent);
     }
 }
 
@@ -141,25 +153,14 @@ TEST(FrontBuffer, TheScreensOwnMoveIsTheScroll) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TScreenBuffer screen(kW, kH);
-        TFrontBuffer front;
-        TModelTerminal term;
-        Paint(screen, 10, 4);
-        term.Update(front, screen);
-        term.sent = 0;
-
-        for (const TMove& m : c.moves) screen.MoveRows(m.left, m.right, m.rows);
-        Paint(screen, c.firstLine, 4 + (c.firstLine - 10));
-        for (int x = 1; c.scribbled >= 0 && x < kW - 1; ++x) screen.Put(x, c.scribbled, TCell{'x', 0x1F});
-        const TRowScroll scroll = front.FindScroll(screen);
+        TShownScreen s;
+        for (const TMove& m : c.moves) s.screen.MoveRows(m.left, m.right, m.rows);
+        Paint(s.screen, c.firstLine, 4 + (c.firstLine - 10));
+        for (int x = 1; c.scribbled >= 0 && x < kW - 1; ++x) s.screen.Put(x, c.scribbled, TCell{'x', 0x1F});
+        const TRowScroll scroll = s.Flush();
         EXPECT_EQ(scroll, c.scroll) << scroll.top << ".." << scroll.bottom << " by " << scroll.by;
-        if (scroll.by != 0) {
-            term.Scroll(scroll);
-            front.Scroll(scroll);
-        }
-        term.Update(front, screen);
-        EXPECT_TRUE(term.Shows(screen));
-        EXPECT_LE(term.sent, c.cellsSent);
-        EXPECT_EQ(screen.ScrollHint().rows, TRowScroll{}) << "the flush takes the hint";
+        EXPECT_TRUE(s.term.Shows(s.screen));
+        EXPECT_LE(s.term.sent, c.cellsSent);
+        EXPECT_EQ(s.screen.ScrollHint().rows, TRowScroll{}) << "the flush takes the hint";
     }
 }
