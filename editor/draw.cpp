@@ -46,7 +46,6 @@ void FillColumns(std::array<std::uint8_t, kMaxViewWidth>& entries, int width, in
 }  // namespace
 
 void TMessageEditor::Draw() {
-    DrawnDelta = TPoint{DeltaX, DeltaY};
     for (int row = 1; row <= size.y; ++row) DrawLine(DeltaY + row, row);
 }
 

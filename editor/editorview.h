@@ -46,7 +46,7 @@ public:
     std::uint8_t UpdateFlags = 0;        // pending uf* work
     TPoint HighlightedAt{-1, -1};        // cursor (column, line) the highlights were last updated for
     TDrawnFor DrawnFor;                  // the block and text length the rows were last drawn for
-    TPoint DrawnDelta{-1, -1};           // (DeltaX, DeltaY) of the last whole drawing, kept by moves
+    TPoint DrawnDelta{-1, -1};           // (DeltaX, DeltaY) the rows were last drawn for
     TKeyPrefix PendingPrefix = TKeyPrefix::None;  // a prefix key waits for its second key
     // --- lifecycle and routing (editor/editorview.cpp) ---
 

@@ -60,7 +60,6 @@ void TMessageEditor::KeepCursorInView() {
 TMessageEditor::TRowSpan TMessageEditor::MoveDrawnRows() {
     const int by = DeltaY - DrawnDelta.y;
     if (DeltaX != DrawnDelta.x || !MoveShownRows(by)) return {};
-    DrawnDelta.y = DeltaY;
     const TRowSpan drawn = by > 0 ? TRowSpan{size.y - by + 1, size.y} : TRowSpan{1, -by};
     for (int row = drawn.first; row <= drawn.last; ++row) DrawLine(DeltaY + row, row);
     return drawn;
@@ -71,9 +70,10 @@ void TMessageEditor::DoUpdate() {
     // What the document changed on its own is drawn with the rest.
     UpdateFlags |= Doc.TakeChanges();
     if (UpdateFlags != 0) {
-        // Asked for by the operation: every row is drawn again; a scroll of
-        // the cursor's alone moves the rows that stay.
-        bool wholeAsked = (UpdateFlags & ufView) != 0;
+        // Asked for by the operation, or offsets it set itself (a page, a
+        // jump, the wheel): every row is drawn again; a scroll that follows
+        // the cursor moves the rows that stay.
+        bool wholeAsked = (UpdateFlags & ufView) != 0 || TPoint{DeltaX, DeltaY} != DrawnDelta;
         if (UpdateFlags & ufLeftEdge) DeltaX = 0;
         // Equal ends make no block: normalised here, so drawing only reads.
         if (Doc.Block.a == Doc.Block.b) Doc.UnmarkBlock();
@@ -110,6 +110,7 @@ void TMessageEditor::DoUpdate() {
                         drawLine(line);
         }
         DrawnFor = drawnFor;
+        DrawnDelta = TPoint{DeltaX, DeltaY};
         HighlightedAt = TPoint{Doc.CurX, Doc.CurY};
         if (HScrollBar) HScrollBar->SetParams(Doc.CurX, 0, MaxCursorColumn, 2, 1);
         // Also keeps WorkLine with the cursor for a store of it that follows.
