@@ -57,23 +57,26 @@ const TPalette& TMessageEditor::GetPalette() const {
 void TMessageEditor::DrawLine(int line, int row) {
     const int width = std::min(size.x, kMaxViewWidth - 1);
     if (width <= 0) return;
-    TDrawBuffer buf;
+    // The row is built in the view's own buffer: every cell of it is set
+    // below, so none needs clearing first.
+    TDrawBuffer& buf = rowCells_;
     std::array<std::uint8_t, kMaxViewWidth> entries;
-    std::fill(entries.begin(), entries.begin() + width + 1, NormalTextEntry);
-    buf.MoveChar(0, ' ', 0, width + 1);
+    std::fill(entries.begin(), entries.begin() + width, NormalTextEntry);
 
-    if (line <= Lines.Count()) {
-        const TText& text = Lines.LineRef(line);
-        const int shown = std::min(static_cast<int>(text.size()) - DeltaX, width);
-        for (int i = 0; i < shown; ++i) buf[i].ch = text[static_cast<std::size_t>(DeltaX + i)];
+    const TText* text = line <= Lines.Count() ? &Lines.LineRef(line) : nullptr;
+    const int shown = text ? std::clamp(static_cast<int>(text->size()) - DeltaX, 0, width) : 0;
+    for (int i = 0; i < shown; ++i) buf[i] = TCell{(*text)[static_cast<std::size_t>(DeltaX + i)], 0, 0};
+    for (int i = shown; i < width; ++i) buf[i] = TCell{U' ', 0, 0};
+    if (text) {
         // A wide character halved by the window's edges shows as a blank:
         // its other half would fall outside the view.
         if (shown > 0 && buf[0].ch == WideTail) buf[0].ch = U' ';
-        if (shown > 0 && shown == width && DeltaX + shown < static_cast<int>(text.size()) &&
-            text[static_cast<std::size_t>(DeltaX + shown)] == WideTail)
+        if (shown > 0 && shown == width && DeltaX + shown < static_cast<int>(text->size()) &&
+            (*text)[static_cast<std::size_t>(DeltaX + shown)] == WideTail)
             buf[shown - 1].ch = U' ';
-        HighlightRow(text, DeltaX, line, Lines.Count(), std::span(entries.data(), static_cast<std::size_t>(width)));
-        MarkMisspelt(line, text, width, buf, std::span(entries.data(), static_cast<std::size_t>(width)));
+        const std::span<std::uint8_t> rowEntries(entries.data(), static_cast<std::size_t>(width));
+        HighlightRow(*text, DeltaX, line, Lines.Count(), rowEntries);
+        MarkMisspelt(line, *text, width, buf, rowEntries);
 
         if (Doc.BlockShown && Doc.BlockMarked())
             FillColumns(entries, width, DeltaX, BlockLineRange(Doc.Block, Doc.ColumnBlock, line), SelectedTextEntry);
@@ -89,12 +92,12 @@ void TMessageEditor::DrawLine(int line, int row) {
 
     // Entries come in runs: each run's colour is looked up once.
     std::uint8_t entry = entries[0], color = AppColor(entry);
-    for (int i = 0; i <= width; ++i) {
+    for (int i = 0; i < width; ++i) {
         if (entries[static_cast<std::size_t>(i)] != entry) {
             entry = entries[static_cast<std::size_t>(i)];
             color = AppColor(entry);
         }
-        buf[i].attr = color;  // i <= width < kMaxViewWidth
+        buf[i].attr = color;
     }
     WriteLine(0, row - 1, width, 1, buf);
 }

@@ -27,7 +27,6 @@
 #include "text/geometry.h"
 #include "ui/view.h"
 
-class TDrawBuffer;
 class TScrollBar;
 class TPositionIndicator;
 
@@ -47,6 +46,7 @@ public:
     std::uint8_t UpdateFlags = 0;        // pending uf* work
     TPoint HighlightedAt{-1, -1};        // cursor (column, line) the highlights were last updated for
     TDrawnFor DrawnFor;                  // the block and text length the rows were last drawn for
+    TPoint DrawnDelta{-1, -1};           // (DeltaX, DeltaY) the rows were last drawn for
     TKeyPrefix PendingPrefix = TKeyPrefix::None;  // a prefix key waits for its second key
     // --- lifecycle and routing (editor/editorview.cpp) ---
 
@@ -88,6 +88,17 @@ public:
     // The scrolling rules: cursor in range and in view; adds ufView when the
     // window moved. Part of DoUpdate.
     void KeepCursorInView();
+    // Rows [first, last] of the view (1-based); empty when first > last.
+    struct TRowSpan {
+        int first = 1;
+        int last = 0;
+        bool Empty() const { return first > last; }
+        bool Holds(int row) const { return row >= first && row <= last; }
+    };
+    // When only DeltaY changed since the rows were drawn: moves the rows on
+    // the screen and draws those that come in, which it returns. Nothing
+    // (an empty span) when the view has to be drawn whole. Part of DoUpdate.
+    TRowSpan MoveDrawnRows();
 
     // --- keys (editor/movement.cpp, editor/editkeys.cpp) ---
 
@@ -253,4 +264,6 @@ private:
     bool keepsClipboard_ = false;
     std::unique_ptr<TSpellerLoader> spellLoader_;
     std::unique_ptr<TSpeller> speller_;
+    // DrawLine's row of cells, kept so that it is not cleared for each row.
+    TDrawBuffer rowCells_;
 };

@@ -2,6 +2,7 @@
 // out once (scrolling, repaint, scroll bars, indicator, command states).
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "document/columnlimits.h"
 #include "editor/drawnrows.h"
@@ -56,15 +57,28 @@ void TMessageEditor::KeepCursorInView() {
     }
 }
 
+TMessageEditor::TRowSpan TMessageEditor::MoveDrawnRows() {
+    const int by = DeltaY - DrawnDelta.y;
+    if (DeltaX != DrawnDelta.x || !MoveShownRows(by)) return {};
+    const TRowSpan drawn = by > 0 ? TRowSpan{size.y - by + 1, size.y} : TRowSpan{1, -by};
+    for (int row = drawn.first; row <= drawn.last; ++row) DrawLine(DeltaY + row, row);
+    return drawn;
+}
+
 void TMessageEditor::DoUpdate() {
     ++LockCount;
     // What the document changed on its own is drawn with the rest.
     UpdateFlags |= Doc.TakeChanges();
     if (UpdateFlags != 0) {
+        // Asked for by the operation, or offsets it set itself (a page, a
+        // jump, the wheel): every row is drawn again; a scroll that follows
+        // the cursor moves the rows that stay.
+        bool wholeAsked = (UpdateFlags & ufView) != 0 || TPoint{DeltaX, DeltaY} != DrawnDelta;
         if (UpdateFlags & ufLeftEdge) DeltaX = 0;
         // Equal ends make no block: normalised here, so drawing only reads.
         if (Doc.Block.a == Doc.Block.b) Doc.UnmarkBlock();
         KeepCursorInView();
+        if (DeltaX != DrawnDelta.x || DeltaY != DrawnDelta.y) UpdateFlags |= ufView;
         SetCursor(Doc.CurX - DeltaX, Doc.CurY - DeltaY - 1);
         // The highlights drawn for the old cursor position move with it: the
         // current line's on the rows the cursor left and entered, the
@@ -74,25 +88,29 @@ void TMessageEditor::DoUpdate() {
         const bool spellMoved = SpellMarksShown() && TPoint{Doc.CurX, Doc.CurY} != HighlightedAt;
         const bool lineMoved = EditorOptions.LineHighlight && Doc.CurY != HighlightedAt.y;
         const bool rowLeft = lineMoved || (spellMoved && Doc.CurY != HighlightedAt.y);
-        if (EditorOptions.ColumnHighlight && Doc.CurX != HighlightedAt.x) UpdateFlags |= ufView;
+        if (EditorOptions.ColumnHighlight && Doc.CurX != HighlightedAt.x) wholeAsked = true;
         // Rows away from the cursor change too when the block does, and when
         // the text's length does (which lines are the closing ones).
         const TDrawnFor drawnFor{Doc.Block, Doc.ColumnBlock, Doc.BlockShown, Lines.Count()};
-        if (drawnFor.lineCount != DrawnFor.lineCount) UpdateFlags |= ufView;
-        if (UpdateFlags & ufView) {
+        if (drawnFor.lineCount != DrawnFor.lineCount) wholeAsked = true;
+        const TRowSpan moved = !wholeAsked && (UpdateFlags & ufView) ? MoveDrawnRows() : TRowSpan{};
+        if (wholeAsked || ((UpdateFlags & ufView) && moved.Empty())) {
             DrawView();
         } else {
-            const int leftRow = HighlightedAt.y - DeltaY;
-            if (rowLeft && leftRow >= 1 && leftRow <= size.y) DrawLine(HighlightedAt.y, leftRow);
-            if (rowLeft || spellMoved || (UpdateFlags & ufLine)) DrawLine(Doc.CurY, Doc.CurY - DeltaY);
+            // The rows the move brought in are drawn already.
+            const auto drawLine = [this, &moved](int line) {
+                const int row = line - DeltaY;
+                if (row >= 1 && row <= size.y && !moved.Holds(row)) DrawLine(line, row);
+            };
+            if (rowLeft) drawLine(HighlightedAt.y);
+            if (rowLeft || spellMoved || (UpdateFlags & ufLine)) drawLine(Doc.CurY);
             if (drawnFor != DrawnFor)
-                for (int row = 1; row <= size.y; ++row) {
-                    const int line = DeltaY + row;
+                for (int line = DeltaY + 1; line <= DeltaY + size.y; ++line)
                     if (!SameBlockCells(DrawnFor, drawnFor, line, line == Doc.CurY || line == HighlightedAt.y))
-                        DrawLine(line, row);
-                }
+                        drawLine(line);
         }
         DrawnFor = drawnFor;
+        DrawnDelta = TPoint{DeltaX, DeltaY};
         HighlightedAt = TPoint{Doc.CurX, Doc.CurY};
         if (HScrollBar) HScrollBar->SetParams(Doc.CurX, 0, MaxCursorColumn, 2, 1);
         // Also keeps WorkLine with the cursor for a store of it that follows.

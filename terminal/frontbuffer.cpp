@@ -1,6 +1,7 @@
 #include "terminal/frontbuffer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "text/text.h"
@@ -22,6 +23,11 @@ int TFrontBuffer::Update(TScreenBuffer& screen, const TEmit& emit) {
         int first = wide ? 0 : screen.DamageFirst(y);
         int last = wide ? w : screen.DamageLast(y);
         TCell* shown = &cells_[static_cast<std::size_t>(y) * w];
+        // Most rows a scroll moved show the same cells: one comparison of
+        // the range tells.
+        if (!whole && first < last &&
+            std::memcmp(shown + first, &screen.At(first, y), sizeof(TCell) * static_cast<std::size_t>(last - first)) == 0)
+            continue;
         int x = first;
         while (x < last) {
             if (!whole && shown[x] == screen.At(x, y)) { ++x; continue; }
@@ -57,6 +63,13 @@ TRowScroll TFrontBuffer::FindScroll(const TScreenBuffer& screen) const {
     const int w = screen.Width(), h = screen.Height();
     TRowScroll best;
     if (!valid_ || w != width_ || h != height_ || w == 0) return best;
+    const int enough = w - std::max(1, w / 8);
+    // A block the program moved itself needs no search, when it is as wide
+    // as a scroll found would be.
+    const TScrollHint& hint = screen.ScrollHint();
+    if (hint.rows.by != 0 && std::abs(hint.rows.by) <= kMaxScroll && hint.right - hint.left >= enough &&
+        hint.rows.bottom - hint.rows.top + 1 - std::abs(hint.rows.by) >= kMinScrollRows)
+        return hint.rows;
     // A scroll changes many rows; a typed key or a moved cursor only a few,
     // and those are told apart before anything else is done.
     int changedRows = 0;
@@ -70,7 +83,6 @@ TRowScroll TFrontBuffer::FindScroll(const TScreenBuffer& screen) const {
         if (screen.DamageFirst(y) < screen.DamageLast(y)) stay[static_cast<std::size_t>(y)] = Alike(screen, y, y);
     // Alike: all but an eighth of the row; the block as a whole more alike
     // moved than where it is (blank rows are alike anywhere).
-    const int enough = w - std::max(1, w / 8);
     int bestRows = kMinScrollRows - 1;
     for (int distance = 1; distance <= kMaxScroll; ++distance) {
         for (const int by : {distance, -distance}) {

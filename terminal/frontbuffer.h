@@ -11,15 +11,6 @@
 #include "terminal/cell.h"
 #include "terminal/screenbuffer.h"
 
-// Rows [top, bottom] scrolled up by `by` lines (down when negative), as a
-// terminal's scroll region does: by == 0 is no scroll.
-struct TRowScroll {
-    int top = 0;
-    int bottom = -1;
-    int by = 0;
-    friend bool operator==(const TRowScroll&, const TRowScroll&) = default;
-};
-
 class TFrontBuffer {
 public:
     // A scroll is worth it from this many moved rows on, and is looked for
@@ -44,6 +35,8 @@ public:
     // moved up or down: each row alike in all but a few cells (a scroll bar's
     // thumb, a highlight) to the shown row `by` lines below it (above, for
     // by < 0), the most rows of any such block. by == 0 when there is none.
+    // The screen's scroll hint, when it moved nearly whole rows by up to
+    // kMaxScroll, is taken as it stands.
     TRowScroll FindScroll(const TScreenBuffer& screen) const;
 
     // Takes what is shown as scrolled by `s` (the terminal was told to);

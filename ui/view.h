@@ -139,6 +139,12 @@ public:
     bool Exposed() const;
     // Whether cell (x, y) of the view reaches the screen uncovered.
     bool IsCellVisible(int x, int y) const;
+    // Moves what the view shows up by `by` rows (down when negative), as
+    // when its content scrolls, so that only the rows coming in need drawing
+    // (ui/viewscroll.cpp). Only when the whole view reaches the screen
+    // uncovered (nothing in front of it, no shadow on it, no owner locked)
+    // and |by| < size.y; false when nothing moved: draw it all then.
+    bool MoveShownRows(int by);
     // Writes cells of a w x h block given row after row (w cells each).
     void WriteBuf(int x, int y, int w, int h, const TCell* buf);
     void WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buf) { WriteBuf(x, y, w, h, buf.Data()); }

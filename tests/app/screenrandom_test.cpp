@@ -20,8 +20,10 @@
 #include <random>
 #include <sstream>
 
+#include "app/clockview.h"
 #include "system/cp866.h"
 #include "tests/support/vtermrecorder.h"
+#include "ui/window.h"
 
 namespace {
 
@@ -142,6 +144,7 @@ protected:
         const TSample* sample;
         TPoint size;
         bool lineHighlight, columnHighlight;
+        std::function<void()> setup = nullptr;   // run on the built program before the first key
     };
 
     TFault Play(const TSession& session, const std::vector<int>& keys) {
@@ -161,6 +164,7 @@ protected:
         terminal.reset(recorded);
         app = std::make_unique<TScriptedEditorApp>(*terminal);
         app->clock = [this] { return now; };
+        if (session.setup) session.setup();
 
         TFault fault;
         std::size_t next = 0;
@@ -299,6 +303,14 @@ protected:
     }
 };
 
+// The index of the key named `name` in Keys().
+int KeyNamed(const std::string& name) {
+    for (std::size_t i = 0; i < Keys().size(); ++i)
+        if (Keys()[i].name == name) return static_cast<int>(i);
+    ADD_FAILURE() << "no key " << name;
+    return 0;
+}
+
 // A number from "--name=N" on the command line, else the environment
 // variable, else `otherwise`.
 long Setting(const std::string& flag, const char* variable, long otherwise) {
@@ -322,4 +334,46 @@ TEST_F(ScreenRandomTest, EveryKeyShowsWhatARepaintShows) {
     Run(seed, keys);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     std::cout << keys << " keys from seed " << seed << " in " << ms.count() << " ms\n";
+}
+
+// Scrolling while other views stand in front of part of the text (the
+// rows cannot simply move then): a window on the desktop with its shadow,
+// a window whose shadow alone reaches the text, the clock moved into it,
+// and a view in front of the editor inside its own window.
+TEST_F(ScreenRandomTest, ScrollingUnderOtherViewsShowsWhatARepaintShows) {
+    static const std::vector<TSample> samples = Samples();
+    const auto window = [this](TRect bounds) {
+        return [this, bounds] {
+            auto* w = new TWindow(bounds, "Cover", wnNoNumber);
+            w->options &= static_cast<std::uint16_t>(~ofSelectable);
+            app->desktop->Insert(w);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> setup;
+    } covers[] = {
+        {"a window with its shadow", window(TRect(10, 4, 40, 9))},
+        {"only a window's shadow", window(TRect(12, 0, 40, 2))},
+        {"the clock", [] { ClockView->MoveTo(25, 7); }},
+        {"a view in the editor's window", [] { EditorView->owner->Insert(new TView(TRect(20, 6, 35, 7))); }},
+    };
+    std::vector<int> keys;
+    const auto press = [&keys](const std::string& name, int times) { keys.insert(keys.end(), static_cast<std::size_t>(times), KeyNamed(name)); };
+    press("Down", 32);
+    press("Shift-Down", 3);
+    press("Down", 8);
+    press("WheelDown", 2);
+    press("Up", 40);
+    press("WheelUp", 2);
+    press("End", 1);
+    press("Down", 5);
+    press("Up", 5);
+    for (const auto& cover : covers)
+        for (const TSession& session : {TSession{&samples[1], {80, 25}, true, true, cover.setup},
+                                        TSession{&samples[2], {60, 16}, true, false, cover.setup}}) {
+            SCOPED_TRACE(std::string(cover.name) + ", sample " + session.sample->name);
+            const TFault fault = Play(session, keys);
+            EXPECT_LT(fault.key, 0) << "after key " << fault.key + 1 << ": " << fault.what;
+        }
 }

@@ -55,6 +55,29 @@ struct TModelTerminal {
     }
 };
 
+// A screen of lines from line 10 on (thumb at row 4), shown; then one
+// flush as a display makes it: the scroll found and made, the rest sent.
+struct TShownScreen {
+    TScreenBuffer screen{kW, kH};
+    TFrontBuffer front;
+    TModelTerminal term;
+
+    TShownScreen() {
+        Paint(screen, 10, 4);
+        term.Update(front, screen);
+        term.sent = 0;
+    }
+    TRowScroll Flush() {
+        const TRowScroll scroll = front.FindScroll(screen);
+        if (scroll.by != 0) {
+            term.Scroll(scroll);
+            front.Scroll(scroll);
+        }
+        term.Update(front, screen);
+        return scroll;
+    }
+};
+
 }  // namespace
 
 TEST(FrontBuffer, ScrollsWhatMovedAndSendsOnlyWhatIsNew) {
@@ -73,23 +96,12 @@ TEST(FrontBuffer, ScrollsWhatMovedAndSendsOnlyWhatIsNew) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TScreenBuffer screen(kW, kH);
-        TFrontBuffer front;
-        TModelTerminal term;
-        Paint(screen, 10, 4);
-        term.Update(front, screen);
-        term.sent = 0;
-
-        Paint(screen, c.firstLine, c.thumb);
-        const TRowScroll scroll = front.FindScroll(screen);
+        TShownScreen s;
+        Paint(s.screen, c.firstLine, c.thumb);
+        const TRowScroll scroll = s.Flush();
         EXPECT_EQ(scroll, c.scroll) << scroll.top << ".." << scroll.bottom << " by " << scroll.by;
-        if (scroll.by != 0) {
-            term.Scroll(scroll);
-            front.Scroll(scroll);
-        }
-        term.Update(front, screen);
-        EXPECT_TRUE(term.Shows(screen));
-        EXPECT_LE(term.sent, c.cellsSent);
+        EXPECT_TRUE(s.term.Shows(s.screen));
+        EXPECT_LE(s.term.sent, c.cellsSent);
     }
 }
 
@@ -111,4 +123,44 @@ TEST(FrontBuffer, AFewChangedRowsAreNoScroll) {
     term.sent = 0;
     term.Update(front, screen);
     EXPECT_EQ(term.sent, 0) << "a second flush with no change sends nothing";
+}
+
+// The rows the program moved itself (a view scrolling its text between the
+// frame and the scroll bar) are the scroll when they are nearly whole rows;
+// moves that do not add up to one block leave the search to find one.
+TEST(FrontBuffer, TheScreensOwnMoveIsTheScroll) {
+    struct TMove {
+        int left, right;
+        TRowScroll rows;
+    };
+    const struct {
+        const char* name;
+        std::vector<TMove> moves;
+        int firstLine;        // what the screen shows after them, drawn over
+        TRowScroll scroll;
+        int cellsSent;
+        int scribbled = -1;   // a row of the text written over after that
+    } cases[] = {
+        {"one line on", {{1, kW - 1, {0, kH - 1, 1}}}, 11, {0, kH - 1, 1}, kW + 2},
+        // The search would take the rows below it alone.
+        {"a row drawn over", {{1, kW - 1, {0, kH - 1, 1}}}, 11, {0, kH - 1, 1}, 2 * kW, 3},
+        {"one line back", {{1, kW - 1, {0, kH - 1, -1}}}, 9, {0, kH - 1, -1}, kW + 2},
+        {"two moves add up", {{1, kW - 1, {0, kH - 1, 1}}, {1, kW - 1, {0, kH - 1, 1}}}, 12, {0, kH - 1, 2}, 2 * kW + 2},
+        // Nothing moved in the end: a scroll is only what the search finds.
+        {"there and back", {{1, kW - 1, {0, kH - 1, 1}}, {1, kW - 1, {0, kH - 1, -1}}}, 10, {}, 2},
+        {"two blocks", {{1, kW - 1, {0, 5, 1}}, {1, kW - 1, {6, kH - 1, 1}}}, 11, {0, kH - 1, 1}, kW + 2},
+        {"too narrow to be the scroll", {{5, 9, {0, kH - 1, 1}}}, 11, {0, kH - 1, 1}, kW + 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TShownScreen s;
+        for (const TMove& m : c.moves) s.screen.MoveRows(m.left, m.right, m.rows);
+        Paint(s.screen, c.firstLine, 4 + (c.firstLine - 10));
+        for (int x = 1; c.scribbled >= 0 && x < kW - 1; ++x) s.screen.Put(x, c.scribbled, TCell{'x', 0x1F});
+        const TRowScroll scroll = s.Flush();
+        EXPECT_EQ(scroll, c.scroll) << scroll.top << ".." << scroll.bottom << " by " << scroll.by;
+        EXPECT_TRUE(s.term.Shows(s.screen));
+        EXPECT_LE(s.term.sent, c.cellsSent);
+        EXPECT_EQ(s.screen.ScrollHint().rows, TRowScroll{}) << "the flush takes the hint";
+    }
 }
