@@ -31,46 +31,55 @@ void ClimbFrom(TGroup* g, TPoint at, int y, int x1, int x2, bool shadow, const T
 
 void ClipInGroup(TGroup* g, TPoint at, std::size_t i, int y, int x1, int x2, bool shadow, const TRunSink& sink);
 
+// Whether the shadow of f (standing at global a, reaching to b) meets the
+// run [x1, x2) of row y; where it lies on the row goes to [sx1, sx2).
+bool ShadowMeets(const TView* f, TPoint a, TPoint b, int y, int x1, int x2, int& sx1, int& sx2) {
+    if (!(f->state & sfShadow)) return false;
+    if (y >= a.y + kShadowSize.y && y < b.y) { sx1 = b.x; sx2 = b.x + kShadowSize.x; }
+    else if (y >= b.y && y < b.y + kShadowSize.y) { sx1 = a.x + kShadowSize.x; sx2 = b.x + kShadowSize.x; }
+    else return false;
+    return sx1 < x2 && sx2 > x1;
+}
+
 // Splits the run by the shadow of subview i of g, then goes on with the
 // views in front of it.
 void ClipByShadow(TGroup* g, TPoint at, std::size_t i, int y, int x1, int x2, bool shadow, const TRunSink& sink) {
     if (x1 >= x2) return;
     const TView* f = g->Children()[i];
-    if (f->state & sfShadow) {
-        TPoint a = at + f->origin;
-        TPoint b = a + f->size;
-        int sx1 = 0, sx2 = 0;
-        if (y >= a.y + kShadowSize.y && y < b.y) { sx1 = b.x; sx2 = b.x + kShadowSize.x; }
-        else if (y >= b.y && y < b.y + kShadowSize.y) { sx1 = a.x + kShadowSize.x; sx2 = b.x + kShadowSize.x; }
-        if (sx1 < x2 && sx2 > x1) {
-            ClipInGroup(g, at, i + 1, y, x1, std::min(x2, sx1), shadow, sink);
-            ClipInGroup(g, at, i + 1, y, std::max(x1, sx1), std::min(x2, sx2), true, sink);
-            ClipInGroup(g, at, i + 1, y, std::max(x1, sx2), x2, shadow, sink);
-            return;
-        }
+    const TPoint a = at + f->origin;
+    int sx1 = 0, sx2 = 0;
+    if (ShadowMeets(f, a, a + f->size, y, x1, x2, sx1, sx2)) {
+        ClipInGroup(g, at, i + 1, y, x1, std::min(x2, sx1), shadow, sink);
+        ClipInGroup(g, at, i + 1, y, std::max(x1, sx1), std::min(x2, sx2), true, sink);
+        ClipInGroup(g, at, i + 1, y, std::max(x1, sx2), x2, shadow, sink);
+        return;
     }
     ClipInGroup(g, at, i + 1, y, x1, x2, shadow, sink);
 }
 
 // Splits the run by the visible subviews of g from index i on (those in
-// front of the view being drawn) and passes the uncovered pieces up.
+// front of the view being drawn) and passes the uncovered pieces up. The
+// views that miss the row, mostly all of them, are passed over in a loop.
 void ClipInGroup(TGroup* g, TPoint at, std::size_t i, int y, int x1, int x2, bool shadow, const TRunSink& sink) {
     if (x1 >= x2) return;
     const auto& kids = g->Children();
-    while (i < kids.size() && !(kids[i]->state & sfVisible)) ++i;
-    if (i >= kids.size()) {
-        ClimbFrom(g, at, y, x1, x2, shadow, sink);
-        return;
+    for (; i < kids.size(); ++i) {
+        const TView* f = kids[i];
+        if (!(f->state & sfVisible)) continue;
+        const TPoint a = at + f->origin;
+        const TPoint b = a + f->size;
+        if (y >= a.y && y < b.y && a.x < x2 && b.x > x1) {
+            ClipByShadow(g, at, i, y, x1, std::min(x2, a.x), shadow, sink);
+            ClipByShadow(g, at, i, y, std::max(x1, b.x), x2, shadow, sink);
+            return;
+        }
+        int sx1 = 0, sx2 = 0;
+        if (ShadowMeets(f, a, b, y, x1, x2, sx1, sx2)) {
+            ClipByShadow(g, at, i, y, x1, x2, shadow, sink);
+            return;
+        }
     }
-    const TView* f = kids[i];
-    TPoint a = at + f->origin;
-    TPoint b = a + f->size;
-    if (y >= a.y && y < b.y && a.x < x2 && b.x > x1) {
-        ClipByShadow(g, at, i, y, x1, std::min(x2, a.x), shadow, sink);
-        ClipByShadow(g, at, i, y, std::max(x1, b.x), x2, shadow, sink);
-        return;
-    }
-    ClipByShadow(g, at, i, y, x1, x2, shadow, sink);
+    ClimbFrom(g, at, y, x1, x2, shadow, sink);
 }
 
 // Clips the run to group g (standing at global `at`) itself and continues
