@@ -1,7 +1,8 @@
 #include "ui/drawbuffer.h"
 
 #include <algorithm>
-#include <memory>
+#include <array>
+#include <cstring>
 
 #include "system/cp866.h"
 
@@ -13,20 +14,28 @@ int Fit(int indent, int count) {
     return std::min(count, kMaxViewWidth - indent);
 }
 
+// Cells are compared as bytes further on (the front buffer), so even their
+// padding is copied from blanks that have it zeroed, never left unset.
+const TCell* Blanks() {
+    static const std::array<TCell, kMaxViewWidth> blanks{};
+    return blanks.data();
+}
+
 }  // namespace
 
 TDrawBuffer& TDrawBuffer::operator=(const TDrawBuffer& other) {
     if (this == &other) return *this;
-    std::uninitialized_copy(other.store_.cells, other.store_.cells + other.ready_, store_.cells);
+    std::memcpy(static_cast<void*>(store_.cells), other.store_.cells, sizeof(TCell) * other.ready_);
+    if (other.ready_ < ready_)
+        std::memcpy(static_cast<void*>(store_.cells + other.ready_), Blanks(), sizeof(TCell) * (ready_ - other.ready_));
     ready_ = std::max(ready_, other.ready_);
-    if (other.ready_ < ready_) std::fill(store_.cells + other.ready_, store_.cells + ready_, TCell{});
     return *this;
 }
 
 void TDrawBuffer::ReachSlow(int end) const {
     end = std::min(end, kMaxViewWidth);
     if (end <= ready_) return;
-    std::uninitialized_fill(store_.cells + ready_, store_.cells + end, TCell{});
+    std::memcpy(static_cast<void*>(store_.cells + ready_), Blanks(), sizeof(TCell) * (end - ready_));
     ready_ = end;
 }
 
@@ -43,10 +52,6 @@ TCell* TDrawBuffer::Cells(int indent, int& count) {
 void TDrawBuffer::MoveChar(int indent, std::uint8_t ch, std::uint8_t attr, int count) {
     TCell* c = Cells(indent, count);
     const char32_t glyph = Cp866ToUnicode(ch);
-    if (ch != 0 && attr != 0) {
-        for (int i = 0; i < count; ++i) c[i] = TCell{glyph, attr, c[i].style};
-        return;
-    }
     for (int i = 0; i < count; ++i) {
         if (ch != 0) c[i].ch = glyph;
         if (attr != 0) c[i].attr = attr;
