@@ -269,8 +269,11 @@ bool TNcursesTerminal::WaitEvent(TInputEvent& out, std::chrono::milliseconds tim
     // The key tables are made at the first wait, which comes after the
     // first paint: no input can arrive before it.
     if (!parser_) parser_ = std::make_unique<TKeyParser>(TerminfoKeys(), LocaleInputDecoder());
-    // Input already there is taken even when the time is up (a wait of
-    // zero is a look at what came).
+    // Input already there is taken even when the time is up. A wait of
+    // zero is a look at what has been read and not yet delivered: the
+    // program takes one after every event to see whether the idle step is
+    // due, and asking the kernel as well would cost a system call per key
+    // for bytes the next wait takes anyway.
     bool looked = false;
     for (;;) {
         if (TakeParsed(out)) return true;
@@ -316,7 +319,7 @@ bool TNcursesTerminal::WaitEvent(TInputEvent& out, std::chrono::milliseconds tim
                 out.event.mouse.buttons = parser_->HeldButtons();
                 return true;
             }
-            if (looked) return false;
+            if (looked || timeout.count() <= 0) return false;
         }
         looked = true;
         const auto waitMs = now >= wake ? milliseconds(0)

@@ -1,13 +1,13 @@
 #pragma once
 
 // A row of cells built before it is written to a view with WriteLine or
-// WriteBuf. Writes past the end are cut off.
+// WriteBuf. Writes past the end are cut off. A cell nobody wrote reads as
+// a default TCell (a blank in attribute 07h).
 //
 // The program's own strings (labels, menus, messages) are CP866 bytes and
 // go in with the byte functions, each byte drawn as its CP866 glyph; the
 // user's text (text/text.h) goes in element by element with MoveText.
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -22,7 +22,9 @@ constexpr int kMaxViewWidth = 512;
 
 class TDrawBuffer {
 public:
-    TDrawBuffer() = default;
+    TDrawBuffer() {}
+    TDrawBuffer(const TDrawBuffer& other) { *this = other; }
+    TDrawBuffer& operator=(const TDrawBuffer& other);
 
     // Puts `count` copies of the glyph of CP866 byte ch from column indent.
     // A ch of 0 keeps the characters there, an attr of 0 keeps the
@@ -51,12 +53,40 @@ public:
     // A text element as it is.
     void PutElement(int indent, char32_t element);
 
-    const TCell* Data() const { return cells_.data(); }
-    TCell& operator[](int i) { return cells_[i]; }
-    const TCell& operator[](int i) const { return cells_[i]; }
+    const TCell* Data() const { return Data(kMaxViewWidth); }
+    // The same, when only the first `count` cells are read.
+    const TCell* Data(int count) const {
+        Reach(count);
+        return store_.cells;
+    }
+    TCell& operator[](int i) {
+        Reach(i + 1);
+        return store_.cells[i];
+    }
+    const TCell& operator[](int i) const {
+        Reach(i + 1);
+        return store_.cells[i];
+    }
 
 private:
-    std::array<TCell, kMaxViewWidth> cells_{};
+    // Views build buffers for every row they draw, mostly for a few dozen
+    // columns: the cells get their default only when something first
+    // reaches them, not all 512 at construction.
+    union TStore {
+        TStore() {}
+        TCell cells[kMaxViewWidth];
+    };
+    // Cells [0, end) have been given a value.
+    void Reach(int end) const {
+        if (end > ready_) ReachSlow(end);
+    }
+    void ReachSlow(int end) const;
+    // The cells [indent, indent + count) that fit, ready to be written;
+    // count becomes their number.
+    TCell* Cells(int indent, int& count);
+
+    mutable TStore store_;
+    mutable int ready_ = 0;
 };
 
 // Length of a text as MoveCStr shows it: the '~' marks do not count.

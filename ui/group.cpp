@@ -1,6 +1,7 @@
 #include "ui/group.h"
 
 #include <algorithm>
+#include <array>
 
 TGroup::TGroup(const TRect& bounds) : TView(bounds) {
     options |= ofSelectable;
@@ -11,11 +12,37 @@ TGroup::~TGroup() {
     current = nullptr;
     std::vector<TView*> kids;
     kids.swap(children_);
+    ++membership_;
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         (*it)->owner = nullptr;
         delete *it;
     }
 }
+
+// The subviews as a pass over them began: a view may insert, remove or
+// delete others while it handles an event or draws. Every key passes
+// through a few groups, so the usual few pointers stay on the stack.
+class TChildren {
+public:
+    explicit TChildren(const TGroup& g) : group_(g), membership_(g.membership_), size_(g.children_.size()) {
+        if (size_ > inline_.size()) heap_ = g.children_;
+        else std::copy(g.children_.begin(), g.children_.end(), inline_.begin());
+    }
+    TView* const* begin() const { return Data(); }
+    TView* const* end() const { return Data() + size_; }
+    // Whether v, taken from this list, is still a subview (and so alive).
+    bool Still(const TView* v) const { return group_.membership_ == membership_ || group_.IndexOf(v) >= 0; }
+
+private:
+    TView* const* Data() const { return size_ > inline_.size() ? heap_.data() : inline_.data(); }
+    TView** Data() { return size_ > inline_.size() ? heap_.data() : inline_.data(); }
+
+    const TGroup& group_;
+    std::uint32_t membership_;
+    std::size_t size_;
+    std::array<TView*, 16> inline_{};
+    std::vector<TView*> heap_;
+};
 
 namespace {
 
@@ -35,11 +62,13 @@ int TGroup::IndexOf(const TView* view) const {
 void TGroup::Link(TView* view, int index) {
     index = std::clamp(index, 0, static_cast<int>(children_.size()));
     children_.insert(children_.begin() + index, view);
+    ++membership_;
 }
 
 void TGroup::Unlink(TView* view) {
     int i = IndexOf(view);
     if (i >= 0) children_.erase(children_.begin() + i);
+    ++membership_;
 }
 
 void TGroup::Insert(TView* view) { InsertBefore(view, nullptr); }
@@ -126,9 +155,9 @@ void TGroup::SelectNext(bool backwards) {
 }
 
 void TGroup::ForEach(const std::function<void(TView*)>& f) {
-    std::vector<TView*> kids = children_;
+    TChildren kids(*this);
     for (TView* v : kids)
-        if (IndexOf(v) >= 0) f(v);
+        if (kids.Still(v)) f(v);
 }
 
 TView* TGroup::FirstThat(const std::function<bool(TView*)>& f) const {
@@ -161,8 +190,7 @@ void TGroup::Unlock() {
 void TGroup::Redraw() { DrawView(); }
 
 void TGroup::Draw() {
-    std::vector<TView*> kids = children_;
-    for (TView* v : kids) v->DrawView();
+    for (TView* v : TChildren(*this)) v->DrawView();
 }
 
 void TGroup::ChangeBounds(const TRect& bounds) {
@@ -170,7 +198,7 @@ void TGroup::ChangeBounds(const TRect& bounds) {
     Lock();
     SetBounds(bounds);
     if (delta.x != 0 || delta.y != 0) {
-        for (TView* v : std::vector<TView*>(children_)) {
+        for (TView* v : TChildren(*this)) {
             TRect r;
             v->CalcBounds(r, delta);
             v->ChangeBounds(r);
@@ -186,13 +214,13 @@ void TGroup::SetState(std::uint16_t aState, bool enable) {
     TView::SetState(aState, enable);
     if (aState & (sfActive | sfDragging)) {
         Lock();
-        for (TView* v : std::vector<TView*>(children_))
+        for (TView* v : TChildren(*this))
             v->SetState(static_cast<std::uint16_t>(aState & (sfActive | sfDragging)), enable);
         Unlock();
     }
     if ((aState & sfFocused) && current) current->SetState(sfFocused, enable);
     if (aState & sfExposed) {
-        for (TView* v : std::vector<TView*>(children_))
+        for (TView* v : TChildren(*this))
             if (!enable || (v->state & sfVisible)) v->SetState(sfExposed, enable);
     }
 }
@@ -221,15 +249,15 @@ void Deliver(TView* v, TEvent& event) {
 }  // namespace
 
 void TGroup::RouteFocused(TEvent& event) {
-    std::vector<TView*> kids = children_;
+    const TChildren kids(*this);
     phase = TPhase::PreProcess;
     for (TView* v : kids)
-        if (IndexOf(v) >= 0 && (v->options & ofPreProcess)) Deliver(v, event);
+        if (kids.Still(v) && (v->options & ofPreProcess)) Deliver(v, event);
     phase = TPhase::Focused;
     if (current && !(current->options & ofPreProcess)) Deliver(current, event);
     phase = TPhase::PostProcess;
     for (TView* v : kids)
-        if (IndexOf(v) >= 0 && (v->options & ofPostProcess) && v != current) Deliver(v, event);
+        if (kids.Still(v) && (v->options & ofPostProcess) && v != current) Deliver(v, event);
     phase = TPhase::Focused;
 }
 
@@ -243,10 +271,10 @@ void TGroup::RoutePositional(TEvent& event) {
 }
 
 void TGroup::RouteToAll(TEvent& event) {
-    std::vector<TView*> kids = children_;
+    const TChildren kids(*this);
     for (TView* v : kids) {
         if (event.what == evNothing) return;
-        if (IndexOf(v) >= 0 && (event.what & v->eventMask)) v->HandleEvent(event);
+        if (kids.Still(v) && (event.what & v->eventMask)) v->HandleEvent(event);
     }
 }
 

@@ -101,6 +101,7 @@ public:
 
 private:
     friend class TView;
+    friend class TChildren;
     void Link(TView* view, int index);
     void Unlink(TView* view);
     void RouteFocused(TEvent& event);
@@ -110,6 +111,9 @@ private:
     void NoteDeferredDraw() { drawPending_ = true; }
 
     std::vector<TView*> children_;
+    // Counts the changes of children_, so a pass over the subviews sees at
+    // a glance whether one may have gone meanwhile.
+    std::uint32_t membership_ = 0;
     int lockFlag_ = 0;
     bool drawPending_ = false;
 };

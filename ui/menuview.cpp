@@ -21,19 +21,24 @@ std::uint16_t TMenuView::Execute() {
     return r.outcome == TOutcome::Command ? r.command : 0;
 }
 
+namespace {
+
+// Depth first: a menu's own items before those of its submenus. Runs for
+// every key, so the key code is compared first.
+TMenuItem* FindHotKey(TMenu& m, TKeyCode keyCode) {
+    for (TMenuItem& item : m.items)
+        if (item.keyCode == keyCode && !item.IsLine() && !item.IsSubMenu()) return &item;
+    for (TMenuItem& item : m.items)
+        if (item.IsSubMenu())
+            if (TMenuItem* found = FindHotKey(*item.subMenu, keyCode)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
 TMenuItem* TMenuView::HotKey(TKeyCode keyCode) {
     if (!menu || keyCode == kbNoKey) return nullptr;
-    // Depth first over the tree, with a list of menus still to visit.
-    std::vector<TMenu*> todo{menu};
-    while (!todo.empty()) {
-        TMenu* m = todo.back();
-        todo.pop_back();
-        for (auto it = m->items.rbegin(); it != m->items.rend(); ++it)
-            if (it->IsSubMenu()) todo.push_back(it->subMenu.get());
-        for (TMenuItem& item : m->items)
-            if (!item.IsLine() && !item.IsSubMenu() && item.keyCode == keyCode) return &item;
-    }
-    return nullptr;
+    return FindHotKey(*menu, keyCode);
 }
 
 TMenuItem* TMenuView::FindItem(std::uint8_t ch) {

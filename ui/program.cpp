@@ -102,9 +102,8 @@ bool TProgram::NextInput(TEvent& event) {
         // the idle step runs before the program sleeps, so the clock, the
         // status line and the menus follow at once, even under fast typing.
         const bool poll = idleDue_;
-        std::chrono::milliseconds timeout = UntilNextSecond();
-        if (mouseHeld_) timeout = mouseAutoStarted_ ? kMouseAutoRepeat : kMouseAutoDelay;
-        if (poll) timeout = std::chrono::milliseconds{0};
+        std::chrono::milliseconds timeout{0};
+        if (!poll) timeout = mouseHeld_ ? (mouseAutoStarted_ ? kMouseAutoRepeat : kMouseAutoDelay) : UntilNextSecond();
         TInputEvent in;
         if (!terminal.WaitEvent(in, timeout)) {
             idleDue_ = false;

@@ -14,6 +14,7 @@
 // every owner and by the views standing in front. Draw is only ever called
 // through DrawView, so a hidden or locked view costs nothing.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -147,7 +148,9 @@ public:
     bool MoveShownRows(int by);
     // Writes cells of a w x h block given row after row (w cells each).
     void WriteBuf(int x, int y, int w, int h, const TCell* buf);
-    void WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buf) { WriteBuf(x, y, w, h, buf.Data()); }
+    void WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buf) {
+        WriteBuf(x, y, w, h, buf.Data(std::max(w, 0) * std::max(h, 0)));
+    }
     // Writes the first w cells of `buf` on each of h rows.
     void WriteLine(int x, int y, int w, int h, const TDrawBuffer& buf);
     // `color` is a colour number of this view's palette (mapped here).

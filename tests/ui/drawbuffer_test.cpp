@@ -57,4 +57,24 @@ TEST(DrawBuffer, TextElementsAsTheyAre) {
     EXPECT_EQ(edge[kMaxViewWidth - 1].ch, U' ') << "the buffer's end halves it too";
 }
 
+// Cells nobody wrote read as blanks in 07h: a view may write more cells
+// than it filled, and a copy is the same buffer.
+TEST(DrawBuffer, UnwrittenCellsAreDefaultBlanks) {
+    TDrawBuffer b;
+    b.MoveChar(2, 0, 0x1F, 1);
+    EXPECT_EQ(b[2].ch, U' ') << "ch 0 keeps the blank that was never written";
+    EXPECT_EQ(b[2].attr, 0x1F);
+    const TCell* cells = b.Data(6);
+    EXPECT_EQ(cells[5], TCell{});
+    EXPECT_EQ(b.Data()[kMaxViewWidth - 1], TCell{});
+    TDrawBuffer wide;
+    wide.MoveChar(0, 'x', 0x70, 40);
+    wide = b;
+    EXPECT_EQ(wide[2].attr, 0x1F);
+    EXPECT_EQ(wide[30], TCell{}) << "a copy of a shorter buffer leaves nothing of the wider one";
+    const TDrawBuffer copy(wide);
+    EXPECT_EQ(copy[2].attr, 0x1F);
+    EXPECT_EQ(copy[100], TCell{});
+}
+
 }  // namespace

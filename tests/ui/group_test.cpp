@@ -136,3 +136,47 @@ TEST_F(TGroupFixture, ModalRunEndsWithEndModalAndGivesFocusBack) {
     EXPECT_EQ(app.desktop->current, win);
     EXPECT_TRUE(a->GetState(sfFocused));
 }
+
+namespace {
+
+// Fills its row with one letter, drawn through the clipping of every run.
+class TLetterRow : public TView {
+public:
+    TLetterRow(const TRect& r, std::uint8_t letter) : TView(r), letter_(letter) {}
+    void Draw() override { WriteChar(0, 0, letter_, 1, size.x); }
+
+private:
+    std::uint8_t letter_;
+};
+
+}  // namespace
+
+// A row drawn behind other views: what they cover stays theirs, what a
+// shadow falls on goes dark, the rest shows; also for a view that stands
+// partly left of the screen.
+TEST_F(TGroupFixture, ARowShowsOnlyWhereNothingStandsInFront) {
+    auto* row = new TLetterRow(TRect(1, 5, 39, 6), 'R');
+    win->Insert(row);
+    auto* shadowed = new TView(TRect(10, 3, 20, 5));   // its shadow: row 5, columns 12-21
+    shadowed->state |= sfShadow;
+    app.desktop->Insert(shadowed);
+    app.desktop->Insert(new TLetterRow(TRect(25, 5, 30, 6), 'G'));
+    app.Pump();
+    row->DrawView();
+    term.Flush(app.screenBuffer);
+    const std::uint8_t normal = term.AttrAt(1, 5);
+    EXPECT_EQ(term.RowText(5).substr(1, 38), std::string(24, 'R') + "GGGGG" + std::string(9, 'R'));
+    for (int x = 1; x < 39; ++x) {
+        SCOPED_TRACE(x);
+        const bool dark = x >= 12 && x < 22, covered = x >= 25 && x < 30;
+        if (!covered) {
+            EXPECT_EQ(term.AttrAt(x, 5), dark ? kShadowAttr : normal);
+        }
+    }
+
+    auto* left = new TLetterRow(TRect(-3, 7, 5, 8), 'L');
+    app.desktop->Insert(left);
+    app.Pump();
+    EXPECT_EQ(term.RowText(7).substr(0, 6), "LLLLL" + std::string(1, term.RowText(7)[5]));
+    EXPECT_EQ(term.AttrAt(0, 7), term.AttrAt(4, 7));
+}
