@@ -44,6 +44,11 @@ void ShowLoadReport(std::string report) {
 
 }  // namespace
 
+// As the header view's: the program-wide pointer goes with the editor.
+TMessageEditor::~TMessageEditor() {
+    if (EditorView == this) EditorView = nullptr;
+}
+
 TMessageEditor::TMessageEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
                                TPositionIndicator* indicator, const std::string& fileName)
     : TView(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar), Indicator(indicator) {

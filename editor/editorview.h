@@ -55,6 +55,7 @@ public:
     // (owned by the window) and may be null, so tests need no window.
     TMessageEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
                    TPositionIndicator* indicator, const std::string& fileName);
+    ~TMessageEditor() override;
 
     // The messages of the load at construction (a read error, what was left
     // out, cut or replaced), kept until the screen is complete; shown once.

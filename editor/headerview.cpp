@@ -40,6 +40,12 @@ THeaderView::THeaderView(const TRect& bounds) : TView(bounds) {
     state &= static_cast<std::uint16_t>(~sfVisible);
 }
 
+// The program-wide pointer never outlives the view (an editor made later
+// must not reach a window that is gone).
+THeaderView::~THeaderView() {
+    if (HeaderView == this) HeaderView = nullptr;
+}
+
 void THeaderView::Draw() {
     const THeaderRow rows[Rows] = {
         {" Area :", &MsgArea, nullptr},

@@ -12,6 +12,7 @@
 class THeaderView : public TView {
 public:
     explicit THeaderView(const TRect& bounds);
+    ~THeaderView() override;
 
     void Draw() override;
 

@@ -18,6 +18,9 @@ struct TCell {
     char32_t ch = U' ';
     std::uint8_t attr = 0x07;
     std::uint8_t style = 0;
+    // Named, so that every byte of a cell is set: rows of cells compare
+    // with memcmp.
+    std::uint16_t unused = 0;
 
     friend bool operator==(const TCell&, const TCell&) = default;
 };

@@ -14,8 +14,7 @@ int Fit(int indent, int count) {
     return std::min(count, kMaxViewWidth - indent);
 }
 
-// Cells are compared as bytes further on (the front buffer), so even their
-// padding is copied from blanks that have it zeroed, never left unset.
+// The cells not yet reached are made default blanks by copying these.
 const TCell* Blanks() {
     static const std::array<TCell, kMaxViewWidth> blanks{};
     return blanks.data();
