@@ -6,8 +6,14 @@
 TDateTime SystemDateTime() {
     auto now = std::chrono::system_clock::now();
     std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm tm{};
-    localtime_r(&t, &tm);
+    // The clock asks after every event; within one second the local time's
+    // fields are those of the last call (converting costs a time zone walk).
+    static std::time_t lastTime = -1;
+    static std::tm tm{};
+    if (t != lastTime) {
+        localtime_r(&t, &tm);
+        lastTime = t;
+    }
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     TDateTime d;
     d.year = tm.tm_year + 1900;

@@ -1,6 +1,7 @@
 #include "terminal/screenbuffer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 
 void TScreenBuffer::Resize(int width, int height) {
@@ -20,15 +21,15 @@ void TScreenBuffer::PutRun(int x, int y, const TCell* cells, int count) {
     if (x < 0) { cells -= x; count += x; x = 0; }
     count = std::min(count, width_ - x);
     if (count <= 0) return;
-    TCell* row = &cells_[static_cast<std::size_t>(y) * width_];
-    int first = -1, last = -1;
-    for (int i = 0; i < count; ++i) {
-        if (row[x + i] == cells[i]) continue;
-        row[x + i] = cells[i];
-        if (first < 0) first = x + i;
-        last = x + i + 1;
-    }
-    if (first < 0) return;
+    TCell* row = &cells_[static_cast<std::size_t>(y) * width_] + x;
+    // Most runs are drawn again as they were: one comparison of the whole,
+    // then the changed span from either end.
+    if (std::memcmp(row, cells, sizeof(TCell) * static_cast<std::size_t>(count)) == 0) return;
+    int from = 0, to = count;
+    while (row[from] == cells[from]) ++from;
+    while (row[to - 1] == cells[to - 1]) --to;
+    std::memmove(static_cast<void*>(row + from), cells + from, sizeof(TCell) * static_cast<std::size_t>(to - from));
+    const int first = x + from, last = x + to;
     TDamageRange& d = damage_[y];
     if (d.first >= d.last) d = {first, last};
     else { d.first = std::min(d.first, first); d.last = std::max(d.last, last); }
