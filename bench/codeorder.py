@@ -65,14 +65,16 @@ def executed(files, palvor):
         objects, functions, current = {}, {}, None
         with open(path, errors="replace") as f:
             for line in f:
-                m = re.match(r"ob=\((\d+)\)(?: (.*))?$", line.rstrip("\n"))
+                # An object's or a function's name comes with its first
+                # mention, which may be as a callee's (cob=, cfn=); later
+                # ones give only its number.
+                m = re.match(r"(c?)ob=\((\d+)\)(?: (.*))?$", line.rstrip("\n"))
                 if m:
-                    if m.group(2):
-                        objects[m.group(1)] = m.group(2)
-                    current = objects.get(m.group(1))
+                    if m.group(3):
+                        objects[m.group(2)] = m.group(3)
+                    if not m.group(1):
+                        current = objects.get(m.group(2))
                     continue
-                # A function's name comes with its first mention, which may
-                # be as a callee (cfn=); later ones give only its number.
                 m = re.match(r"(c?)fn=\((\d+)\)(?: (.*))?$", line.rstrip("\n"))
                 if m:
                     if m.group(3):
