@@ -31,6 +31,7 @@ enum : std::uint8_t {
     ufUpdate = 0x01,    // something changed: refresh scroll bars, indicator, commands
     ufLine = 0x02,      // repaint the cursor's line
     ufView = 0x04,      // repaint every row
+    ufScroll = 0x08,    // the view's offsets moved and the text did not: rows that stay may be moved
     ufCenter = 0x10,    // when the cursor left the window, scroll it to mid-window
     ufLeftEdge = 0x20,  // scroll back to the first column
 };

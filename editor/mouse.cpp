@@ -63,5 +63,5 @@ void TMessageEditor::WheelScroll(std::uint8_t direction) {
         Doc.EndTypingGroup();
         Doc.CurY = static_cast<int>(line);
     }
-    Update(ufView);
+    Update(ufUpdate | ufScroll);
 }

@@ -71,9 +71,9 @@ void TMessageEditor::DoUpdate() {
     UpdateFlags |= Doc.TakeChanges();
     if (UpdateFlags != 0) {
         // Asked for by the operation, or offsets it set itself (a page, a
-        // jump, the wheel): every row is drawn again; a scroll that follows
-        // the cursor moves the rows that stay.
-        bool wholeAsked = (UpdateFlags & ufView) != 0 || TPoint{DeltaX, DeltaY} != DrawnDelta;
+        // jump): every row is drawn again; a scroll that follows the cursor,
+        // or the wheel's, moves the rows that stay.
+        bool wholeAsked = (UpdateFlags & ufView) != 0 || (TPoint{DeltaX, DeltaY} != DrawnDelta && !(UpdateFlags & ufScroll));
         if (UpdateFlags & ufLeftEdge) DeltaX = 0;
         // Equal ends make no block: normalised here, so drawing only reads.
         if (Doc.Block.a == Doc.Block.b) Doc.UnmarkBlock();
