@@ -297,7 +297,7 @@ class Bench:
             env["PALVOR_DIR"] = d
             if workload == "golded-cfg":
                 env["GOLDED"] = self.golded
-            argv = [self.palvor, path]
+            argv = [self.palvor, path, *self.a.palvor_args.split()]
         else:
             argv = ["nano", path]
         s = Session(argv, env, d, size)
@@ -414,6 +414,7 @@ def main():
     ap.add_argument("--quiet", type=float, default=0.1, help="seconds of silence that end a step")
     ap.add_argument("--json", help="write every run to this file")
     ap.add_argument("--keep", action="store_true", help="keep the work folder")
+    ap.add_argument("--palvor-args", default="", help="more options for palvor (\"-spell:off\")")
     a = ap.parse_args()
     palvor = os.path.abspath(a.palvor)
     if not shutil.which("nano"):

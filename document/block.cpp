@@ -74,13 +74,13 @@ bool TDocument::DeleteBlock(bool moveCursor, bool journal) {
             const int firstEnd = count == 1 ? end.x : static_cast<int>(first.size());
             JournalLine(Columns(first, start.x, firstEnd));
         }
-        for (int y = start.y + 1; y <= end.y; ++y) {
-            if (journal) {
-                const TText line = Lines.GetLine(start.y + 1);
+        if (journal)
+            for (int y = start.y + 1; y <= end.y; ++y) {
+                const TText line = Lines.GetLine(y);
                 JournalLine(y == end.y ? Columns(line, 0, end.x) : line);
             }
-            Lines.DeleteLine(start.y + 1);
-        }
+        // At once: one line at a time moves the rest of the text each time.
+        Lines.DeleteLines(start.y + 1, end.y - start.y);
         Lines.SetLine(start.y, joined);
         if (journal) JournalDeleted(start, count);
     }

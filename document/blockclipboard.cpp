@@ -2,6 +2,7 @@
 // pasting the clipboard's text (or any text given as such) at the cursor.
 
 #include <algorithm>
+#include <utility>
 
 #include "document/clipboard.h"
 #include "document/document.h"
@@ -104,9 +105,11 @@ bool TDocument::InsertPieces(const std::vector<TText>& pieces, bool journal) {
             result.push_back(line);
         }
         Modified = true;
-        Lines.SetLine(y, result.front());
-        for (int i = 1; i <= added; ++i) Lines.InsertLine(y + i, result[static_cast<std::size_t>(i)]);
         const int endColumn = static_cast<int>(result.back().size() - tail.size());
+        Lines.SetLine(y, std::move(result.front()));
+        // At once: one line at a time moves the rest of the text each time.
+        result.erase(result.begin());
+        Lines.InsertLines(y + 1, result);
         Block = TRect(x, y, endColumn, y + added);
         WorkLine = Lines.GetLine(CurY);
     }

@@ -70,9 +70,11 @@ TText Columns(const TText& s, int from, int to) {
 }
 
 TText BlockClipboardText(const TLineStore& lines, const TRect& block, bool column) {
+    static const TText noLine;
     TText out;
     for (int y = block.a.y; y <= block.b.y; ++y) {
-        const TText& line = lines.LineRef(y);
+        // A block may reach past the text's last line: empty lines there.
+        const TText& line = y >= 1 && y <= lines.Count() ? lines.LineRef(y) : noLine;
         if (column) {
             out += PadRight(Columns(line, block.a.x, block.b.x), block.b.x - block.a.x) + ClipboardLineEnd;
         } else if (y == block.a.y && y == block.b.y) {
