@@ -22,6 +22,9 @@ const TCopyCase CopyCases[] = {
     {"StreamEndsGivenBackwards", {2, 3, 2, 1}, false, "cd\r\n012345\r\nxy"},
     {"ColumnPadsShortLines", {3, 1, 6, 3}, true, "d  \r\n345\r\n   \r\n"},
     {"ColumnBeyondEveryLine", {20, 1, 22, 2}, true, "  \r\n  \r\n"},
+    // The lines past the text's last one are empty.
+    {"StreamPastTheLastLine", {1, 2, 0, 5}, false, "12345\r\nxyz\r\n\r\n"},
+    {"ColumnPastTheLastLine", {0, 2, 2, 4}, true, "01\r\nxy\r\n  \r\n"},
 };
 
 class CopyFormat : public EditorTest, public ::testing::WithParamInterface<TCopyCase> {};
