@@ -1,0 +1,100 @@
+#include "terminal/capstrings.h"
+
+namespace {
+
+constexpr int kLimit = 1 << 20;
+
+// Whether every parameter of `cap` goes out as a plain decimal number (%d,
+// after %i at most), so that only the numbers' digits change its size.
+bool PrintsDigitsOnly(const std::string& cap) {
+    for (std::size_t i = 0; i < cap.size(); ++i) {
+        if (cap[i] != '%') continue;
+        const char next = i + 1 < cap.size() ? cap[i + 1] : '\0';
+        if (next == 'p' && i + 2 < cap.size() && (cap[i + 2] == '1' || cap[i + 2] == '2')) {
+            i += 2;
+        } else if (next == 'd' || next == 'i' || next == '%') {
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+int Digits(int v) {
+    int n = 1;
+    for (; v >= 10; v /= 10) ++n;
+    return n;
+}
+
+// The digits of v and of v + 1 (what %i prints), in four bits.
+unsigned DigitClass(int v) { return static_cast<unsigned>(Digits(v) * 2 + (Digits(v + 1) > Digits(v))); }
+
+}  // namespace
+
+void TCapStrings::Set(const TTermCaps& caps) {
+    format_ = caps.format;
+    const std::string* fixed[kFixed] = {&caps.sgr0, &caps.op,    &caps.bold,  &caps.rev,  &caps.smul,
+                                        &caps.rmul, &caps.smacs, &caps.rmacs, &caps.civis, &caps.cnorm,
+                                        &caps.el,   &caps.sc,    &caps.rc,    &caps.cuf1, &caps.cub1,
+                                        &caps.cuu1, &caps.ind,   &caps.ri,    &caps.il1,  &caps.dl1};
+    for (std::size_t i = 0; i < kFixed; ++i) {
+        const std::string& cap = *fixed[i];
+        rawSize_[i] = cap.size();
+        fixed_[i] = cap.empty() || format_ == nullptr ? cap : format_(cap, 0, 0);
+    }
+    const std::string* params[kParams] = {&caps.cup, &caps.hpa, &caps.vpa,  &caps.cuf, &caps.cub,
+                                          &caps.cud, &caps.cuu, &caps.csr,  &caps.ech, &caps.indn,
+                                          &caps.rin, &caps.il,  &caps.dl,   &caps.setaf, &caps.setab};
+    for (std::size_t i = 0; i < kParams; ++i) {
+        raw_[i] = *params[i];
+        byDigits_[i] = PrintsDigitsOnly(raw_[i]);
+        sizes_[i].fill(kUnsized);
+    }
+    formatted_.clear();
+}
+
+const std::string& TCapStrings::Param(TParamCap cap, int a, int b) const {
+    static const std::string kNone;
+    const std::string& raw = raw_[static_cast<std::size_t>(cap)];
+    if (raw.empty()) return kNone;
+    if (a < 0 || b < 0 || a >= kLimit || b >= kLimit) {
+        scratch_ = format_ ? format_(raw, a, b) : raw;
+        return scratch_;
+    }
+    // Formatting costs more than the rest of an update: each string is made once.
+    const std::uint64_t key = static_cast<std::uint64_t>(cap) << 40 | static_cast<std::uint64_t>(a) << 20 |
+                              static_cast<std::uint64_t>(b);
+    auto it = formatted_.find(key);
+    if (it == formatted_.end()) it = formatted_.emplace(key, format_ ? format_(raw, a, b) : raw).first;
+    return it->second;
+}
+
+std::size_t TCapStrings::ParamSize(TParamCap cap, int a, int b) const {
+    const auto i = static_cast<std::size_t>(cap);
+    if (raw_[i].empty()) return 0;
+    if (!byDigits_[i] || a < 0 || b < 0 || a >= kLimit || b >= kLimit) return Param(cap, a, b).size();
+    std::uint8_t& size = sizes_[i][DigitClass(a) << 4 | DigitClass(b)];
+    if (size != kUnsized) return size;
+    const std::size_t made = Param(cap, a, b).size();
+    if (made < kUnsized) size = static_cast<std::uint8_t>(made);
+    return made;
+}
+
+bool TCapStrings::RepeatsMany(TFixedCap one, int n, std::size_t manySize) const {
+    const std::size_t oneSize = rawSize_[static_cast<std::size_t>(one)];
+    return oneSize == 0 || (manySize != 0 && oneSize * static_cast<std::size_t>(n) >= manySize);
+}
+
+std::size_t TCapStrings::RepeatSize(TFixedCap one, TParamCap many, int n) const {
+    const std::size_t manySize = ParamSize(many, n);
+    return RepeatsMany(one, n, manySize) ? manySize : Fixed(one).size() * static_cast<std::size_t>(n);
+}
+
+void TCapStrings::AppendRepeat(std::string& out, TFixedCap one, TParamCap many, int n) const {
+    if (RepeatsMany(one, n, ParamSize(many, n))) {
+        out += Param(many, n);
+        return;
+    }
+    for (int i = 0; i < n; ++i) out += Fixed(one);
+}
