@@ -21,14 +21,14 @@ bool PrintsDigitsOnly(const std::string& cap) {
     return true;
 }
 
-int Digits(int v) {
-    int n = 1;
-    for (; v >= 10; v /= 10) ++n;
-    return n;
-}
-
 // The digits of v and of v + 1 (what %i prints), in four bits.
-unsigned DigitClass(int v) { return static_cast<unsigned>(Digits(v) * 2 + (Digits(v + 1) > Digits(v))); }
+// Pre: 0 <= v < kLimit.
+unsigned DigitClass(int v) {
+    constexpr int kPowers[] = {10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    unsigned digits = 1;
+    while (v >= kPowers[digits - 1]) ++digits;
+    return digits * 2 + (v + 1 == kPowers[digits - 1]);
+}
 
 }  // namespace
 
@@ -52,6 +52,7 @@ void TCapStrings::Set(const TTermCaps& caps) {
         sizes_[i].fill(kUnsized);
     }
     formatted_.clear();
+    recent_.fill(TRecent{});
 }
 
 const std::string& TCapStrings::Param(TParamCap cap, int a, int b) const {
@@ -62,11 +63,15 @@ const std::string& TCapStrings::Param(TParamCap cap, int a, int b) const {
         scratch_ = format_ ? format_(raw, a, b) : raw;
         return scratch_;
     }
-    // Formatting costs more than the rest of an update: each string is made once.
+    // Formatting costs more than the rest of an update: each string is made
+    // once, and the last ones asked are at hand without a search.
     const std::uint64_t key = static_cast<std::uint64_t>(cap) << 40 | static_cast<std::uint64_t>(a) << 20 |
                               static_cast<std::uint64_t>(b);
+    TRecent& recent = recent_[(key * 0x9E3779B97F4A7C15u) >> 58];
+    if (recent.string != nullptr && recent.key == key) return *recent.string;
     auto it = formatted_.find(key);
     if (it == formatted_.end()) it = formatted_.emplace(key, format_ ? format_(raw, a, b) : raw).first;
+    recent = TRecent{key, &it->second};
     return it->second;
 }
 

@@ -70,5 +70,10 @@ private:
     // Their sizes by the digits of both parameters (kUnsized: not yet known).
     mutable std::array<std::array<std::uint8_t, 256>, kParams> sizes_{};
     mutable std::unordered_map<std::uint64_t, std::string> formatted_;
+    struct TRecent {
+        std::uint64_t key = 0;
+        const std::string* string = nullptr;
+    };
+    mutable std::array<TRecent, 64> recent_{};
     mutable std::string scratch_;
 };

@@ -1,6 +1,7 @@
 #include "terminal/termwriter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -84,9 +85,18 @@ void TTermWriter::SetCaps(TTermCaps caps) {
 
 void TTermWriter::SetLooks(const std::array<TCellLook, 256>& looks) {
     looks_ = looks;
+    // Few colours serve all the attributes: each is looked up once.
+    std::array<const std::string*, 256> fg{}, bg{};
+    const auto seq = [this](TParamCap cap, int colour, std::array<const std::string*, 256>& known) {
+        if (colour < 0) return std::string();
+        if (colour >= static_cast<int>(known.size())) return strings_.Param(cap, colour);
+        const std::string*& s = known[static_cast<std::size_t>(colour)];
+        if (s == nullptr) s = &strings_.Param(cap, colour);
+        return *s;
+    };
     for (std::size_t a = 0; a < looks.size(); ++a) {
-        fgSeq_[a] = looks[a].fg >= 0 ? strings_.Param(TParamCap::Setaf, looks[a].fg) : std::string();
-        bgSeq_[a] = looks[a].bg >= 0 ? strings_.Param(TParamCap::Setab, looks[a].bg) : std::string();
+        fgSeq_[a] = seq(TParamCap::Setaf, looks[a].fg, fg);
+        bgSeq_[a] = seq(TParamCap::Setab, looks[a].bg, bg);
     }
     pen_.fg = pen_.bg = kUnknown;
 }
@@ -329,9 +339,9 @@ void TTermWriter::SendPiece(const TPiece& p) {
         }
         const TDrawn d = Drawn(p.row, col, g);
         if (d.span == 0) continue;   // the wide character before it covers it
-        MoveTo(col, p.y, p.row);
-        Look(c);
-        AltCharset(d.glyph->altCharset);
+        if (col != x_ || p.y != y_) MoveTo(col, p.y, p.row);
+        if (!PenDraws(c)) Look(c);
+        if (pen_.acs != static_cast<int>(d.glyph->altCharset)) AltCharset(d.glyph->altCharset);
         out_ += d.glyph->bytes;
         col += d.span - 1;
         // In the last column the cursor waits for the next character at
@@ -344,7 +354,7 @@ void TTermWriter::SendPiece(const TPiece& p) {
     }
 }
 
-std::size_t TTermWriter::StartCost(const TPiece& p) const {
+std::size_t TTermWriter::StartCost(const TPiece& p, std::size_t limit) const {
     const TCell& c = p.row[p.x];
     const TCellLook& look = looks_[c.attr];
     // Roughly what Look and AltCharset would send: a reset costs most.
@@ -353,7 +363,7 @@ std::size_t TTermWriter::StartCost(const TPiece& p) const {
     if (look.fg != pen_.fg) cost += fgSeq_[c.attr].size();
     if (look.bg != pen_.bg) cost += bgSeq_[c.attr].size();
     if (pen_.acs != static_cast<int>(Drawn(p.row, p.x).glyph->altCharset)) cost += 3;
-    if (p.x != x_ || p.y != y_) cost += Motion(p.x, p.y, p.row).size;
+    if (cost < limit && (p.x != x_ || p.y != y_)) cost += Motion(p.x, p.y, p.row).size;
     return cost;
 }
 
@@ -390,7 +400,7 @@ std::size_t TTermWriter::Plan(bool nearestFirst) {
         const std::size_t from = nearestFirst ? 0 : round, to = nearestFirst ? n : round + 1;
         for (std::size_t i = from; i < to; ++i) {
             if (nearestFirst && taken_[i]) continue;
-            const std::size_t c = StartCost(pending_[i]);
+            const std::size_t c = StartCost(pending_[i], best == n ? SIZE_MAX : bestCost);
             if (best == n || c < bestCost) {
                 best = i;
                 bestCost = c;

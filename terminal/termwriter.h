@@ -131,8 +131,9 @@ private:
     void SendPiece(const TPiece& p);
     // Sends the pieces still waiting, in row order.
     void SendPending();
-    // About the bytes of colour change and move before p's first cell.
-    std::size_t StartCost(const TPiece& p) const;
+    // About the bytes of colour change and move before p's first cell; once
+    // the colour change alone comes to `limit`, no less than that.
+    std::size_t StartCost(const TPiece& p, std::size_t limit = SIZE_MAX) const;
     void Cursor(TPoint at, bool visible);
     const TGlyph& Glyph(char32_t element) const;
     TGlyph MakeGlyph(char32_t element) const;
