@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int kLimit = 1 << 20;
-
 // Whether every parameter of `cap` goes out as a plain decimal number (%d,
 // after %i at most), so that only the numbers' digits change its size.
 bool PrintsDigitsOnly(const std::string& cap) {
@@ -19,15 +17,6 @@ bool PrintsDigitsOnly(const std::string& cap) {
         }
     }
     return true;
-}
-
-// The digits of v and of v + 1 (what %i prints), in four bits.
-// Pre: 0 <= v < kLimit.
-unsigned DigitClass(int v) {
-    constexpr int kPowers[] = {10, 100, 1000, 10000, 100000, 1000000, 10000000};
-    unsigned digits = 1;
-    while (v >= kPowers[digits - 1]) ++digits;
-    return digits * 2 + (v + 1 == kPowers[digits - 1]);
 }
 
 }  // namespace
@@ -59,7 +48,7 @@ const std::string& TCapStrings::Param(TParamCap cap, int a, int b) const {
     static const std::string kNone;
     const std::string& raw = raw_[static_cast<std::size_t>(cap)];
     if (raw.empty()) return kNone;
-    if (a < 0 || b < 0 || a >= kLimit || b >= kLimit) {
+    if (!InRange(a) || !InRange(b)) {
         scratch_ = format_ ? format_(raw, a, b) : raw;
         return scratch_;
     }
@@ -75,14 +64,11 @@ const std::string& TCapStrings::Param(TParamCap cap, int a, int b) const {
     return it->second;
 }
 
-std::size_t TCapStrings::ParamSize(TParamCap cap, int a, int b) const {
+std::size_t TCapStrings::MeasuredSize(TParamCap cap, int a, int b) const {
     const auto i = static_cast<std::size_t>(cap);
-    if (raw_[i].empty()) return 0;
-    if (!byDigits_[i] || a < 0 || b < 0 || a >= kLimit || b >= kLimit) return Param(cap, a, b).size();
-    std::uint8_t& size = sizes_[i][DigitClass(a) << 4 | DigitClass(b)];
-    if (size != kUnsized) return size;
     const std::size_t made = Param(cap, a, b).size();
-    if (made < kUnsized) size = static_cast<std::uint8_t>(made);
+    if (byDigits_[i] && InRange(a) && InRange(b) && made < kUnsized)
+        sizes_[i][DigitClass(a) << 4 | DigitClass(b)] = static_cast<std::uint8_t>(made);
     return made;
 }
 

@@ -46,7 +46,14 @@ public:
     // outside [0, 2^20).
     const std::string& Param(TParamCap cap, int a, int b = 0) const;
     // The size of Param(cap, a, b), mostly without formatting it.
-    std::size_t ParamSize(TParamCap cap, int a, int b = 0) const;
+    std::size_t ParamSize(TParamCap cap, int a, int b = 0) const {
+        const auto i = static_cast<std::size_t>(cap);
+        if (byDigits_[i] && InRange(a) && InRange(b)) {
+            const std::uint8_t size = sizes_[i][DigitClass(a) << 4 | DigitClass(b)];
+            if (size != kUnsized) return size;
+        }
+        return MeasuredSize(cap, a, b);
+    }
 
     // n times `one`, or `many` formatted for n, whichever is shorter
     // (`many` on a tie, or where `one` is absent).
@@ -58,6 +65,19 @@ private:
     static constexpr std::size_t kParams = static_cast<std::size_t>(TParamCap::Setab) + 1;
     static constexpr std::uint8_t kUnsized = 0xFF;
 
+    // Parameters of the strings kept (wider ones are formatted each time).
+    static bool InRange(int v) { return v >= 0 && v < (1 << 20); }
+    // The digits of v and of v + 1 (what %i prints), in four bits.
+    // Pre: InRange(v).
+    static unsigned DigitClass(int v) {
+        constexpr int kPowers[] = {10, 100, 1000, 10000, 100000, 1000000, 10000000};
+        unsigned digits = 1;
+        while (v >= kPowers[digits - 1]) ++digits;
+        return digits * 2 + (v + 1 == kPowers[digits - 1]);
+    }
+    // Formats the string to learn its size, and keeps the size where it
+    // depends on the digits alone.
+    std::size_t MeasuredSize(TParamCap cap, int a, int b) const;
     bool RepeatsMany(TFixedCap one, int n, std::size_t manySize) const;
 
     std::array<std::string, kFixed> fixed_;

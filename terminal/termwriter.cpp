@@ -40,8 +40,8 @@ void TTermWriter::SetGlyphSource(TGlyphSource source) {
     source_ = source ? std::move(source) : Utf8Glyph;
     others_.clear();
     recent_.fill(TRecent{});
-    for (std::size_t c = 0; c < ascii_.size(); ++c) ascii_[c] = MakeGlyph(static_cast<char32_t>(c));
-    blank_ = ascii_[' '];
+    ascii_.fill(TGlyph{"", false, kUnmade, false});
+    blank_ = ascii_[' '] = MakeGlyph(U' ');
     pen_.acs = kUnknown;
 }
 
@@ -52,10 +52,9 @@ TTermWriter::TGlyph TTermWriter::MakeGlyph(char32_t element) const {
     return TGlyph{g.bytes, g.altCharset, width, !g.altCharset && width == 1 && g.bytes == " "};
 }
 
-const TTermWriter::TGlyph& TTermWriter::Glyph(char32_t element) const {
-    if (element < ascii_.size()) return ascii_[element];
-    TRecent& recent = recent_[(element * 0x9E3779B1u) >> 24];
-    if (recent.element == element) return *recent.glyph;
+const TTermWriter::TGlyph& TTermWriter::StoredGlyph(char32_t element) const {
+    if (element < ascii_.size()) return ascii_[element] = MakeGlyph(element);
+    TRecent& recent = recent_[RecentSlot(element)];
     auto it = others_.find(element);
     if (it == others_.end()) it = others_.emplace(element, MakeGlyph(element)).first;
     recent = TRecent{element, &it->second};
@@ -78,13 +77,17 @@ TTermWriter::TDrawn TTermWriter::Drawn(const TCell* row, int x, const TGlyph& g)
 void TTermWriter::SetCaps(TTermCaps caps) {
     caps_ = std::move(caps);
     strings_.Set(caps_);
+    looksMade_ = false;
     const std::string& rmacs = strings_.Fixed(TFixedCap::Rmacs);
     resetLeavesAcs_ = !rmacs.empty() && strings_.Fixed(TFixedCap::Sgr0).find(rmacs) != std::string::npos;
     Forget();
 }
 
 void TTermWriter::SetLooks(const std::array<TCellLook, 256>& looks) {
+    pen_.fg = pen_.bg = kUnknown;
+    if (looksMade_ && looks == looks_) return;
     looks_ = looks;
+    looksMade_ = true;
     // Few colours serve all the attributes: each is looked up once.
     std::array<const std::string*, 256> fg{}, bg{};
     const auto seq = [this](TParamCap cap, int colour, std::array<const std::string*, 256>& known) {
@@ -98,7 +101,6 @@ void TTermWriter::SetLooks(const std::array<TCellLook, 256>& looks) {
         fgSeq_[a] = seq(TParamCap::Setaf, looks[a].fg, fg);
         bgSeq_[a] = seq(TParamCap::Setab, looks[a].bg, bg);
     }
-    pen_.fg = pen_.bg = kUnknown;
 }
 
 void TTermWriter::SetSize(int width, int height) {

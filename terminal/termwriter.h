@@ -135,7 +135,14 @@ private:
     // the colour change alone comes to `limit`, no less than that.
     std::size_t StartCost(const TPiece& p, std::size_t limit = SIZE_MAX) const;
     void Cursor(TPoint at, bool visible);
-    const TGlyph& Glyph(char32_t element) const;
+    const TGlyph& Glyph(char32_t element) const {
+        if (element < ascii_.size()) return ascii_[element].width != kUnmade ? ascii_[element] : StoredGlyph(element);
+        const TRecent& recent = recent_[RecentSlot(element)];
+        return recent.element == element ? *recent.glyph : StoredGlyph(element);
+    }
+    // The glyph of an element not at hand, made on first use.
+    const TGlyph& StoredGlyph(char32_t element) const;
+    static std::size_t RecentSlot(char32_t element) { return (element * 0x9E3779B1u) >> 24; }
     TGlyph MakeGlyph(char32_t element) const;
     // Pre: g is the glyph of row[x].
     TDrawn Drawn(const TCell* row, int x, const TGlyph& g) const;
@@ -182,9 +189,13 @@ private:
     // sgr0 also leaves the line-drawing set.
     bool resetLeavesAcs_ = false;
     std::array<TCellLook, 256> looks_{};
+    // fgSeq_ and bgSeq_ were made for looks_ with the current capabilities.
+    bool looksMade_ = false;
     TGlyphSource source_;
-    // The glyphs asked so far: ASCII at hand, the rest by element.
-    std::array<TGlyph, 128> ascii_{};
+    // The glyphs asked so far: ASCII at hand (kUnmade: not yet), the rest
+    // by element.
+    static constexpr int kUnmade = -1;
+    mutable std::array<TGlyph, 128> ascii_{};
     mutable std::unordered_map<char32_t, TGlyph> others_;
     // The glyphs last found in others_, by a hash of the element (0: none):
     // a frame's lines and a text's letters are asked for again and again.
