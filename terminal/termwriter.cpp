@@ -77,30 +77,26 @@ TTermWriter::TDrawn TTermWriter::Drawn(const TCell* row, int x, const TGlyph& g)
 void TTermWriter::SetCaps(TTermCaps caps) {
     caps_ = std::move(caps);
     strings_.Set(caps_);
-    looksMade_ = false;
+    for (auto& known : colourSeqs_) known.fill(nullptr);
     const std::string& rmacs = strings_.Fixed(TFixedCap::Rmacs);
     resetLeavesAcs_ = !rmacs.empty() && strings_.Fixed(TFixedCap::Sgr0).find(rmacs) != std::string::npos;
     Forget();
 }
 
 void TTermWriter::SetLooks(const std::array<TCellLook, 256>& looks) {
-    pen_.fg = pen_.bg = kUnknown;
-    if (looksMade_ && looks == looks_) return;
     looks_ = looks;
-    looksMade_ = true;
-    // Few colours serve all the attributes: each is looked up once.
-    std::array<const std::string*, 256> fg{}, bg{};
-    const auto seq = [this](TParamCap cap, int colour, std::array<const std::string*, 256>& known) {
-        if (colour < 0) return std::string();
-        if (colour >= static_cast<int>(known.size())) return strings_.Param(cap, colour);
-        const std::string*& s = known[static_cast<std::size_t>(colour)];
-        if (s == nullptr) s = &strings_.Param(cap, colour);
-        return *s;
-    };
-    for (std::size_t a = 0; a < looks.size(); ++a) {
-        fgSeq_[a] = seq(TParamCap::Setaf, looks[a].fg, fg);
-        bgSeq_[a] = seq(TParamCap::Setab, looks[a].bg, bg);
-    }
+    pen_.fg = pen_.bg = kUnknown;
+}
+
+const std::string& TTermWriter::ColourSeq(bool back, int colour) const {
+    static const std::string kNone;
+    const TParamCap cap = back ? TParamCap::Setab : TParamCap::Setaf;
+    if (colour < 0) return kNone;
+    auto& known = colourSeqs_[back];
+    if (static_cast<std::size_t>(colour) >= known.size()) return strings_.Param(cap, colour);
+    const std::string*& seq = known[static_cast<std::size_t>(colour)];
+    if (seq == nullptr) seq = &strings_.Param(cap, colour);
+    return *seq;
 }
 
 void TTermWriter::SetSize(int width, int height) {
@@ -155,8 +151,8 @@ void TTermWriter::Look(const TCell& c) {
         Sgr(strings_.Fixed(TFixedCap::Op));
         pen_.fg = pen_.bg = -1;
     }
-    if (look.fg != pen_.fg) Sgr(fgSeq_[attr]);
-    if (look.bg != pen_.bg) Sgr(bgSeq_[attr]);
+    if (look.fg != pen_.fg) Sgr(ColourSeq(false, look.fg));
+    if (look.bg != pen_.bg) Sgr(ColourSeq(true, look.bg));
     pen_.fg = look.fg;
     pen_.bg = look.bg;
 }
@@ -362,8 +358,8 @@ std::size_t TTermWriter::StartCost(const TPiece& p, std::size_t limit) const {
     // Roughly what Look and AltCharset would send: a reset costs most.
     std::size_t cost = pen_.fg == kUnknown || pen_.bold != look.bold || pen_.reverse != look.reverse ? 16 : 0;
     if (Underlined(c) != pen_.underline) cost += 4;
-    if (look.fg != pen_.fg) cost += fgSeq_[c.attr].size();
-    if (look.bg != pen_.bg) cost += bgSeq_[c.attr].size();
+    if (look.fg != pen_.fg) cost += ColourSeq(false, look.fg).size();
+    if (look.bg != pen_.bg) cost += ColourSeq(true, look.bg).size();
     if (pen_.acs != static_cast<int>(Drawn(p.row, p.x).glyph->altCharset)) cost += 3;
     if (cost < limit && (p.x != x_ || p.y != y_)) cost += Motion(p.x, p.y, p.row).size;
     return cost;

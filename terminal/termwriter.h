@@ -177,6 +177,9 @@ private:
         return pen_.fg == look.fg && pen_.bg == look.bg && pen_.bold == look.bold && pen_.reverse == look.reverse &&
                pen_.underline == Underlined(c);
     }
+    // The sequence that sets colour number `colour` (empty for the
+    // default colour, -1) as the foreground or the background.
+    const std::string& ColourSeq(bool back, int colour) const;
     void Look(const TCell& c);
     // Sends sgr0: default colours, no attributes.
     void Reset();
@@ -189,8 +192,6 @@ private:
     // sgr0 also leaves the line-drawing set.
     bool resetLeavesAcs_ = false;
     std::array<TCellLook, 256> looks_{};
-    // fgSeq_ and bgSeq_ were made for looks_ with the current capabilities.
-    bool looksMade_ = false;
     TGlyphSource source_;
     // The glyphs asked so far: ASCII at hand (kUnmade: not yet), the rest
     // by element.
@@ -205,7 +206,9 @@ private:
     };
     mutable std::array<TRecent, 256> recent_{};
     TGlyph blank_;
-    std::array<std::string, 256> fgSeq_, bgSeq_;
+    // The foreground and background colour sequences asked so far, by
+    // colour number (those of the strings kept by strings_).
+    mutable std::array<std::array<const std::string*, 256>, 2> colourSeqs_{};
     int width_ = 0, height_ = 0;
     std::string out_;
     // Where the last colour change starts and ends in out_, to join the next.
