@@ -1,6 +1,7 @@
 #include "terminal/termwriter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -39,30 +40,28 @@ void TTermWriter::SetGlyphSource(TGlyphSource source) {
     source_ = source ? std::move(source) : Utf8Glyph;
     others_.clear();
     recent_.fill(TRecent{});
-    for (std::size_t c = 0; c < ascii_.size(); ++c) ascii_[c] = MakeGlyph(static_cast<char32_t>(c));
-    blank_ = ascii_[' '];
+    ascii_.fill(TGlyph{"", false, kUnmade, false});
+    blank_ = ascii_[' '] = MakeGlyph(U' ');
     pen_.acs = kUnknown;
 }
 
 TTermWriter::TGlyph TTermWriter::MakeGlyph(char32_t element) const {
     const int width = ElementWidth(element);
-    if (width == 0) return TGlyph{"", false, 0};
+    if (width == 0) return TGlyph{"", false, 0, false};
     const TGlyphBytes g = source_(element, width);
-    return TGlyph{g.bytes, g.altCharset, width};
+    return TGlyph{g.bytes, g.altCharset, width, !g.altCharset && width == 1 && g.bytes == " "};
 }
 
-const TTermWriter::TGlyph& TTermWriter::Glyph(char32_t element) const {
-    if (element < ascii_.size()) return ascii_[element];
-    TRecent& recent = recent_[(element * 0x9E3779B1u) >> 24];
-    if (recent.element == element) return *recent.glyph;
+const TTermWriter::TGlyph& TTermWriter::StoredGlyph(char32_t element) const {
+    if (element < ascii_.size()) return ascii_[element] = MakeGlyph(element);
+    TRecent& recent = recent_[RecentSlot(element)];
     auto it = others_.find(element);
     if (it == others_.end()) it = others_.emplace(element, MakeGlyph(element)).first;
     recent = TRecent{element, &it->second};
     return it->second;
 }
 
-TTermWriter::TDrawn TTermWriter::Drawn(const TCell* row, int x) const {
-    const TGlyph& g = Glyph(row[x].ch);
+TTermWriter::TDrawn TTermWriter::Drawn(const TCell* row, int x, const TGlyph& g) const {
     if (g.width == 1) return {&g, 1};
     if (g.width == 2) {
         if (x + 1 < width_ && row[x + 1].ch == WideTail) return {&g, 2};
@@ -77,17 +76,27 @@ TTermWriter::TDrawn TTermWriter::Drawn(const TCell* row, int x) const {
 
 void TTermWriter::SetCaps(TTermCaps caps) {
     caps_ = std::move(caps);
-    formatted_.clear();
+    strings_.Set(caps_);
+    for (auto& known : colourSeqs_) known.fill(nullptr);
+    const std::string& rmacs = strings_.Fixed(TFixedCap::Rmacs);
+    resetLeavesAcs_ = !rmacs.empty() && strings_.Fixed(TFixedCap::Sgr0).find(rmacs) != std::string::npos;
     Forget();
 }
 
 void TTermWriter::SetLooks(const std::array<TCellLook, 256>& looks) {
     looks_ = looks;
-    for (std::size_t a = 0; a < looks.size(); ++a) {
-        fgSeq_[a] = looks[a].fg >= 0 ? Format(caps_.setaf, looks[a].fg) : std::string();
-        bgSeq_[a] = looks[a].bg >= 0 ? Format(caps_.setab, looks[a].bg) : std::string();
-    }
     pen_.fg = pen_.bg = kUnknown;
+}
+
+const std::string& TTermWriter::ColourSeq(bool back, int colour) const {
+    static const std::string kNone;
+    const TParamCap cap = back ? TParamCap::Setab : TParamCap::Setaf;
+    if (colour < 0) return kNone;
+    auto& known = colourSeqs_[back];
+    if (static_cast<std::size_t>(colour) >= known.size()) return strings_.Param(cap, colour);
+    const std::string*& seq = known[static_cast<std::size_t>(colour)];
+    if (seq == nullptr) seq = &strings_.Param(cap, colour);
+    return *seq;
 }
 
 void TTermWriter::SetSize(int width, int height) {
@@ -103,34 +112,6 @@ void TTermWriter::Forget() {
     blankBg_.clear();
 }
 
-const std::string& TTermWriter::Format(const std::string& cap, int a, int b) const {
-    static const std::string kNone;
-    if (cap.empty()) return kNone;
-    constexpr int kLimit = 1 << 20;
-    if (a < 0 || b < 0 || a >= kLimit || b >= kLimit) {   // colour numbers: made once per attribute anyway
-        scratch_ = caps_.format ? caps_.format(cap, a, b) : cap;
-        return scratch_;
-    }
-    // Formatting costs more than the rest of an update: each string is made
-    // once. The key: which capability (its place in caps_) and both values.
-    const auto which = static_cast<std::uint64_t>(reinterpret_cast<const char*>(&cap) - reinterpret_cast<const char*>(&caps_));
-    const std::uint64_t key = which << 40 | static_cast<std::uint64_t>(a) << 20 | static_cast<std::uint64_t>(b);
-    auto it = formatted_.find(key);
-    if (it == formatted_.end()) it = formatted_.emplace(key, caps_.format ? caps_.format(cap, a, b) : cap).first;
-    return it->second;
-}
-
-const std::string& TTermWriter::Repeat(const std::string& one, const std::string& many, int n) const {
-    static const std::string kNone;
-    const std::string& formatted = many.empty() ? kNone : Format(many, n);
-    if (one.empty() || (!formatted.empty() && one.size() * static_cast<std::size_t>(n) >= formatted.size()))
-        return formatted;
-    const std::string& single = Format(one, 0);
-    repeated_.clear();
-    for (int i = 0; i < n; ++i) repeated_ += single;
-    return repeated_;
-}
-
 void TTermWriter::Sgr(const std::string& seq) {
     if (seq.empty()) return;
     if (sgrEnd_ == out_.size() && PlainSgr(out_, sgrStart_) && PlainSgr(seq)) {
@@ -144,85 +125,82 @@ void TTermWriter::Sgr(const std::string& seq) {
 }
 
 void TTermWriter::Reset() {
-    const std::string sgr0 = Format(caps_.sgr0, 0);
-    Sgr(sgr0);
+    Sgr(strings_.Fixed(TFixedCap::Sgr0));
     pen_.fg = pen_.bg = -1;
     pen_.bold = pen_.reverse = pen_.underline = false;
     // The reset may leave the line-drawing set, as it does where it says so.
-    const std::string rmacs = Format(caps_.rmacs, 0);
-    pen_.acs = !rmacs.empty() && sgr0.find(rmacs) != std::string::npos ? 0 : kUnknown;
+    pen_.acs = resetLeavesAcs_ ? 0 : kUnknown;
 }
 
 void TTermWriter::Look(const TCell& c) {
     const std::uint8_t attr = c.attr;
     const TCellLook& look = looks_[attr];
     const bool underline = Underlined(c);
-    if (pen_.fg == look.fg && pen_.bg == look.bg && pen_.bold == look.bold && pen_.reverse == look.reverse &&
-        pen_.underline == underline)
-        return;
+    if (PenDraws(c)) return;
     if (pen_.fg == kUnknown || (pen_.bold && !look.bold) || (pen_.reverse && !look.reverse) ||
         (pen_.underline && !underline && caps_.rmul.empty())) {
         Reset();
     }
-    if (look.bold && !pen_.bold) Sgr(Format(caps_.bold, 0));
-    if (look.reverse && !pen_.reverse) Sgr(Format(caps_.rev, 0));
-    if (underline != pen_.underline) Sgr(Format(underline ? caps_.smul : caps_.rmul, 0));
+    if (look.bold && !pen_.bold) Sgr(strings_.Fixed(TFixedCap::Bold));
+    if (look.reverse && !pen_.reverse) Sgr(strings_.Fixed(TFixedCap::Rev));
+    if (underline != pen_.underline) Sgr(strings_.Fixed(underline ? TFixedCap::Smul : TFixedCap::Rmul));
     pen_.bold = look.bold;
     pen_.reverse = look.reverse;
     pen_.underline = underline;
     if ((look.fg < 0 && pen_.fg >= 0) || (look.bg < 0 && pen_.bg >= 0)) {
-        Sgr(Format(caps_.op, 0));
+        Sgr(strings_.Fixed(TFixedCap::Op));
         pen_.fg = pen_.bg = -1;
     }
-    if (look.fg != pen_.fg) Sgr(fgSeq_[attr]);
-    if (look.bg != pen_.bg) Sgr(bgSeq_[attr]);
+    if (look.fg != pen_.fg) Sgr(ColourSeq(false, look.fg));
+    if (look.bg != pen_.bg) Sgr(ColourSeq(true, look.bg));
     pen_.fg = look.fg;
     pen_.bg = look.bg;
 }
 
 void TTermWriter::AltCharset(bool on) {
     if (pen_.acs == static_cast<int>(on)) return;
-    out_ += Format(on ? caps_.smacs : caps_.rmacs, 0);
+    out_ += strings_.Fixed(on ? TFixedCap::Smacs : TFixedCap::Rmacs);
     pen_.acs = on;
 }
 
-const std::string& TTermWriter::Motion(int x, int y, const TCell* row) const {
-    const std::string* best = &Format(caps_.cup, y, x);
-    if (x_ == kUnknown || y_ == kUnknown) return *best;
-    const auto take = [&best](const std::string& s) {
-        if (!s.empty() && s.size() < best->size()) best = &s;
+TTermWriter::TMotion TTermWriter::Motion(int x, int y, const TCell* row) const {
+    TMotion best{TMove::Cup, strings_.ParamSize(TParamCap::Cup, y, x)};
+    if (x_ == kUnknown || y_ == kUnknown) return best;
+    const auto take = [&best](TMove how, std::size_t size) {
+        if (size != 0 && size < best.size) best = {how, size};
     };
     if (y == y_) {
         if (x > x_) {
             // Writing the cells in between again, when they look as what is
             // being drawn, is often shorter than any move.
             if (row != nullptr && pen_.fg != kUnknown && pen_.acs != kUnknown) {
-                over_.clear();
+                std::size_t over = 0;
                 bool fits = true;
                 for (int i = x_; i < x && fits;) {
                     // Never half of a wide character: it would cover a column more.
                     const TDrawn d = Drawn(row, i);
                     fits = d.span > 0 && i + d.span <= x && PenDraws(row[i]) &&
-                           d.glyph->altCharset == (pen_.acs == 1) && over_.size() + d.glyph->bytes.size() < best->size();
-                    over_ += d.glyph->bytes;
+                           d.glyph->altCharset == (pen_.acs == 1) && over + d.glyph->bytes.size() < best.size;
+                    over += d.glyph->bytes.size();
                     i += std::max(d.span, 1);
                 }
-                if (fits) take(over_);
+                if (fits) take(TMove::Over, over);
             }
-            take(Repeat(caps_.cuf1, caps_.cuf, x - x_));
+            take(TMove::Right, strings_.RepeatSize(TFixedCap::Cuf1, TParamCap::Cuf, x - x_));
         } else {
-            take(Repeat(caps_.cub1, caps_.cub, x_ - x));
+            take(TMove::Left, strings_.RepeatSize(TFixedCap::Cub1, TParamCap::Cub, x_ - x));
         }
-        take(Format(caps_.hpa, x));
+        take(TMove::Hpa, strings_.ParamSize(TParamCap::Hpa, x));
     } else if (x == x_) {
-        take(Format(caps_.vpa, y));
+        take(TMove::Vpa, strings_.ParamSize(TParamCap::Vpa, y));
         // A relative move stops at the margin of the scroll region it would
         // cross (xterm, tmux and the Linux console do; not every emulator).
         const bool known = top_ != kUnknown && bottom_ != kUnknown;
-        if (y > y_ && known && (y <= bottom_ || y_ > bottom_)) take(Format(caps_.cud, y - y_));
-        if (y < y_ && known && (y >= top_ || y_ < top_)) take(Repeat(caps_.cuu1, caps_.cuu, y_ - y));
+        if (y > y_ && known && (y <= bottom_ || y_ > bottom_)) take(TMove::Down, strings_.ParamSize(TParamCap::Cud, y - y_));
+        if (y < y_ && known && (y >= top_ || y_ < top_))
+            take(TMove::Up, strings_.RepeatSize(TFixedCap::Cuu1, TParamCap::Cuu, y_ - y));
     }
-    return *best;
+    return best;
 }
 
 void TTermWriter::MoveTo(int x, int y, const TCell* row) {
@@ -234,18 +212,33 @@ void TTermWriter::MoveTo(int x, int y, const TCell* row) {
     // brings back the cursor and the colours in two bytes.
     if (!saved_ && targetVisible_ && caps_.savesRendition && !caps_.sc.empty() && !caps_.rc.empty() &&
         x_ == target_.x && y_ == target_.y) {
-        out_ += Format(caps_.sc, 0);
+        out_ += strings_.Fixed(TFixedCap::Sc);
         saved_ = true;
         savedPen_ = pen_;
     }
-    out_ += Motion(x, y, row);
+    switch (Motion(x, y, row).how) {
+    case TMove::Cup: out_ += strings_.Param(TParamCap::Cup, y, x); break;
+    case TMove::Over:
+        for (int i = x_; i < x;) {
+            const TDrawn d = Drawn(row, i);
+            out_ += d.glyph->bytes;
+            i += d.span;
+        }
+        break;
+    case TMove::Right: strings_.AppendRepeat(out_, TFixedCap::Cuf1, TParamCap::Cuf, x - x_); break;
+    case TMove::Left: strings_.AppendRepeat(out_, TFixedCap::Cub1, TParamCap::Cub, x_ - x); break;
+    case TMove::Hpa: out_ += strings_.Param(TParamCap::Hpa, x); break;
+    case TMove::Vpa: out_ += strings_.Param(TParamCap::Vpa, y); break;
+    case TMove::Down: out_ += strings_.Param(TParamCap::Cud, y - y_); break;
+    case TMove::Up: strings_.AppendRepeat(out_, TFixedCap::Cuu1, TParamCap::Cuu, y_ - y); break;
+    }
     x_ = x;
     y_ = y;
 }
 
 void TTermWriter::Region(int top, int bottom) {
     if (top == top_ && bottom == bottom_) return;
-    out_ += Format(caps_.csr, top, bottom);
+    out_ += strings_.Param(TParamCap::Csr, top, bottom);
     top_ = top;
     bottom_ = bottom;
     x_ = y_ = kUnknown;   // setting the region homes the cursor
@@ -258,16 +251,17 @@ bool TTermWriter::Scroll(const TRowScroll& s) {
     if (!caps_.csr.empty() && (up ? !caps_.ind.empty() || !caps_.indn.empty() : !caps_.ri.empty() || !caps_.rin.empty())) {
         Region(s.top, s.bottom);
         MoveTo(0, up ? s.bottom : s.top, nullptr);
-        out_ += up ? Repeat(caps_.ind, caps_.indn, n) : Repeat(caps_.ri, caps_.rin, n);
+        if (up) strings_.AppendRepeat(out_, TFixedCap::Ind, TParamCap::Indn, n);
+        else strings_.AppendRepeat(out_, TFixedCap::Ri, TParamCap::Rin, n);
     } else {
         const bool lines = (!caps_.il.empty() || !caps_.il1.empty()) && (!caps_.dl.empty() || !caps_.dl1.empty());
         if (!lines) return false;
         // Lines deleted at one end of the block and as many inserted at the
         // other leave the rows outside it where they are.
         MoveTo(0, up ? s.top : s.bottom - n + 1, nullptr);
-        out_ += Repeat(caps_.dl1, caps_.dl, n);
+        strings_.AppendRepeat(out_, TFixedCap::Dl1, TParamCap::Dl, n);
         MoveTo(0, up ? s.bottom - n + 1 : s.top, nullptr);
-        out_ += Repeat(caps_.il1, caps_.il, n);
+        strings_.AppendRepeat(out_, TFixedCap::Il1, TParamCap::Il, n);
     }
     // The rows brought in are blank: in the current background where erasing
     // takes it, else in the default one.
@@ -289,31 +283,21 @@ void TTermWriter::Begin(TPoint cursor, bool visible) {
     blankBg_.clear();
 }
 
-int TTermWriter::Erase(int col, int y, const TCell* row, int end) {
+int TTermWriter::Erase(int col, int y, const TCell* row, int end, const TGlyph& g) {
     const TCell c = row[col];
-    if (!caps_.backColorErase || looks_[c.attr].reverse || Underlined(c)) return 0;
-    const TGlyph& g = Glyph(c.ch);
-    if (g.altCharset || g.width != 1 || g.bytes != " ") return 0;
+    if (!g.blank || !caps_.backColorErase || looks_[c.attr].reverse || Underlined(c)) return 0;
     int k = 1;
     while (col + k < end && row[col + k] == c) ++k;
     if (k < 4) return 0;
-    std::string seq = col + k == width_ ? Format(caps_.el, 0) : std::string();
-    if (seq.empty()) seq = Format(caps_.ech, k);
+    const bool toEnd = col + k == width_ && !strings_.Fixed(TFixedCap::El).empty();
+    const std::size_t size = toEnd ? strings_.Fixed(TFixedCap::El).size() : strings_.ParamSize(TParamCap::Ech, k);
     // The cursor stays; what follows in the run needs a move past the blanks.
-    const std::size_t after = col + k < end ? Repeat(caps_.cuf1, caps_.cuf, k).size() : 0;
-    if (seq.empty() || seq.size() + after >= static_cast<std::size_t>(k)) return 0;
+    const std::size_t after = col + k < end ? strings_.RepeatSize(TFixedCap::Cuf1, TParamCap::Cuf, k) : 0;
+    if (size == 0 || size + after >= static_cast<std::size_t>(k)) return 0;
     MoveTo(col, y, row);
     Look(c);
-    out_ += seq;
+    out_ += toEnd ? strings_.Fixed(TFixedCap::El) : strings_.Param(TParamCap::Ech, k);
     return k;
-}
-
-bool TTermWriter::ShownBlank(const TCell& c, int y) const {
-    if (static_cast<std::size_t>(y) >= blankBg_.size() || blankBg_[static_cast<std::size_t>(y)] == kUnknown) return false;
-    const TGlyph& g = Glyph(c.ch);
-    const TCellLook& look = looks_[c.attr];
-    return !g.altCharset && g.width == 1 && g.bytes == " " && !look.reverse && !Underlined(c) &&
-           look.bg == blankBg_[static_cast<std::size_t>(y)];
 }
 
 void TTermWriter::Put(int x, int y, const TCell* row, int count) {
@@ -323,33 +307,39 @@ void TTermWriter::Put(int x, int y, const TCell* row, int count) {
     // tail's end.
     if (x > 0 && x < end && Drawn(row, x).span == 0) --x;
     if (end > x && end < width_ && Drawn(row, end - 1).span == 2) ++end;
+    const int bg = BlankBg(y);
+    const auto shownBlank = [&](int col) { return bg != kUnknown && ShownBlank(row[col], Glyph(row[col].ch), bg); };
     // Pieces of one look each, without the blanks a scroll already shows at
     // their ends, so that each can be sent on its own.
     for (int from = std::max(x, 0); from < end;) {
-        while (from < end && ShownBlank(row[from], y)) ++from;
+        while (from < end && shownBlank(from)) ++from;
         if (from == end) break;
         int to = from + 1;
         while (to < end && (SameLook(row[to], row[from]) || Drawn(row, to).span == 0)) ++to;
         int last = to;
-        while (last > from && ShownBlank(row[last - 1], y)) --last;
+        while (last > from && shownBlank(last - 1)) --last;
         pending_.push_back(TPiece{from, y, last, row});
         from = to;
     }
 }
 
 void TTermWriter::SendPiece(const TPiece& p) {
+    const int bg = BlankBg(p.y);
     for (int col = p.x; col < p.end; ++col) {
-        const TCell c = p.row[col];
-        if (ShownBlank(c, p.y)) continue;
-        if (const int erased = Erase(col, p.y, p.row, p.end)) {
-            col += erased - 1;
-            continue;
+        const TCell& c = p.row[col];
+        const TGlyph& g = Glyph(c.ch);
+        if (g.blank) {
+            if (ShownBlank(c, g, bg)) continue;
+            if (const int erased = Erase(col, p.y, p.row, p.end, g)) {
+                col += erased - 1;
+                continue;
+            }
         }
-        const TDrawn d = Drawn(p.row, col);
+        const TDrawn d = Drawn(p.row, col, g);
         if (d.span == 0) continue;   // the wide character before it covers it
-        MoveTo(col, p.y, p.row);
-        Look(c);
-        AltCharset(d.glyph->altCharset);
+        if (col != x_ || p.y != y_) MoveTo(col, p.y, p.row);
+        if (!PenDraws(c)) Look(c);
+        if (pen_.acs != static_cast<int>(d.glyph->altCharset)) AltCharset(d.glyph->altCharset);
         out_ += d.glyph->bytes;
         col += d.span - 1;
         // In the last column the cursor waits for the next character at
@@ -362,16 +352,16 @@ void TTermWriter::SendPiece(const TPiece& p) {
     }
 }
 
-std::size_t TTermWriter::StartCost(const TPiece& p) const {
+std::size_t TTermWriter::StartCost(const TPiece& p, std::size_t limit) const {
     const TCell& c = p.row[p.x];
     const TCellLook& look = looks_[c.attr];
     // Roughly what Look and AltCharset would send: a reset costs most.
     std::size_t cost = pen_.fg == kUnknown || pen_.bold != look.bold || pen_.reverse != look.reverse ? 16 : 0;
     if (Underlined(c) != pen_.underline) cost += 4;
-    if (look.fg != pen_.fg) cost += fgSeq_[c.attr].size();
-    if (look.bg != pen_.bg) cost += bgSeq_[c.attr].size();
+    if (look.fg != pen_.fg) cost += ColourSeq(false, look.fg).size();
+    if (look.bg != pen_.bg) cost += ColourSeq(true, look.bg).size();
     if (pen_.acs != static_cast<int>(Drawn(p.row, p.x).glyph->altCharset)) cost += 3;
-    if (p.x != x_ || p.y != y_) cost += Motion(p.x, p.y, p.row).size();
+    if (cost < limit && (p.x != x_ || p.y != y_)) cost += Motion(p.x, p.y, p.row).size;
     return cost;
 }
 
@@ -394,25 +384,30 @@ void TTermWriter::Pass(const TPiece& p) {
     y_ = margin ? kUnknown : p.y;
 }
 
-std::size_t TTermWriter::Plan(bool nearestFirst, std::vector<std::size_t>& order) {
+std::size_t TTermWriter::Plan(bool nearestFirst) {
     const TPen pen = pen_;
     const int x = x_, y = y_;
+    const std::size_t n = pending_.size();
     std::size_t cost = 0;
-    order.clear();
-    std::vector<bool> taken(pending_.size(), false);
-    for (std::size_t round = 0; round < pending_.size(); ++round) {
-        std::size_t best = pending_.size(), bestCost = 0;
-        const std::size_t from = nearestFirst ? 0 : round, to = nearestFirst ? pending_.size() : round + 1;
+    if (nearestFirst) {
+        order_.clear();
+        taken_.assign(n, 0);
+    }
+    for (std::size_t round = 0; round < n; ++round) {
+        std::size_t best = n, bestCost = 0;
+        const std::size_t from = nearestFirst ? 0 : round, to = nearestFirst ? n : round + 1;
         for (std::size_t i = from; i < to; ++i) {
-            if (taken[i]) continue;
-            const std::size_t c = StartCost(pending_[i]);
-            if (best == pending_.size() || c < bestCost) {
+            if (nearestFirst && taken_[i]) continue;
+            const std::size_t c = StartCost(pending_[i], best == n ? SIZE_MAX : bestCost);
+            if (best == n || c < bestCost) {
                 best = i;
                 bestCost = c;
             }
         }
-        taken[best] = true;
-        order.push_back(best);
+        if (nearestFirst) {
+            taken_[best] = 1;
+            order_.push_back(best);
+        }
         cost += bestCost;
         Pass(pending_[best]);
     }
@@ -426,10 +421,9 @@ void TTermWriter::PlaceCursor(TPoint at, bool visible) {
     if (pending_.size() >= 2 && pending_.size() <= kOrderedPieces) {
         // The nearest-first order unless row order comes out shorter, judged
         // by what goes before each piece (its own bytes are the same either way).
-        std::vector<std::size_t> nearest, rows;
-        const std::size_t cost = Plan(true, nearest);
-        if (!std::is_sorted(nearest.begin(), nearest.end()) && cost < Plan(false, rows)) {
-            for (const std::size_t i : nearest) SendPiece(pending_[i]);
+        const std::size_t cost = Plan(true);
+        if (!std::is_sorted(order_.begin(), order_.end()) && cost < Plan(false)) {
+            for (const std::size_t i : order_) SendPiece(pending_[i]);
             pending_.clear();
         }
     }
@@ -439,15 +433,15 @@ void TTermWriter::PlaceCursor(TPoint at, bool visible) {
 
 void TTermWriter::Cursor(TPoint at, bool visible) {
     if (!visible) {
-        if (visible_ != 0) out_ += Format(caps_.civis, 0);
+        if (visible_ != 0) out_ += strings_.Fixed(TFixedCap::Civis);
         visible_ = 0;
         return;
     }
     // A restore also brings the colours back, which is worth two bytes; as
     // no move is shorter than one byte, a restore of up to three always wins.
     if (saved_ && at.x == target_.x && at.y == target_.y && (x_ != at.x || y_ != at.y) &&
-        (caps_.rc.size() <= 3 || caps_.rc.size() <= Motion(at.x, at.y, nullptr).size() + 2)) {
-        out_ += Format(caps_.rc, 0);
+        (caps_.rc.size() <= 3 || caps_.rc.size() <= Motion(at.x, at.y, nullptr).size + 2)) {
+        out_ += strings_.Fixed(TFixedCap::Rc);
         x_ = at.x;
         y_ = at.y;
         // Not every terminal restores the character set it kept.
@@ -457,20 +451,20 @@ void TTermWriter::Cursor(TPoint at, bool visible) {
     }
     saved_ = false;
     MoveTo(at.x, at.y, nullptr);
-    if (visible_ != 1) out_ += Format(caps_.cnorm, 0);
+    if (visible_ != 1) out_ += strings_.Fixed(TFixedCap::Cnorm);
     visible_ = 1;
 }
 
 void TTermWriter::Leave() {
     SendPending();
     if (pen_.fg != -1 || pen_.bg != -1 || pen_.bold || pen_.reverse || pen_.underline) {
-        out_ += Format(caps_.op, 0);
-        out_ += Format(caps_.sgr0, 0);
+        out_ += strings_.Fixed(TFixedCap::Op);
+        out_ += strings_.Fixed(TFixedCap::Sgr0);
     }
-    if (pen_.acs != 0) out_ += Format(caps_.rmacs, 0);
+    if (pen_.acs != 0) out_ += strings_.Fixed(TFixedCap::Rmacs);
     if (!caps_.csr.empty() && height_ > 0) Region(0, height_ - 1);
     if (height_ > 0) MoveTo(0, height_ - 1, nullptr);
-    if (visible_ != 1) out_ += Format(caps_.cnorm, 0);
+    if (visible_ != 1) out_ += strings_.Fixed(TFixedCap::Cnorm);
     Forget();
 }
 

@@ -20,27 +20,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "terminal/capstrings.h"
 #include "terminal/cell.h"
 #include "terminal/frontbuffer.h"
 #include "text/geometry.h"
-
-// Terminfo string capabilities, as they stand in the description (the
-// parameterised ones are formatted by `format`); empty when absent.
-struct TTermCaps {
-    std::string cup, hpa, vpa, cuf, cuf1, cub, cub1, cud, cuu, cuu1;
-    std::string csr, ind, ri, indn, rin, il, il1, dl, dl1;
-    std::string sgr0, op, bold, rev, smacs, rmacs, setaf, setab;
-    std::string smul, rmul;  // underline on and off
-    std::string civis, cnorm, ech, el;
-    // Save and restore the cursor; savesRendition when the pair keeps the
-    // colours and line-drawing set as well (the DEC form does).
-    std::string sc, rc;
-    bool savesRendition = false;
-    bool moveInStandout = true;   // msgr
-    bool backColorErase = false;  // bce: erased cells take the current background
-    // Formats a capability with up to two parameters, ready to send.
-    std::string (*format)(const std::string& cap, int a, int b) = nullptr;
-};
 
 // How one attribute byte is drawn: colour numbers (-1: the terminal's
 // default) and the attributes used where colours are few.
@@ -114,11 +97,13 @@ private:
         int x, y, end;
         const TCell* row;
     };
-    // An element's glyph with its width (0: a wide character's tail).
+    // An element's glyph with its width (0: a wide character's tail);
+    // blank: a plain space, which erasing can stand for.
     struct TGlyph {
         std::string bytes = " ";
         bool altCharset = false;
         int width = 1;
+        bool blank = true;
     };
     // How column x of a row is drawn: the glyph, and the columns it spans
     // (0: covered by the wide character before it, whose glyph it gives).
@@ -131,59 +116,87 @@ private:
         bool bold = false, reverse = false, underline = false;
         int acs = kUnknown;  // 0 or 1
     };
+    // The ways of moving the cursor, in the order they are preferred on a tie.
+    enum class TMove : std::uint8_t { Cup, Over, Right, Left, Hpa, Vpa, Down, Up };
+    struct TMotion {
+        TMove how;
+        std::size_t size;
+    };
     // The order to send the pieces in: row order, or each time the one that
-    // starts with the fewest bytes from where the last one ended; returns
-    // about the bytes spent between the pieces.
-    std::size_t Plan(bool nearestFirst, std::vector<std::size_t>& order);
+    // starts with the fewest bytes from where the last one ended (then in
+    // order_); returns about the bytes spent between the pieces.
+    std::size_t Plan(bool nearestFirst);
     // Takes the state as sending p would leave it.
     void Pass(const TPiece& p);
     void SendPiece(const TPiece& p);
     // Sends the pieces still waiting, in row order.
     void SendPending();
-    // About the bytes of colour change and move before p's first cell.
-    std::size_t StartCost(const TPiece& p) const;
+    // About the bytes of colour change and move before p's first cell; once
+    // the colour change alone comes to `limit`, no less than that.
+    std::size_t StartCost(const TPiece& p, std::size_t limit = SIZE_MAX) const;
     void Cursor(TPoint at, bool visible);
-    const TGlyph& Glyph(char32_t element) const;
+    const TGlyph& Glyph(char32_t element) const {
+        if (element < ascii_.size()) return ascii_[element].width != kUnmade ? ascii_[element] : StoredGlyph(element);
+        const TRecent& recent = recent_[RecentSlot(element)];
+        return recent.element == element ? *recent.glyph : StoredGlyph(element);
+    }
+    // The glyph of an element not at hand, made on first use.
+    const TGlyph& StoredGlyph(char32_t element) const;
+    static std::size_t RecentSlot(char32_t element) { return (element * 0x9E3779B1u) >> 24; }
     TGlyph MakeGlyph(char32_t element) const;
-    TDrawn Drawn(const TCell* row, int x) const;
-    // A cell that a scroll left blank on the terminal looks like this one.
-    bool ShownBlank(const TCell& c, int y) const;
+    // Pre: g is the glyph of row[x].
+    TDrawn Drawn(const TCell* row, int x, const TGlyph& g) const;
+    TDrawn Drawn(const TCell* row, int x) const { return Drawn(row, x, Glyph(row[x].ch)); }
+    // The background of the blank cells a scroll of this update left in
+    // row y; kUnknown when they are not known.
+    int BlankBg(int y) const {
+        return static_cast<std::size_t>(y) < blankBg_.size() ? blankBg_[static_cast<std::size_t>(y)] : kUnknown;
+    }
+    // The cell, whose glyph is g, is shown by the blank a scroll left on
+    // the terminal in background bg.
+    bool ShownBlank(const TCell& c, const TGlyph& g, int bg) const {
+        return bg != kUnknown && g.blank && !looks_[c.attr].reverse && !Underlined(c) && looks_[c.attr].bg == bg;
+    }
 
     void MoveTo(int x, int y, const TCell* row);
-    // The shortest bytes from where the cursor is to (x, y); valid until
-    // the next call.
-    const std::string& Motion(int x, int y, const TCell* row) const;
-    // Sends the blanks starting at row[col] at once when that is shorter;
-    // returns how many cells it took (0: none).
-    int Erase(int col, int y, const TCell* row, int end);
+    // The shortest way from where the cursor is to (x, y).
+    TMotion Motion(int x, int y, const TCell* row) const;
+    // Sends the blanks starting at row[col] (whose glyph is g) at once when
+    // that is shorter; returns how many cells it took (0: none).
+    int Erase(int col, int y, const TCell* row, int end, const TGlyph& g);
     // Whether the cell is sent underlined (never without smul).
     bool Underlined(const TCell& c) const { return (c.style & csUnderline) != 0 && !caps_.smul.empty(); }
     // The two cells are sent with the same colours and underline.
     bool SameLook(const TCell& a, const TCell& b) const {
-        return looks_[a.attr] == looks_[b.attr] && Underlined(a) == Underlined(b);
+        return (a.attr == b.attr && a.style == b.style) ||
+               (looks_[a.attr] == looks_[b.attr] && Underlined(a) == Underlined(b));
     }
     // The pen draws the cell as it is.
     bool PenDraws(const TCell& c) const {
-        return looks_[c.attr] == TCellLook{pen_.fg, pen_.bg, pen_.bold, pen_.reverse} && Underlined(c) == pen_.underline;
+        const TCellLook& look = looks_[c.attr];
+        return pen_.fg == look.fg && pen_.bg == look.bg && pen_.bold == look.bold && pen_.reverse == look.reverse &&
+               pen_.underline == Underlined(c);
     }
+    // The sequence that sets colour number `colour` (empty for the
+    // default colour, -1) as the foreground or the background.
+    const std::string& ColourSeq(bool back, int colour) const;
     void Look(const TCell& c);
     // Sends sgr0: default colours, no attributes.
     void Reset();
     void Sgr(const std::string& seq);
     void AltCharset(bool on);
     void Region(int top, int bottom);
-    const std::string& Format(const std::string& cap, int a, int b = 0) const;
-    // The shortest of `n` times `one` and `many` formatted for n; valid
-    // until the next call.
-    const std::string& Repeat(const std::string& one, const std::string& many, int n) const;
 
     TTermCaps caps_;
-    mutable std::unordered_map<std::uint64_t, std::string> formatted_;
-    mutable std::string scratch_, over_, repeated_;
+    TCapStrings strings_;
+    // sgr0 also leaves the line-drawing set.
+    bool resetLeavesAcs_ = false;
     std::array<TCellLook, 256> looks_{};
     TGlyphSource source_;
-    // The glyphs asked so far: ASCII at hand, the rest by element.
-    std::array<TGlyph, 128> ascii_{};
+    // The glyphs asked so far: ASCII at hand (kUnmade: not yet), the rest
+    // by element.
+    static constexpr int kUnmade = -1;
+    mutable std::array<TGlyph, 128> ascii_{};
     mutable std::unordered_map<char32_t, TGlyph> others_;
     // The glyphs last found in others_, by a hash of the element (0: none):
     // a frame's lines and a text's letters are asked for again and again.
@@ -193,7 +206,9 @@ private:
     };
     mutable std::array<TRecent, 256> recent_{};
     TGlyph blank_;
-    std::array<std::string, 256> fgSeq_, bgSeq_;
+    // The foreground and background colour sequences asked so far, by
+    // colour number (those of the strings kept by strings_).
+    mutable std::array<std::array<const std::string*, 256>, 2> colourSeqs_{};
     int width_ = 0, height_ = 0;
     std::string out_;
     // Where the last colour change starts and ends in out_, to join the next.
@@ -211,6 +226,9 @@ private:
     bool saved_ = false;
     TPen savedPen_;
     std::vector<TPiece> pending_;
+    // Plan's order and the pieces it has taken, kept between updates.
+    std::vector<std::size_t> order_;
+    std::vector<char> taken_;
     // Per row, the background of the blank rows the update's scroll brought
     // in; kUnknown for rows whose cells are not known to be blank.
     std::vector<int> blankBg_;
