@@ -59,29 +59,40 @@ def profile(bench, palvor, work):
 
 
 def executed(files, palvor):
-    """The (mangled) names of the functions of palvor that ran."""
-    names = set()
+    """The (mangled) names of the functions of palvor that ran, each with how
+    many times it was called."""
+    names = {}
+    calls = {}
     for path in files:
-        objects, functions, current = {}, {}, None
+        objects, functions, current, callee = {}, {}, None, None
         with open(path, errors="replace") as f:
             for line in f:
+                line = line.rstrip("\n")
                 # An object's or a function's name comes with its first
                 # mention, which may be as a callee's (cob=, cfn=); later
                 # ones give only its number.
-                m = re.match(r"(c?)ob=\((\d+)\)(?: (.*))?$", line.rstrip("\n"))
+                m = re.match(r"(c?)ob=\((\d+)\)(?: (.*))?$", line)
                 if m:
                     if m.group(3):
                         objects[m.group(2)] = m.group(3)
                     if not m.group(1):
                         current = objects.get(m.group(2))
                     continue
-                m = re.match(r"(c?)fn=\((\d+)\)(?: (.*))?$", line.rstrip("\n"))
+                m = re.match(r"(c?)fn=\((\d+)\)(?: (.*))?$", line)
                 if m:
                     if m.group(3):
                         functions[m.group(2)] = m.group(3)
-                    name = functions.get(m.group(2))
-                    if not m.group(1) and current == palvor and name and not name.startswith("0x"):
-                        names.add(re.sub(r"'\d+$", "", name))
+                    name = re.sub(r"'\d+$", "", functions.get(m.group(2)) or "")
+                    if m.group(1):
+                        callee = name
+                    elif current == palvor and name and not name.startswith("0x"):
+                        names.setdefault(name, 0)
+                    continue
+                m = re.match(r"calls=(\d+) ", line)
+                if m and callee:
+                    calls[callee] = calls.get(callee, 0) + int(m.group(1))
+    for name in names:
+        names[name] = calls.get(name, 0)
     return names
 
 
@@ -108,7 +119,11 @@ def main():
     palvor = os.path.realpath(args.palvor)
     with tempfile.TemporaryDirectory(prefix="palvor-codeorder-") as work:
         sessions = [executed(files, palvor) for files in profile(bench, palvor, work)]
-    order = in_order(sessions, palvor)
+    # The code every key runs first of all, packed tightest: called at least
+    # as often as there are keys in the first session.
+    keys = 60
+    hot = {name for name, n in sessions[0].items() if n >= keys}
+    order = in_order([hot, *sessions], palvor)
     with open(args.out, "w") as f:
         f.write("# The functions that start, paint, type and scroll, placed together by the\n"
                 "# linker. Written by bench/codeorder.py; see there.\n")
