@@ -73,7 +73,8 @@ void TMessageEditor::DoUpdate() {
         // Asked for by the operation, or offsets it set itself (a page, a
         // jump): every row is drawn again; a scroll that follows the cursor,
         // or the wheel's, moves the rows that stay.
-        bool wholeAsked = (UpdateFlags & ufView) != 0 || (TPoint{DeltaX, DeltaY} != DrawnDelta && !(UpdateFlags & ufScroll));
+        const bool offsetsSetElsewhere = TPoint{DeltaX, DeltaY} != DrawnDelta && !(UpdateFlags & ufScroll);
+        bool wholeAsked = (UpdateFlags & ufView) != 0 || offsetsSetElsewhere;
         if (UpdateFlags & ufLeftEdge) DeltaX = 0;
         // Equal ends make no block: normalised here, so drawing only reads.
         if (Doc.Block.a == Doc.Block.b) Doc.UnmarkBlock();

@@ -35,7 +35,6 @@ public:
 
 private:
     TView* const* Data() const { return size_ > inline_.size() ? heap_.data() : inline_.data(); }
-    TView** Data() { return size_ > inline_.size() ? heap_.data() : inline_.data(); }
 
     const TGroup& group_;
     std::uint32_t membership_;
