@@ -47,7 +47,7 @@ bool TDocument::PasteText(const TText& text, bool journal) {
 // against the line store before the text is touched. A column paste whose
 // column falls inside a wide character of a row goes in before that
 // character there, and each row is then journalled as its own insertion.
-bool TDocument::InsertPieces(const std::vector<TText>& pieces, bool journal) {
+bool TDocument::InsertPieces(std::vector<TText> pieces, bool journal) {
     const int x = CurX;
     const int y = CurY;
     bool appended = false;
@@ -55,7 +55,7 @@ bool TDocument::InsertPieces(const std::vector<TText>& pieces, bool journal) {
     if (ColumnBlock) {
         // The line end appended above leaves an empty last piece; it is no
         // part of the block and must not add or trim a line.
-        std::vector<TText> rows = pieces;
+        std::vector<TText> rows = std::move(pieces);
         if (rows.size() > 1 && rows.back().empty()) rows.pop_back();
         const int count = static_cast<int>(rows.size());
         if (y - 1 + count > Lines.Capacity()) return OutOfMemory();
@@ -98,18 +98,19 @@ bool TDocument::InsertPieces(const std::vector<TText>& pieces, bool journal) {
         const int added = static_cast<int>(pieces.size()) - 1;
         if (Lines.Count() + added > Lines.Capacity()) return OutOfMemory();
         std::vector<TText> result;
+        result.reserve(pieces.size());
         for (std::size_t i = 0; i < pieces.size(); ++i) {
-            TText line = (i == 0 ? head : TText()) + pieces[i];
+            TText line = i == 0 ? head + pieces[i] : std::move(pieces[i]);
             if (i + 1 == pieces.size()) line += tail;
             if (static_cast<int>(line.size()) > TLineStore::MaxLineLength) return OutOfMemory();
-            result.push_back(line);
+            result.push_back(std::move(line));
         }
         Modified = true;
         const int endColumn = static_cast<int>(result.back().size() - tail.size());
         Lines.SetLine(y, std::move(result.front()));
         // At once: one line at a time moves the rest of the text each time.
         result.erase(result.begin());
-        Lines.InsertLines(y + 1, result);
+        Lines.InsertLines(y + 1, std::move(result));
         Block = TRect(x, y, endColumn, y + added);
         WorkLine = Lines.GetLine(CurY);
     }

@@ -1,6 +1,7 @@
 #include "document/clipboard.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "document/editordialog.h"
 #include "system/charset.h"
@@ -56,7 +57,7 @@ std::vector<TText> SplitClipboardText(const TText& buf) {
     bool more = true;
     while (more) {
         more = ReadClipboardLine(buf, pos, text);
-        pieces.push_back(text);
+        pieces.push_back(std::move(text));
         if (pos >= buf.size()) break;
     }
     return pieces;
@@ -91,12 +92,16 @@ TText BlockClipboardText(const TLineStore& lines, const TRect& block, bool colum
 }
 
 bool ReadClipboardLine(const TText& buf, std::size_t& pos, TText& text) {
-    text.clear();
-    while (pos < buf.size() && buf[pos] != U'\r' && buf[pos] != U'\n') {
-        if (buf[pos] != U'\0') text += buf[pos];
-        ++pos;
+    if (pos >= buf.size()) {
+        text.clear();
+        return false;
     }
-    if (pos >= buf.size()) return false;
+    std::size_t end = pos;
+    while (end < buf.size() && buf[end] != U'\r' && buf[end] != U'\n') ++end;
+    text.assign(buf, pos, end - pos);
+    std::erase(text, U'\0');
+    pos = end;
+    if (pos == buf.size()) return false;
     const bool crLf = buf[pos] == U'\r' && pos + 1 < buf.size() && buf[pos + 1] == U'\n';
     pos += crLf ? 2 : 1;
     return true;

@@ -151,7 +151,7 @@ public:
     // rectangle) and marks them as the block, the cursor staying. False
     // (nothing changed, the out-of-memory message shown) when the result
     // would pass the line store's limits.
-    bool InsertPieces(const std::vector<TText>& pieces, bool journal);
+    bool InsertPieces(std::vector<TText> pieces, bool journal);
     // A paste from the terminal: one insertion of its lines as Paste
     // inserts the clipboard (no indentation, wrap, abbreviations or
     // macros, insert mode whatever Ins says), one undo step, the cursor

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "text/text.h"
 
@@ -36,12 +37,15 @@ TText AlignLines(const TText& broken, int paragraphIndent, int leftMargin, int r
 // it (" AB> " of " AB> text"); empty for a line that is not a quote.
 TText QuotePrefix(const TText& line);
 
-// The text (lines separated by CR LF) as reflowed paragraphs. The lines
-// fall into runs: consecutive lines with the same quote prefix, or
-// consecutive lines with none. Each run is one paragraph, reflowed without
-// its prefix between margins reduced by the prefix's length, and the prefix
-// is written before each of its lines again, so quoted text stays quoted by
-// the same mark. Empty lines (and quote lines with nothing after the
-// prefix) end a run and stay as they are. The result ends with a line break
-// when the text did.
+// Lines as reflowed paragraphs. The lines fall into runs: consecutive lines
+// with the same quote prefix, or consecutive lines with none. Each run is
+// one paragraph, reflowed without its prefix between margins reduced by the
+// prefix's length, and the prefix is written before each of its lines
+// again, so quoted text stays quoted by the same mark. Empty lines (and
+// quote lines with nothing after the prefix) end a run and stay as they are.
+std::vector<TText> FormatLines(const std::vector<TText>& lines, int paragraphIndent, int leftMargin,
+                               int rightMargin, TAlignKind kind);
+
+// FormatLines on a text of lines separated by CR LF; the result ends with a
+// line break when the text did.
 TText FormatBlockText(const TText& text, int paragraphIndent, int leftMargin, int rightMargin, TAlignKind kind);

@@ -5,8 +5,9 @@
 // read-only or full directory and leave the clipboard alone.
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
-#include "document/clipboard.h"
 #include "document/document.h"
 #include "document/formatblock.h"
 #include "document/paragraphat.h"
@@ -28,6 +29,29 @@ void ChainNewestRecord() {
     UndoLog.SetLine(UndoLog.Count(), EncodeUndoRecord(r));
 }
 
+// The lines of a block of whole lines (it starts at column 0 and ends at
+// column 0 or past its last line's end), for the formatter, and whether they
+// end with a line break. Lines past the text's end are empty.
+struct TWholeLines {
+    std::vector<TText> Lines;
+    bool EndsWithBreak = false;
+};
+
+TWholeLines WholeLinesOf(const TLineStore& store, const TRect& block) {
+    static const TText noLine;
+    auto line = [&](int y) -> const TText& { return y >= 1 && y <= store.Count() ? store.LineRef(y) : noLine; };
+    TWholeLines whole;
+    for (int y = block.a.y; y < block.b.y; ++y) whole.Lines.push_back(line(y));
+    const TText& last = block.b.x == 0 ? noLine : line(block.b.y);
+    if (last.empty()) {
+        whole.EndsWithBreak = block.b.y > block.a.y;
+    } else {
+        whole.Lines.push_back(last);
+        whole.EndsWithBreak = last.back() == U'\n' || last.back() == U'\r';
+    }
+    return whole;
+}
+
 // The block's whole lines reflowed; false when nothing changed. With
 // `chained` the step joins the journal's newest record (the cursor's).
 bool FormatBlockLines(TDocument& doc, TAlignKind kind, bool chained) {
@@ -44,9 +68,11 @@ bool FormatBlockLines(TDocument& doc, TAlignKind kind, bool chained) {
     }
 
     const TRect block = doc.Block;
-    const TText formatted =
-        FormatBlockText(BlockClipboardText(Lines, doc.Block, doc.ColumnBlock), EditorOptions.ParagraphIndent,
-                        EditorOptions.LeftMargin, EditorOptions.RightMargin, kind);
+    const TWholeLines whole = WholeLinesOf(Lines, doc.Block);
+    std::vector<TText> formatted = FormatLines(whole.Lines, EditorOptions.ParagraphIndent, EditorOptions.LeftMargin,
+                                               EditorOptions.RightMargin, kind);
+    // As pasted: the last piece is what follows the last line end.
+    if (whole.EndsWithBreak || formatted.empty()) formatted.emplace_back();
     bool done = false;
     if (doc.DeleteBlock(false, true)) {
         if (chained) ChainNewestRecord();
@@ -55,7 +81,7 @@ bool FormatBlockLines(TDocument& doc, TAlignKind kind, bool chained) {
         doc.CurX = 0;
         WorkLine = Lines.GetLine(doc.CurY);
         const int before = UndoLog.Count();
-        if (doc.PasteText(formatted, true)) {
+        if (doc.InsertPieces(std::move(formatted), true)) {
             // The reflowed text and the removed lines go back as one step.
             if (UndoLog.Count() > before) ChainNewestRecord();
             done = true;

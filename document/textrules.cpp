@@ -67,9 +67,10 @@ char32_t SearchFold(char32_t element) { return Fold(element, Cp866Rules()); }
 TText SearchFolded(const TText& s) { return MapText(s, Fold); }
 
 bool IsGapSeparator(char32_t element) {
+    if (element < 0x80) return (element >= 1 && element <= 48) || (element >= 91 && element <= 96);
     if (element == WideTail) return false;
-    if (element < 0x80 || RuleByte(element, Cp866Rules()) >= 0)
-        return (element >= 1 && element <= 48) || (element >= 91 && element <= 96);
+    // No CP866 byte past ASCII separates words.
+    if (Cp866ByteOf(element) >= 0 && Cp866Rules()) return false;
     return !IsUnicodeWordChar(element);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "system/utf8.h"
@@ -45,18 +46,26 @@ constexpr char32_t kDelGlyph = 0x2302;  // 7Fh, a small house
 using TReverseEntry = std::pair<char32_t, std::uint8_t>;
 
 // Glyph -> byte for everything outside ASCII, sorted for binary search.
-const std::array<TReverseEntry, 160>& ReverseTable() {
-    static const std::array<TReverseEntry, 160> table = [] {
-        std::array<TReverseEntry, 160> t{};
-        std::size_t n = 0;
-        for (int i = 1; i < 32; ++i) t[n++] = {kLowGlyphs[i], static_cast<std::uint8_t>(i)};
-        t[n++] = {kDelGlyph, 0x7F};
-        for (int i = 0; i < 128; ++i) t[n++] = {kHighGlyphs[i], static_cast<std::uint8_t>(0x80 + i)};
-        std::sort(t.begin(), t.begin() + n);
-        return t;
-    }();
-    return table;
-}
+constexpr std::array<TReverseEntry, 160> kReverseTable = [] {
+    std::array<TReverseEntry, 160> t{};
+    std::size_t n = 0;
+    for (int i = 1; i < 32; ++i) t[n++] = {kLowGlyphs[i], static_cast<std::uint8_t>(i)};
+    t[n++] = {kDelGlyph, 0x7F};
+    for (int i = 0; i < 128; ++i) t[n++] = {kHighGlyphs[i], static_cast<std::uint8_t>(0x80 + i)};
+    std::sort(t.begin(), t.begin() + n);
+    return t;
+}();
+
+// Most of a Russian text is Cyrillic: that block is looked up directly.
+constexpr char32_t kCyrillicFirst = 0x0400, kCyrillicEnd = 0x0460;
+constexpr std::array<std::int16_t, kCyrillicEnd - kCyrillicFirst> kCyrillicBytes = [] {
+    std::array<std::int16_t, kCyrillicEnd - kCyrillicFirst> t{};
+    t.fill(-1);
+    for (int i = 0; i < 128; ++i)
+        if (kHighGlyphs[i] >= kCyrillicFirst && kHighGlyphs[i] < kCyrillicEnd)
+            t[kHighGlyphs[i] - kCyrillicFirst] = static_cast<std::int16_t>(0x80 + i);
+    return t;
+}();
 
 }  // namespace
 
@@ -69,9 +78,9 @@ char32_t Cp866ToUnicode(std::uint8_t ch) {
 
 int UnicodeToCp866(char32_t c) {
     if (c < 0x80) return static_cast<int>(c);
-    const auto& table = ReverseTable();
-    auto it = std::lower_bound(table.begin(), table.end(), TReverseEntry{c, 0});
-    if (it != table.end() && it->first == c) return it->second;
+    if (c >= kCyrillicFirst && c < kCyrillicEnd) return kCyrillicBytes[c - kCyrillicFirst];
+    auto it = std::lower_bound(kReverseTable.begin(), kReverseTable.end(), TReverseEntry{c, 0});
+    if (it != kReverseTable.end() && it->first == c) return it->second;
     return -1;
 }
 

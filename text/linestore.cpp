@@ -63,13 +63,11 @@ void TLineStore::DeleteLines(int index, int count) {
     changed_.erase(changed_.begin() + first, changed_.begin() + last);
 }
 
-bool TLineStore::InsertLines(int index, const std::vector<TText>& lines) {
+bool TLineStore::InsertLines(int index, std::vector<TText> lines) {
     if (index < 1 || index > Count() + 1 || Count() + static_cast<long>(lines.size()) > capacity_) return false;
-    std::vector<TText> stored;
-    stored.reserve(lines.size());
-    for (const TText& s : lines) stored.push_back(Stored(s));
+    for (TText& s : lines) s = Stored(std::move(s));
     const auto at = static_cast<std::ptrdiff_t>(index - 1);
-    lines_.insert(lines_.begin() + at, std::make_move_iterator(stored.begin()), std::make_move_iterator(stored.end()));
+    lines_.insert(lines_.begin() + at, std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
     changed_.insert(changed_.begin() + at, lines.size(), true);
     return true;
 }

@@ -38,7 +38,7 @@ public:
     void DeleteLines(int index, int count);
     // Inserts `lines` at index (1..Count+1) at once. False when they would
     // not fit or the index is out of range; nothing changes then.
-    bool InsertLines(int index, const std::vector<TText>& lines);
+    bool InsertLines(int index, std::vector<TText> lines);
 
     // The most lines of a text.
     static constexpr int MaxTextLines = 100000;
