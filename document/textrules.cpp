@@ -1,5 +1,8 @@
 #include "document/textrules.h"
 
+#include <array>
+#include <cstdint>
+
 #include "document/documentstate.h"
 #include "system/charset.h"
 #include "system/cp866.h"
@@ -22,9 +25,16 @@ char32_t Lower(char32_t element, bool cp866) {
     return byte >= 0 ? Cp866TextChar(static_cast<std::uint8_t>(LoCase(static_cast<char>(byte)))) : LowerOf(element);
 }
 
-// The DOS search compared upper-cased bytes.
+// The DOS search compared upper-cased bytes. A search folds every line it
+// passes, so the folds of the 256 bytes are made once.
 char32_t Fold(char32_t element, bool cp866) {
-    return RuleByte(element, cp866) >= 0 ? Upper(element, true) : FoldOf(element);
+    static const std::array<char32_t, 256> folds = [] {
+        std::array<char32_t, 256> t{};
+        for (int b = 0; b < 256; ++b) t[b] = Cp866TextChar(static_cast<std::uint8_t>(UpCase(static_cast<char>(b))));
+        return t;
+    }();
+    const int byte = element < 0x80 ? static_cast<int>(element) : RuleByte(element, cp866);
+    return cp866 && byte >= 0 ? folds[static_cast<std::size_t>(byte)] : FoldOf(element);
 }
 
 bool WordChar(char32_t element, bool cp866) {
@@ -34,7 +44,8 @@ bool WordChar(char32_t element, bool cp866) {
     return IsUnicodeWordChar(element);
 }
 
-TText MapText(const TText& s, char32_t (*map)(char32_t, bool)) {
+template <typename TMap>
+TText MapText(const TText& s, TMap map) {
     const bool cp866 = Cp866Rules();
     TText out = s;
     for (char32_t& e : out) e = map(e, cp866);
@@ -60,11 +71,11 @@ bool IsWordCharAt(const TText& s, int x) {
 
 char32_t TextUpper(char32_t element) { return Upper(element, Cp866Rules()); }
 char32_t TextLower(char32_t element) { return Lower(element, Cp866Rules()); }
-TText TextUpperCase(const TText& s) { return MapText(s, Upper); }
-TText TextLowerCase(const TText& s) { return MapText(s, Lower); }
+TText TextUpperCase(const TText& s) { return MapText(s, [](char32_t e, bool cp866) { return Upper(e, cp866); }); }
+TText TextLowerCase(const TText& s) { return MapText(s, [](char32_t e, bool cp866) { return Lower(e, cp866); }); }
 
 char32_t SearchFold(char32_t element) { return Fold(element, Cp866Rules()); }
-TText SearchFolded(const TText& s) { return MapText(s, Fold); }
+TText SearchFolded(const TText& s) { return MapText(s, [](char32_t e, bool cp866) { return Fold(e, cp866); }); }
 
 bool IsGapSeparator(char32_t element) {
     if (element < 0x80) return (element >= 1 && element <= 48) || (element >= 91 && element <= 96);
