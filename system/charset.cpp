@@ -338,7 +338,7 @@ std::size_t TTextCodec::Decode(std::string_view bytes, TText& out, bool cutShort
         // Sized once and filled in place: this is the bulk of loading a message.
         const std::size_t at = out.size();
         out.resize(at + bytes.size());
-        for (std::size_t i = 0; i < bytes.size(); ++i) out[at + i] = Cp866TextChar(static_cast<std::uint8_t>(bytes[i]));
+        Cp866BytesToText(bytes, out.data() + at);
         return 0;
     }
     case TKind::SingleByte:

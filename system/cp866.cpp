@@ -111,6 +111,17 @@ std::string Utf8ToCp866(const std::string& utf8) {
 
 char32_t Cp866TextChar(std::uint8_t ch) { return ch < 0x80 ? ch : Cp866ToUnicode(ch); }
 
+void Cp866BytesToText(std::string_view bytes, char32_t* out) {
+    // Loading a message is mostly this loop.
+    static constexpr std::array<char32_t, 256> chars = [] {
+        std::array<char32_t, 256> t{};
+        for (int b = 0; b < 0x80; ++b) t[static_cast<std::size_t>(b)] = static_cast<char32_t>(b);
+        for (int b = 0x80; b < 0x100; ++b) t[static_cast<std::size_t>(b)] = kHighGlyphs[b - 0x80];
+        return t;
+    }();
+    for (char byte : bytes) *out++ = chars[static_cast<std::uint8_t>(byte)];
+}
+
 int Cp866ByteOf(char32_t element) {
     if (element < 0x80) return static_cast<int>(element);
     const int b = UnicodeToCp866(element);
@@ -121,7 +132,7 @@ int Cp866ByteOf(char32_t element) {
 
 TText TextFromCp866(const std::string& cp866) {
     TText text(cp866.size(), U' ');
-    for (std::size_t i = 0; i < cp866.size(); ++i) text[i] = Cp866TextChar(static_cast<std::uint8_t>(cp866[i]));
+    Cp866BytesToText(cp866, text.data());
     return text;
 }
 

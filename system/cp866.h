@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "text/text.h"
 
@@ -39,4 +40,6 @@ int Cp866ByteOf(char32_t element);
 // CP866 bytes as text, and text as CP866 bytes (an element without a byte
 // becomes "?", counted in *unmapped when given).
 TText TextFromCp866(const std::string& cp866);
+// The characters of bytes, written to out[0 .. bytes.size()).
+void Cp866BytesToText(std::string_view bytes, char32_t* out);
 std::string Cp866FromText(const TText& text, std::size_t* unmapped = nullptr);
