@@ -64,20 +64,27 @@ std::string LocaleCharset() {
 }
 
 void TUtf8Scan::Feed(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size() && valid_; ++i) {
-        const auto byte = static_cast<std::uint8_t>(bytes[i]);
+    auto at = [&](std::size_t k) { return static_cast<std::uint8_t>(bytes[k]); };
+    std::size_t i = 0;
+    while (i < bytes.size() && valid_) {
         if (!decoder_.Pending()) {
             // The bulk of a message: ASCII, and two-byte sequences (Cyrillic,
             // Latin), which are well-formed whenever they are complete.
-            if (byte < 0x80) continue;
-            if (byte >= 0xC2 && byte <= 0xDF && i + 1 < bytes.size() &&
-                (static_cast<std::uint8_t>(bytes[i + 1]) & 0xC0) == 0x80) {
-                multiByte_ = true;
-                ++i;
-                continue;
+            bool twoByte = false;
+            while (i < bytes.size()) {
+                if (at(i) < 0x80) {
+                    ++i;
+                } else if (at(i) >= 0xC2 && at(i) <= 0xDF && i + 1 < bytes.size() && (at(i + 1) & 0xC0) == 0x80) {
+                    twoByte = true;
+                    i += 2;
+                } else {
+                    break;
+                }
             }
+            multiByte_ = multiByte_ || twoByte;
+            if (i == bytes.size()) break;
         }
-        switch (decoder_.Feed(byte)) {
+        switch (decoder_.Feed(at(i))) {
         case TUtf8Decoder::TResult::Char:
             if (decoder_.Value() >= 0x80) multiByte_ = true;
             break;
@@ -85,6 +92,7 @@ void TUtf8Scan::Feed(std::string_view bytes) {
         case TUtf8Decoder::TResult::Invalid:
         case TUtf8Decoder::TResult::Cut: valid_ = false; break;
         }
+        ++i;
     }
 }
 
@@ -332,7 +340,10 @@ std::size_t TTextCodec::Decode(std::string_view bytes, TText& out, bool cutShort
     switch (kind_) {
     case TKind::Utf8:
         if (cutShort) bytes = bytes.substr(0, CompleteUtf8Length(bytes));
-        out += TextFromUtf8(std::string(bytes), &bad);
+        if (out.empty())
+            out = TextFromUtf8(bytes, &bad);
+        else
+            out += TextFromUtf8(bytes, &bad);
         return bad;
     case TKind::Cp866: {
         // Sized once and filled in place: this is the bulk of loading a message.

@@ -90,10 +90,18 @@ int ElementWidth(char32_t element) {
     return std::max(CodePointWidth(element), 1);
 }
 
+namespace {
+
+// Latin and Cyrillic letters (the bulk of every message) never join the
+// character before them and take one column: no lookup.
+bool IsPlainColumn(char32_t cp) {
+    return (cp >= 0x20 && cp < 0x300) || (cp >= 0x400 && cp < 0x483) || (cp >= 0x48A && cp < 0x530);
+}
+
+}  // namespace
+
 int AppendCodePoint(TText& text, char32_t cp) {
-    // Latin and Cyrillic letters (the bulk of every message) never join the
-    // character before them and take one column: no lookup.
-    if ((cp >= 0x20 && cp < 0x300) || (cp >= 0x400 && cp < 0x483) || (cp >= 0x48A && cp < 0x530)) {
+    if (IsPlainColumn(cp)) {
         text += cp;
         return 1;
     }
@@ -136,7 +144,13 @@ int AppendCodePoint(TText& text, char32_t cp) {
 TText TextFromCodePoints(const std::u32string& cps) {
     TText text;
     text.reserve(cps.size());
-    for (char32_t cp : cps) AppendCodePoint(text, cp);
+    for (std::size_t i = 0; i < cps.size();) {
+        std::size_t plain = i;
+        while (plain < cps.size() && IsPlainColumn(cps[plain])) ++plain;
+        text.append(cps, i, plain - i);
+        if (plain < cps.size()) AppendCodePoint(text, cps[plain++]);
+        i = plain;
+    }
     return text;
 }
 
@@ -153,26 +167,38 @@ std::u32string CodePointsOfText(const TText& text) {
     return out;
 }
 
-TText TextFromUtf8(const std::string& utf8, std::size_t* malformed) {
-    std::u32string cps;
-    cps.reserve(utf8.size());
+TText TextFromUtf8(std::string_view utf8, std::size_t* malformed) {
+    TText text;
+    text.reserve(utf8.size());
     const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
     utf8proc_ssize_t left = static_cast<utf8proc_ssize_t>(utf8.size());
     while (left > 0) {
-        utf8proc_int32_t cp = 0;
-        const utf8proc_ssize_t n = utf8proc_iterate(p, left, &cp);
-        if (n <= 0) {
-            if (malformed) ++*malformed;
-            cps += U'\uFFFD';
-            ++p;
-            --left;
-            continue;
+        // ASCII and the two-byte letters, the bulk of a message, in line.
+        char32_t cp = *p;
+        utf8proc_ssize_t n = 1;
+        if (cp >= 0x80) {
+            if (cp >= 0xC2 && cp <= 0xDF && left >= 2 && (p[1] & 0xC0) == 0x80) {
+                cp = ((cp & 0x1F) << 6) | (p[1] & 0x3F);
+                n = 2;
+            } else {
+                utf8proc_int32_t decoded = 0;
+                n = utf8proc_iterate(p, left, &decoded);
+                if (n <= 0) {
+                    if (malformed) ++*malformed;
+                    decoded = 0xFFFD;
+                    n = 1;
+                }
+                cp = static_cast<char32_t>(decoded);
+            }
         }
-        cps += static_cast<char32_t>(cp);
+        if (IsPlainColumn(cp))
+            text += cp;
+        else
+            AppendCodePoint(text, cp);
         p += n;
         left -= n;
     }
-    return TextFromCodePoints(cps);
+    return text;
 }
 
 std::string Utf8FromText(const TText& text) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "text/text.h"
 
@@ -35,7 +36,7 @@ std::u32string CodePointsOfText(const TText& text);
 
 // The text of UTF-8 bytes (each byte of a malformed sequence becomes
 // U+FFFD, counted into *malformed when given) and back.
-TText TextFromUtf8(const std::string& utf8, std::size_t* malformed = nullptr);
+TText TextFromUtf8(std::string_view utf8, std::size_t* malformed = nullptr);
 std::string Utf8FromText(const TText& text);
 
 // Simple (one-to-one) case mapping of an element; a cluster maps its base.
