@@ -37,6 +37,7 @@ TEST(JustifyLine, GapsTakeBlanksInTurn) {
     } cases[] = {
         {"a b c", 8, "a   b  c"},
         {"a b c", 9, "a    b  c"},
+        {"a b c d", 15, "a     b   c   d"},  // two whole turns: the first gap takes 2 of each
         {"abc", 5, "abc  "},
         {"", 3, "   "},
         {"  a b", 7, "  a   b"},   // indentation is not a gap

@@ -41,6 +41,11 @@ TEST_F(Paragraph, AlignsTheBlocksWholeLines) {
         {"BlockEndingAtColumn0LeavesThatLineOut", cmAlignRight, 0, 0, 6, {"ab", "cd", "ef"},
          TRect(0, 1, 0, 3), {" ab cd", "ef"}},
         {"EndsInAnyOrder", cmAlignRight, 0, 0, 6, {"ab", "cd", "ef"}, TRect(0, 3, 1, 2), {"ab", "    cd", "ef"}},
+        {"BlockEndingInAnEmptyLineKeepsIt", cmAlignRight, 0, 0, 6, {"ab", "cd", "", "ef"}, TRect(0, 1, 1, 3),
+         {" ab cd", "", "ef"}},
+        {"BlockOfOneEmptyLine", cmAlignLeft, 0, 0, 6, {"ab", "", "ef"}, TRect(0, 2, 1, 2), {"ab", "", "ef"}},
+        {"BlockToTheTextsLastLine", cmAlignLeft, 0, 0, 6, {"ab", "cd ef", "gh"}, TRect(0, 2, 2, 3),
+         {"ab", "cd ef ", "gh "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
