@@ -51,7 +51,9 @@ bool IconvKnows(const std::string& to, const std::string& from) {
 std::string CharsetName(std::string_view name) {
     if (name.empty()) return {};
     const std::string canonical = CanonicalName(name);
-    if (IsCp866(canonical)) return canonical;
+    // Both are converted in the program itself: nothing to ask iconv (which
+    // would load its CP866 module at every start in a UTF-8 locale).
+    if (IsCp866(canonical) || canonical == Utf8Charset) return canonical;
     if (!IconvKnows(canonical, Cp866Charset) || !IconvKnows(Cp866Charset, canonical)) return {};
     if (EncodeFromCp866(AsciiProbe, canonical) != AsciiProbe) return {};
     return canonical;

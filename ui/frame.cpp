@@ -52,10 +52,11 @@ void TFrame::Draw() {
     int w = size.x, h = size.y;
     if (w <= 0 || h <= 0) return;
 
-    // Build the whole frame as rows of cells so framed subviews can cut in.
-    std::vector<TDrawBuffer> rows(static_cast<std::size_t>(h));
+    TWindow* win = Window();
+    // Each row is built whole, framed subviews' lines cutting in, and
+    // written; one buffer's worth of memory, whatever the window's height.
     for (int y = 0; y < h; ++y) {
-        TDrawBuffer& b = rows[y];
+        TDrawBuffer b;
         if (y == 0 || y == h - 1) {
             b.MoveChar(0, L.h, frameColor, w);
             b.PutChar(0, y == 0 ? L.tl : L.bl);
@@ -65,57 +66,68 @@ void TFrame::Draw() {
             b.PutChar(0, L.v);
             b.PutChar(w - 1, L.v);
         }
-    }
-    if (TWindow* win = Window()) {
-        for (TView* v : win->Children()) {
-            if (v == this || !(v->options & ofFramed) || !(v->state & sfVisible)) continue;
-            TRect r = v->GetBounds();
-            // Horizontal lines above and below the view.
-            for (int y : {r.a.y - 1, r.b.y}) {
-                if (y <= 0 || y >= h - 1) continue;
-                for (int x = std::max(r.a.x, 1); x < std::min(r.b.x, w - 1); ++x) rows[y].PutChar(x, 0xC4);
-                if (r.a.x == 1) rows[y].PutChar(0, kTeeLeft[d]);
-                if (r.b.x == w - 1) rows[y].PutChar(w - 1, kTeeRight[d]);
-            }
-            // Vertical lines left and right of the view.
-            for (int x : {r.a.x - 1, r.b.x}) {
-                if (x <= 0 || x >= w - 1) continue;
-                for (int y = std::max(r.a.y, 1); y < std::min(r.b.y, h - 1); ++y) rows[y].PutChar(x, 0xB3);
-                if (r.a.y == 1) rows[0].PutChar(x, kTeeTop[d]);
-                if (r.b.y == h - 1) rows[h - 1].PutChar(x, kTeeBottom[d]);
+        if (win) {
+            DrawSubviewLines(*win, y, d, b);
+            if (y == 0) DrawTop(*win, active, titleColor, iconColor, b);
+            if (y == h - 1 && active && (win->flags & wfGrow)) {
+                b.MoveChar(w - 2, 0xC4, iconColor, 1);
+                b.PutChar(w - 1, 0xD9);
+                b.PutAttribute(w - 1, iconColor);
             }
         }
-        TDrawBuffer& top = rows[0];
-        int numberWidth = 0;
-        if (win->number > 0 && win->number < 10) numberWidth = 3;
-        int left = (win->flags & wfClose) && active ? 5 : 1;
-        int right = w - 1 - ((win->flags & wfZoom) && active ? 4 : 0) - numberWidth;
-        std::string title = win->GetTitle(std::max(0, right - left - 2));
-        if (!title.empty() && right - left > 2) {
-            int len = std::min(static_cast<int>(title.size()), right - left - 2);
-            int x = left + std::max(0, (right - left - len - 2) / 2);
-            top.PutChar(x, ' ');
-            top.MoveStr(x + 1, title.substr(0, len), titleColor);
-            top.PutChar(x + 1 + len, ' ');
+        WriteLine(0, y, w, 1, b);
+    }
+}
+
+// Row y's part of the lines above, below and beside the window's framed
+// subviews.
+void TFrame::DrawSubviewLines(TWindow& win, int y, int d, TDrawBuffer& b) {
+    const int w = size.x, h = size.y;
+    for (TView* v : win.Children()) {
+        if (v == this || !(v->options & ofFramed) || !(v->state & sfVisible)) continue;
+        TRect r = v->GetBounds();
+        // Horizontal lines above and below the view.
+        if ((y == r.a.y - 1 || y == r.b.y) && y > 0 && y < h - 1) {
+            for (int x = std::max(r.a.x, 1); x < std::min(r.b.x, w - 1); ++x) b.PutChar(x, 0xC4);
+            if (r.a.x == 1) b.PutChar(0, kTeeLeft[d]);
+            if (r.b.x == w - 1) b.PutChar(w - 1, kTeeRight[d]);
         }
-        if (numberWidth) {
-            top.MoveChar(right, 0, titleColor, 1);
-            top.PutChar(right + 1, static_cast<std::uint8_t>('0' + win->number));
-            top.PutAttribute(right + 1, titleColor);
-        }
-        if (active && (win->flags & wfClose) && w >= 6) top.MoveCStr(2, kCloseIcon, iconColor);
-        if (active && (win->flags & wfZoom) && w >= 10) {
-            TPoint mn, mx;
-            win->SizeLimits(mn, mx);
-            top.MoveStr(w - 5, win->size == mx ? kUnzoomIcon : kZoomIcon, iconColor);
-        }
-        if (active && (win->flags & wfGrow)) {
-            rows[h - 1].MoveChar(w - 2, 0xC4, iconColor, 1);
-            rows[h - 1].PutChar(w - 1, 0xD9);
-            rows[h - 1].PutAttribute(w - 1, iconColor);
+        // Vertical lines left and right of the view.
+        for (int x : {r.a.x - 1, r.b.x}) {
+            if (x <= 0 || x >= w - 1) continue;
+            if (y >= std::max(r.a.y, 1) && y < std::min(r.b.y, h - 1)) b.PutChar(x, 0xB3);
+            if (y == 0 && r.a.y == 1) b.PutChar(x, kTeeTop[d]);
+            if (y == h - 1 && r.b.y == h - 1) b.PutChar(x, kTeeBottom[d]);
         }
     }
-    for (int y = 0; y < h; ++y) WriteLine(0, y, w, 1, rows[y]);
+}
+
+// The title, the window's number and the icons on the top row.
+void TFrame::DrawTop(TWindow& win, bool active, std::uint8_t titleColor, std::uint8_t iconColor, TDrawBuffer& top) {
+    const int w = size.x;
+    int numberWidth = 0;
+    if (win.number > 0 && win.number < 10) numberWidth = 3;
+    int left = (win.flags & wfClose) && active ? 5 : 1;
+    int right = w - 1 - ((win.flags & wfZoom) && active ? 4 : 0) - numberWidth;
+    std::string title = win.GetTitle(std::max(0, right - left - 2));
+    if (!title.empty() && right - left > 2) {
+        int len = std::min(static_cast<int>(title.size()), right - left - 2);
+        int x = left + std::max(0, (right - left - len - 2) / 2);
+        top.PutChar(x, ' ');
+        top.MoveStr(x + 1, title.substr(0, len), titleColor);
+        top.PutChar(x + 1 + len, ' ');
+    }
+    if (numberWidth) {
+        top.MoveChar(right, 0, titleColor, 1);
+        top.PutChar(right + 1, static_cast<std::uint8_t>('0' + win.number));
+        top.PutAttribute(right + 1, titleColor);
+    }
+    if (active && (win.flags & wfClose) && w >= 6) top.MoveCStr(2, kCloseIcon, iconColor);
+    if (active && (win.flags & wfZoom) && w >= 10) {
+        TPoint mn, mx;
+        win.SizeLimits(mn, mx);
+        top.MoveStr(w - 5, win.size == mx ? kUnzoomIcon : kZoomIcon, iconColor);
+    }
 }
 
 namespace {

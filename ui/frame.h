@@ -14,6 +14,7 @@
 
 #include "ui/view.h"
 
+class TDrawBuffer;
 class TWindow;
 
 class TFrame : public TView {
@@ -27,4 +28,6 @@ public:
 
 private:
     TWindow* Window() const;
+    void DrawSubviewLines(TWindow& win, int y, int d, TDrawBuffer& b);
+    void DrawTop(TWindow& win, bool active, std::uint8_t titleColor, std::uint8_t iconColor, TDrawBuffer& top);
 };
