@@ -1,7 +1,10 @@
 #include "document/textloader.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "system/charset.h"
 #include "text/strutil.h"
@@ -18,8 +21,9 @@ std::string Plural(std::size_t n, const char* one, const char* many) {
     return IntToStr(static_cast<std::int32_t>(n)) + (n == 1 ? one : many);
 }
 
+// A kept line: where its bytes are in TRawLines::Bytes.
 struct TRawLine {
-    std::string Bytes;
+    std::size_t At = 0, Size = 0;
     bool Cut = false;
 };
 
@@ -31,13 +35,12 @@ struct TRawLines {
 
     // Takes every line the reader has; the ones past the limits are counted.
     void Take(TTextReader& reader, TLoadedText& out) {
-        std::string line;
         while (reader.Next(line)) {
-            if (!full && lines.size() < maxLines && bytes + line.size() <= maxBytes) {
+            if (!full && lines.size() < maxLines && Bytes.size() + line.size() <= maxBytes) {
                 scan.Feed(line);
                 if (reader.LastCut()) scan.DropPending();
-                bytes += line.size();
-                lines.push_back({std::move(line), reader.LastCut()});
+                lines.push_back({Bytes.size(), line.size(), reader.LastCut()});
+                Bytes += line;
             } else {
                 full = true;
                 ++out.LinesLeftOut;
@@ -46,21 +49,22 @@ struct TRawLines {
     }
 
     std::size_t maxLines, maxBytes;
-    std::size_t bytes = 0;
     bool full = false;
+    // The kept lines' bytes one after the other: one buffer, not one per
+    // line, given up as a whole once the lines are decoded.
+    std::string Bytes;
     std::vector<TRawLine> lines;
     TUtf8Scan scan;
+    std::string line;
 };
 
 // A line's kept bytes as text: decoded, tabs as blanks, cut to the limit.
-// The bytes are given up as soon as they are decoded, so a large text is
-// never held twice over.
-TText DecodeLine(TTextCodec& codec, TRawLine& raw, std::size_t maxLength, TLoadedText& out) {
+TText DecodeLine(TTextCodec& codec, std::string_view bytes, bool cut, std::size_t maxLength, TLoadedText& out) {
     TText line;
-    out.BytesReplaced += codec.Decode(raw.Bytes, line, raw.Cut);
-    std::string().swap(raw.Bytes);
-    std::replace(line.begin(), line.end(), U'\t', U' ');
-    if (raw.Cut || line.size() > maxLength) ++out.LinesCut;
+    out.BytesReplaced += codec.Decode(bytes, line, cut);
+    // Every set taken writes a tab as the byte 09h (CharsetName checks it).
+    if (bytes.find('\t') != std::string_view::npos) std::replace(line.begin(), line.end(), U'\t', U' ');
+    if (cut || line.size() > maxLength) ++out.LinesCut;
     if (line.size() > maxLength) line = TextPrefix(line, maxLength);
     if (line.capacity() > line.size() + line.size() / 4 + 16) line.shrink_to_fit();
     return line;
@@ -105,7 +109,10 @@ bool LoadText(const TPieceSource& source, const TLoadLimits& limits, const std::
     out.Charset = ContentCharset(chosen, forced, raw.scan);
     TTextCodec codec(out.Charset);
     out.Lines.reserve(raw.lines.size());
-    for (TRawLine& line : raw.lines) out.Lines.push_back(DecodeLine(codec, line, limits.MaxLength, out));
+    const std::string_view bytes = raw.Bytes;
+    for (const TRawLine& line : raw.lines)
+        out.Lines.push_back(DecodeLine(codec, bytes.substr(line.At, line.Size), line.Cut, limits.MaxLength, out));
+    std::string().swap(raw.Bytes);
     return true;
 }
 

@@ -34,7 +34,9 @@ void TTextReader::Append(std::string_view bytes) {
 }
 
 bool TTextReader::Emit(std::string& line) {
-    line = std::move(current_);
+    // Swapped, not moved: the two buffers go back and forth, so reading
+    // allocates nothing per line.
+    line.swap(current_);
     current_.clear();
     lastCut_ = currentCut_;
     currentCut_ = false;
