@@ -9,14 +9,15 @@ in turn, so drift hits them alike, and many repetitions are cheap: a session
 is only spawn, first paint (the time of its last byte before the output is
 quiet for 50 ms, measured by termbench.py's own Session) and quit.
 
-    bench/firstpaint.py [path/to/palvor ...] [--reps N]
+    bench/firstpaint.py [path/to/palvor ...] [--reps N] [--utf8]
 
 A build may carry options after its path in the same argument, e.g.
 "build/dev/app/palvor -spell:off" (the path itself then without blanks).
 
 Prints for each editor the median, the quartiles and the median's ratio to
 nano's; lower is better. Same set-up as vsnano.py (80x25, TERM=xterm-256color,
-LANG=C.UTF-8, the 900-line message, CP866 for palvor, UTF-8 for nano).
+LANG=C.UTF-8, the 900-line message, CP866 for palvor (UTF-8 with --utf8),
+UTF-8 for nano).
 TERMBENCH_DIR names the folder of termbench.py and make_data.py (default
 /work/shared/bench).
 """
@@ -37,6 +38,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("palvor", nargs="*", default=[os.path.join(HERE, "..", "build", "test", "app", "palvor")])
     ap.add_argument("--reps", type=int, default=30)
+    ap.add_argument("--utf8", action="store_true", help="palvor opens the UTF-8 message too")
     args = ap.parse_args()
     bench = os.environ.get("TERMBENCH_DIR", "/work/shared/bench")
     if not shutil.which("nano"):
@@ -53,8 +55,8 @@ def main():
         env = {"PATH": os.environ.get("PATH", os.defpath), "HOME": home, "TERM": "xterm-256color",
                "LANG": "C.UTF-8", "PALVOR_DIR": work}
         # (name, argv before the file, the file, quit keys)
-        editors = [(p, [os.path.abspath(p.split()[0]), *p.split()[1:]], f"msg{LINES}.txt", [b"\x1b"])
-                   for p in args.palvor]
+        mine = f"msg{LINES}-utf8.txt" if args.utf8 else f"msg{LINES}.txt"
+        editors = [(p, [os.path.abspath(p.split()[0]), *p.split()[1:]], mine, [b"\x1b"]) for p in args.palvor]
         editors.append(("nano", ["nano"], f"msg{LINES}-utf8.txt", [b"\x18"]))
         times = {name: [] for name, *_ in editors}
         for rep in range(args.reps + 1):   # the first round warms the caches
