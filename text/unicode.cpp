@@ -1,5 +1,6 @@
 #include "text/unicode.h"
 
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -170,6 +171,9 @@ std::u32string CodePointsOfText(const TText& text) {
 TText TextFromUtf8(std::string_view utf8, std::size_t* malformed) {
     TText text;
     text.reserve(utf8.size());
+    // Runs of plain characters gather here and go into the text at once.
+    char32_t run[256];
+    std::size_t inRun = 0;
     const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
     utf8proc_ssize_t left = static_cast<utf8proc_ssize_t>(utf8.size());
     while (left > 0) {
@@ -191,13 +195,17 @@ TText TextFromUtf8(std::string_view utf8, std::size_t* malformed) {
                 cp = static_cast<char32_t>(decoded);
             }
         }
-        if (IsPlainColumn(cp))
-            text += cp;
-        else
-            AppendCodePoint(text, cp);
         p += n;
         left -= n;
+        if (IsPlainColumn(cp)) {
+            run[inRun++] = cp;
+            if (inRun < std::size(run)) continue;
+        }
+        text.append(run, inRun);
+        inRun = 0;
+        if (!IsPlainColumn(cp)) AppendCodePoint(text, cp);
     }
+    text.append(run, inRun);
     return text;
 }
 
