@@ -76,7 +76,7 @@ bool TDocument::DeleteBlock(bool moveCursor, bool journal) {
         }
         if (journal)
             for (int y = start.y + 1; y <= end.y; ++y) {
-                const TText line = Lines.GetLine(y);
+                const TText& line = Lines.LineRef(y);
                 JournalLine(y == end.y ? Columns(line, 0, end.x) : line);
             }
         // At once: one line at a time moves the rest of the text each time.

@@ -76,7 +76,7 @@ void TUtf8Scan::Feed(std::string_view bytes) {
             while (i < bytes.size()) {
                 if (at(i) < 0x80) {
                     ++i;
-                } else if (at(i) >= 0xC2 && at(i) <= 0xDF && i + 1 < bytes.size() && (at(i + 1) & 0xC0) == 0x80) {
+                } else if (i + 1 < bytes.size() && IsTwoByteUtf8(at(i), at(i + 1))) {
                     twoByte = true;
                     i += 2;
                 } else {

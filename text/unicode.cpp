@@ -142,16 +142,25 @@ int AppendCodePoint(TText& text, char32_t cp) {
     return 1;
 }
 
+namespace {
+
+// Appends code points as AppendCodePoint does, runs of plain ones at once.
+void AppendCodePoints(TText& text, const char32_t* cps, std::size_t count) {
+    for (std::size_t i = 0; i < count;) {
+        std::size_t plain = i;
+        while (plain < count && IsPlainColumn(cps[plain])) ++plain;
+        text.append(cps + i, plain - i);
+        if (plain < count) AppendCodePoint(text, cps[plain++]);
+        i = plain;
+    }
+}
+
+}  // namespace
+
 TText TextFromCodePoints(const std::u32string& cps) {
     TText text;
     text.reserve(cps.size());
-    for (std::size_t i = 0; i < cps.size();) {
-        std::size_t plain = i;
-        while (plain < cps.size() && IsPlainColumn(cps[plain])) ++plain;
-        text.append(cps, i, plain - i);
-        if (plain < cps.size()) AppendCodePoint(text, cps[plain++]);
-        i = plain;
-    }
+    AppendCodePoints(text, cps.data(), cps.size());
     return text;
 }
 
@@ -171,9 +180,9 @@ std::u32string CodePointsOfText(const TText& text) {
 TText TextFromUtf8(std::string_view utf8, std::size_t* malformed) {
     TText text;
     text.reserve(utf8.size());
-    // Runs of plain characters gather here and go into the text at once.
-    char32_t run[256];
-    std::size_t inRun = 0;
+    // Decoded a few hundred at a time, without a string of them all.
+    char32_t cps[256];
+    std::size_t count = 0;
     const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
     utf8proc_ssize_t left = static_cast<utf8proc_ssize_t>(utf8.size());
     while (left > 0) {
@@ -181,7 +190,7 @@ TText TextFromUtf8(std::string_view utf8, std::size_t* malformed) {
         char32_t cp = *p;
         utf8proc_ssize_t n = 1;
         if (cp >= 0x80) {
-            if (cp >= 0xC2 && cp <= 0xDF && left >= 2 && (p[1] & 0xC0) == 0x80) {
+            if (left >= 2 && IsTwoByteUtf8(p[0], p[1])) {
                 cp = ((cp & 0x1F) << 6) | (p[1] & 0x3F);
                 n = 2;
             } else {
@@ -197,15 +206,13 @@ TText TextFromUtf8(std::string_view utf8, std::size_t* malformed) {
         }
         p += n;
         left -= n;
-        if (IsPlainColumn(cp)) {
-            run[inRun++] = cp;
-            if (inRun < std::size(run)) continue;
+        cps[count++] = cp;
+        if (count == std::size(cps)) {
+            AppendCodePoints(text, cps, count);
+            count = 0;
         }
-        text.append(run, inRun);
-        inRun = 0;
-        if (!IsPlainColumn(cp)) AppendCodePoint(text, cp);
     }
-    text.append(run, inRun);
+    AppendCodePoints(text, cps, count);
     return text;
 }
 

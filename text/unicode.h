@@ -34,6 +34,12 @@ TText TextFromCodePoints(const std::u32string& cps);
 // The code points of a text, tails left out and clusters spelled out.
 std::u32string CodePointsOfText(const TText& text);
 
+// Whether lead and next are a whole two-byte UTF-8 sequence; such a pair
+// is always well-formed (U+0080 to U+07FF).
+inline bool IsTwoByteUtf8(unsigned char lead, unsigned char next) {
+    return lead >= 0xC2 && lead <= 0xDF && (next & 0xC0) == 0x80;
+}
+
 // The text of UTF-8 bytes (each byte of a malformed sequence becomes
 // U+FFFD, counted into *malformed when given) and back.
 TText TextFromUtf8(std::string_view utf8, std::size_t* malformed = nullptr);
